@@ -1,0 +1,63 @@
+#include "board/ObjNim.h"
+#include "platform/Exceptions.h"
+
+TLigne::TLigne(TPlateau* owner, int n) : platform::Panel(owner) {
+    NbAllum = n;
+    for (int i = 1; i <= n; ++i) {
+        auto* allum = new TAllum(this);
+        Allums[i] = allum;
+        allum->move((i - 1) * 42 + 10, 5);
+    }
+    resize(n * 42 + 10, height());
+    setBevelOuter(platform::Bevel::Lowered);
+    setBevelInner(platform::Bevel::Raised);
+}
+
+TLigne::~TLigne() {
+    for (int i = 1; i <= NbAllum; ++i) {
+        delete Allums[i];
+        Allums[i] = nullptr;
+    }
+}
+
+TPlateau& TLigne::Plateau() const {
+    auto* plateau = dynamic_cast<TPlateau*>(parent());
+    if (!plateau)
+        throw platform::EInvalidCast();
+    return *plateau;
+}
+
+int TLigne::Couleur() const { return Plateau().Couleur(); }
+
+int TLigne::NbRestants() const {
+    int n = 0;
+    for (int i = 1; i <= NbAllum; ++i)
+        if (Allums[i]->Etat != eaRetire)
+            ++n;
+    return n;
+}
+
+void TLigne::SignalerSelection() { Plateau().SelectionDansLigne(this); }
+
+void TLigne::ToutDeselectionner() {
+    for (int i = 1; i <= NbAllum; ++i)
+        Allums[i]->Deselectionner();
+}
+
+void TLigne::ToutRemettre() {
+    for (int i = 1; i <= NbAllum; ++i)
+        Allums[i]->Remettre();
+}
+
+void TLigne::ToutAfficher() {
+    for (int i = 1; i <= NbAllum; ++i)
+        Allums[i]->Afficher();
+}
+
+bool TLigne::RetirerSelection() {
+    bool retire = false;
+    for (int i = 1; i <= NbAllum; ++i)
+        if (Allums[i]->Retirer())
+            retire = true;
+    return retire;
+}

@@ -1,0 +1,110 @@
+// The two computer players and the hint.
+#include "board/ObjNim.h"
+#include "platform/Application.h"
+#include "platform/Random.h"
+
+#include <QPointer>
+
+int SommeNim(TComptes comptes, int n) {
+    int somme = 0;
+    for (int bit = 0; bit < 2 * n; ++bit) {
+        int uns = 0;
+        for (int i = 1; i <= n; ++i) {
+            uns += comptes[i] % 2;
+            comptes[i] /= 2;
+        }
+        if (uns % 2 == 1)
+            somme += 1 << bit;
+    }
+    return somme;
+}
+
+void Pause() {
+    platform::Application::showCursor(false);
+    platform::Application::processMessages();
+    platform::Application::sleep(500);
+    platform::Application::showCursor(true);
+}
+
+void TLigne::Prendre(int count) {
+    if (count <= 0) {
+        platform::Random::randomize();
+        count = platform::Random::draw(NbRestants()) + 1;
+    }
+    // Taken pawns are skipped by pushing the limit on; the row's end bounds the walk
+    // should the count exceed the pawns left.
+    int limite = count;
+    for (int i = 1; i <= limite && i <= NbAllum; ++i) {
+        if (Allums[i]->Etat == eaRetire)
+            ++limite;
+        else
+            Allums[i]->Selectionner();
+    }
+}
+
+void TLigne::PrendreHasard() {
+    platform::Random::randomize();
+    Prendre(platform::Random::draw(NbRestants()) + 1);
+}
+
+void TPlateau::CalculerCoup(int& ligne, int& nombre) const {
+    TComptes comptes{};
+    ligne = 1;
+    int max = 0;
+    for (int i = 1; i <= NbLignes; ++i) {
+        comptes[i] = Lignes[i]->NbRestants();
+        if (comptes[i] > max) {
+            max = comptes[i];
+            ligne = i;
+        }
+    }
+    if (NbLignesRestantes() == 1) {
+        nombre = comptes[ligne];
+        return;
+    }
+    const int s = SommeNim(comptes, NbLignes);
+    nombre = s > max ? s - max : s;
+}
+
+void TPlateau::Conseil(QString& texte) const {
+    int ligne = 0;
+    int nombre = 0;
+    CalculerCoup(ligne, nombre);
+    if (nombre > 0)
+        texte = QStringLiteral("Sélectionnez %1 pions sur la ligne numéro %2").arg(nombre).arg(ligne);
+    else
+        texte = QStringLiteral("Vous pouvez jouer ce que vous voulez ...");
+}
+
+// Every pumping point can run handlers that destroy this board (the window closed) or
+// abandon the move (a new game asked for): after each one the move checks both, through
+// a guarded pointer, before it touches the board again.
+bool TPlateau::JouerOrdinateur(TTypeJoueur type) {
+    if (type != tjPC && type != tjPCBete)
+        return false;
+    FAbandon = false;
+    const QPointer<TPlateau> self(this);
+    const auto interrompu = [&self] { return !self || self->FAbandon; };
+
+    Pause();
+    if (interrompu() || NbLignesRestantes() == 0)
+        return false;
+    if (type == tjPC) {
+        int ligne = 0;
+        int nombre = 0;
+        CalculerCoup(ligne, nombre);
+        Lignes[ligne]->Prendre(nombre);
+    } else {
+        platform::Random::randomize();
+        int ligne = platform::Random::draw(NbLignes) + 1;
+        while (Lignes[ligne]->NbRestants() == 0) {
+            ligne = platform::Random::draw(NbLignes) + 1;
+            platform::Application::processMessages();
+            if (interrompu() || NbLignesRestantes() == 0)
+                return false;
+        }
+        Lignes[ligne]->PrendreHasard();
+    }
+    Pause();
+    return !interrompu();
+}

@@ -1,0 +1,355 @@
+// The main window's construction, its controls and its event handlers.
+#include "main/AccueilNim.h"
+
+#include "dialogs/AboutBox.h"
+#include "platform/Application.h"
+#include "platform/Cursors.h"
+#include "platform/Dialogs.h"
+#include "platform/Panel.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QListView>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+TAccueil* Accueil = nullptr;
+
+namespace {
+// The strip at the top of the window that holds the tool bar, on its background picture.
+class CoolBar : public QWidget {
+public:
+    explicit CoolBar(QWidget* parent) : QWidget(parent), fond_(QStringLiteral(":/ui/coolbar.png")) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (fond_.isNull())
+            painter.fillRect(rect(), platform::Panel::buttonFace());
+        else
+            painter.drawTiledPixmap(rect(), fond_);
+    }
+
+private:
+    QPixmap fond_;
+};
+
+QWidget* separateur(QWidget* parent) {
+    auto* espace = new QWidget(parent);
+    espace->setFixedWidth(10);
+    return espace;
+}
+
+constexpr const char* ImagesOutils[8] = {"nouveau", "quitter", "about",   "jouer",
+                                         "options", "joueur1", "joueur2", "langue"};
+} // namespace
+
+TAccueil::TAccueil(QWidget* parent) : QWidget(parent) {
+    Accueil = this;
+    setObjectName(QStringLiteral("Accueil"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Pionnade"));
+    setWindowIcon(QIcon(QStringLiteral(":/ui/icon.png")));
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setContextMenuPolicy(Qt::NoContextMenu);
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, platform::Panel::buttonFace());
+    setPalette(fond);
+    setAutoFillBackground(true);
+    setFixedSize(363, 244);
+
+    CreerControles();
+    nouvellePartieDifferee_ = new QTimer(this);
+    nouvellePartieDifferee_->setSingleShot(true);
+    nouvellePartieDifferee_->setInterval(0);
+    connect(nouvellePartieDifferee_, &QTimer::timeout, this, [this] {
+        platform::guard([this] {
+            if (nouvellePartieDemandee_ && !ordinateurEnCours_ && !nouvellePartieEnCours_)
+                NouvellePartie();
+        });
+    });
+    qApp->installEventFilter(this);
+
+    platform::guard([this] { FormCreate(); });
+}
+
+TAccueil::~TAccueil() {
+    qApp->removeEventFilter(this);
+    delete Plateau;
+    Plateau = nullptr;
+    if (Accueil == this)
+        Accueil = nullptr;
+}
+
+QToolButton* TAccueil::CreerBouton(const char* nom, int image, const QString& conseil) {
+    auto* bouton = new QToolButton(ToolBar1);
+    bouton->setObjectName(QLatin1String(nom));
+    bouton->setIcon(ImageList1[image]);
+    bouton->setToolTip(conseil);
+    bouton->setAutoRaise(true);
+    return bouton;
+}
+
+QAction* TAccueil::CreerTypeJoueur(QMenu* menu, QActionGroup* groupe, const char* nom,
+                                   const QString& texte, void (TAccueil::*clic)()) {
+    auto* item = new QAction(texte, groupe);
+    item->setObjectName(QLatin1String(nom));
+    item->setCheckable(true);
+    menu->addAction(item);
+    connect(item, &QAction::triggered, this, [this, clic] { platform::guard([&] { (this->*clic)(); }); });
+    return item;
+}
+
+void TAccueil::CreerControles() {
+    for (int i = 0; i < 8; ++i)
+        ImageList1[i] = QIcon(QStringLiteral(":/ui/%1.png").arg(QLatin1String(ImagesOutils[i])));
+
+    CoolBar1 = new CoolBar(this);
+    CoolBar1->setObjectName(QStringLiteral("CoolBar1"));
+    CoolBar1->setGeometry(0, 0, width(), 26);
+
+    ToolBar1 = new QToolBar(CoolBar1);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->setIconSize(QSize(16, 16));
+    ToolBar1->setContentsMargins(0, 0, 0, 0);
+    ToolBar1->setStyleSheet(QStringLiteral("QToolBar { background: transparent; border: none; spacing: 0px; }"));
+    ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
+
+    B_Nouveau = CreerBouton("B_Nouveau", 0, QStringLiteral("Nouvelle partie (F2)"));
+    B_Jouer = CreerBouton("B_Jouer", 3, QStringLiteral("Jouer (F5)"));
+    B_Quitter = CreerBouton("B_Quitter", 1, QStringLiteral("Quitter (ALT+F4)"));
+    B_About = CreerBouton("B_About", 2, QStringLiteral("Informations (F1)"));
+    B_Options = CreerBouton("B_Options", 4, QStringLiteral("Options"));
+
+    BoxNbLignes = new QComboBox(ToolBar1);
+    BoxNbLignes->setObjectName(QStringLiteral("BoxNbLignes"));
+    BoxNbLignes->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                           QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
+                           QStringLiteral("9")});
+    BoxNbLignes->setToolTip(QStringLiteral("Nombre de lignes"));
+    BoxNbLignes->setFixedWidth(34);
+
+    BoxFormes = new QComboBox(ToolBar1);
+    BoxFormes->setObjectName(QStringLiteral("BoxFormes"));
+    BoxFormes->addItems({QStringLiteral("Cônes"), QStringLiteral("Boules"), QStringLiteral("Cubes"),
+                         QStringLiteral("Tetra"), QStringLiteral("Autos"), QStringLiteral("Floppy")});
+    BoxFormes->setToolTip(QStringLiteral("Forme des pions"));
+    BoxFormes->setFixedWidth(64);
+    for (QComboBox* box : {BoxNbLignes, BoxFormes}) {
+        box->setEditable(false);
+        box->setFocusPolicy(Qt::StrongFocus);
+        QPalette argent = box->palette();
+        argent.setColor(QPalette::Base, QColor(192, 192, 192));
+        argent.setColor(QPalette::Button, QColor(192, 192, 192));
+        box->setPalette(argent);
+        // The open list may be wider than the closed box.
+        box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 24);
+    }
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    M_ChangeCouleur = PopupMenu1->addAction(QStringLiteral("&Couleurs différentes par joueur"));
+    M_ChangeCouleur->setObjectName(QStringLiteral("M_ChangeCouleur"));
+    // The item carries its own check mark: a click in the menu inverts it.
+    M_ChangeCouleur->setCheckable(true);
+
+    Joueur11 = PopupMenu1->addMenu(ImageList1[5], QStringLiteral("Joueur &1"));
+    Joueur11->setObjectName(QStringLiteral("Joueur11"));
+    auto* groupe1 = new QActionGroup(this);
+    B_1_humain = CreerTypeJoueur(Joueur11, groupe1, "B_1_humain", QStringLiteral("Humain"),
+                                 &TAccueil::B_1_humainClick);
+    B_1_pc = CreerTypeJoueur(Joueur11, groupe1, "B_1_pc", QStringLiteral("PC"), &TAccueil::B_1_pcClick);
+    B_1_pc_bete = CreerTypeJoueur(Joueur11, groupe1, "B_1_pc_bete", QStringLiteral("PC aléatoire"),
+                                  &TAccueil::B_1_pc_beteClick);
+    B_1_humain->setChecked(true);
+
+    Joueur21 = PopupMenu1->addMenu(ImageList1[6], QStringLiteral("Joueur &2"));
+    Joueur21->setObjectName(QStringLiteral("Joueur21"));
+    auto* groupe2 = new QActionGroup(this);
+    B_2_humain = CreerTypeJoueur(Joueur21, groupe2, "B_2_humain", QStringLiteral("Humain"),
+                                 &TAccueil::B_2_humainClick);
+    B_2_pc = CreerTypeJoueur(Joueur21, groupe2, "B_2_pc", QStringLiteral("PC"), &TAccueil::B_2_pcClick);
+    B_2_pc_bete = CreerTypeJoueur(Joueur21, groupe2, "B_2_pc_bete", QStringLiteral("PC aléatoire"),
+                                  &TAccueil::B_2_pc_beteClick);
+    B_2_humain->setChecked(true);
+
+    Langue1 = PopupMenu1->addMenu(ImageList1[7], QStringLiteral("Langue"));
+    Langue1->setObjectName(QStringLiteral("Langue1"));
+
+    B_Options->setMenu(PopupMenu1);
+    B_Options->setPopupMode(QToolButton::InstantPopup);
+    B_Options->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+
+    ToolBar1->addWidget(separateur(ToolBar1));
+    for (QWidget* w : std::initializer_list<QWidget*>{B_Nouveau, BoxNbLignes, BoxFormes, B_Options,
+                                                      B_Jouer, B_About, B_Quitter}) {
+        ToolBar1->addWidget(w);
+        ToolBar1->addWidget(separateur(ToolBar1));
+    }
+    ToolBar1->setGeometry(0, 0, ToolBar1->sizeHint().width(), 26);
+
+    const auto relier = [this](QToolButton* bouton, void (TAccueil::*clic)()) {
+        connect(bouton, &QToolButton::clicked, this,
+                [this, clic] { platform::guard([&] { (this->*clic)(); }); });
+    };
+    relier(B_Nouveau, &TAccueil::B_NouveauClick);
+    relier(B_Jouer, &TAccueil::B_JouerClick);
+    relier(B_About, &TAccueil::B_AboutClick);
+    relier(B_Quitter, &TAccueil::B_QuitterClick);
+    relier(B_Options, &TAccueil::B_OptionsClick);
+    // Only the user's choice of an item reaches the handlers, never an index set here.
+    connect(BoxNbLignes, qOverload<int>(&QComboBox::activated), this,
+            [this] { platform::guard([this] { BoxNbLignesChange(); }); });
+    connect(BoxFormes, qOverload<int>(&QComboBox::activated), this,
+            [this] { platform::guard([this] { BoxFormesChange(); }); });
+}
+
+void TAccueil::FormCreate() {
+    BoxNbLignes->setCurrentIndex(2);
+    BoxFormes->setCurrentIndex(1);
+    TypesJoueurs[1] = tjHumain;
+    TypesJoueurs[2] = tjHumain;
+    const QString dossier = platform::Application::exeDir();
+    platform::Cursors::load(1, dossier + QStringLiteral("res/hand.cur"));
+    platform::Cursors::load(2, dossier + QStringLiteral("res/point.cur"));
+    FormatTitre = windowTitle();
+    ChercherLangues();
+    NouvellePartie();
+}
+
+void TAccueil::FormShow() { ChoisirLangue(this); }
+
+void TAccueil::FormClose() {
+    nouvellePartieDemandee_ = false;
+    nouvellePartieDifferee_->stop();
+    if (Plateau) {
+        // A computer move paused on this board notices it is gone and stops.
+        Tplateau1* ancien = Plateau;
+        Plateau = nullptr;
+        delete ancien;
+    }
+    Langues.reset();
+}
+
+void TAccueil::CentrerFenetre() {
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ecran)
+        return;
+    QRect cadre = frameGeometry();
+    cadre.moveCenter(ecran->availableGeometry().center());
+    move(cadre.topLeft());
+}
+
+void TAccueil::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    CentrerFenetre();
+    platform::guard([this] { FormShow(); });
+}
+
+void TAccueil::closeEvent(QCloseEvent* event) {
+    platform::guard([this] { FormClose(); });
+    event->accept();
+}
+
+// Key preview: the window sees every key pressed in it before the focused control, which
+// still receives it afterwards. Only the first delivery of a key counts, not its
+// propagation to the parents of the focused control.
+bool TAccueil::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* cible = static_cast<QWidget*>(watched);
+        QWidget* focus = QApplication::focusWidget();
+        const bool premier = (focus && focus->window() == this) ? cible == focus : cible == this;
+        if (premier && cible->window() == this) {
+            const auto* touche = static_cast<QKeyEvent*>(event);
+            platform::guard([&] { FormKeyDown(touche->key(), touche->modifiers()); });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TAccueil::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    switch (key) {
+    case Qt::Key_Escape:
+        B_1_humainClick();
+        B_2_humainClick();
+        break;
+    case Qt::Key_F1:
+        if ((modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
+            Qt::ShiftModifier) {
+            if (!Plateau)
+                break;
+            QString texte;
+            Plateau->Conseil(texte);
+            platform::showInformation(texte);
+        } else {
+            B_AboutClick();
+        }
+        break;
+    case Qt::Key_F2:
+        B_NouveauClick();
+        break;
+    case Qt::Key_F5:
+        // Also while B_Jouer is disabled.
+        B_JouerClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void TAccueil::B_NouveauClick() { NouvellePartie(); }
+void TAccueil::B_JouerClick() { ValiderCoup(); }
+
+void TAccueil::B_AboutClick() {
+    if (AboutBoxWindow)
+        platform::execModal(*AboutBoxWindow);
+}
+
+void TAccueil::B_QuitterClick() { close(); }
+void TAccueil::BoxNbLignesChange() { NouvellePartie(); }
+
+void TAccueil::BoxFormesChange() {
+    if (Plateau)
+        Plateau->ChargerImages(BoxFormes->currentIndex() + 1);
+}
+
+void TAccueil::M_ChangeCouleurClick() { M_ChangeCouleur->setChecked(!M_ChangeCouleur->isChecked()); }
+
+void TAccueil::B_1_humainClick() {
+    B_1_humain->setChecked(true);
+    ChangerTypeJoueur(1, tjHumain);
+}
+void TAccueil::B_1_pcClick() {
+    B_1_pc->setChecked(true);
+    ChangerTypeJoueur(1, tjPC);
+}
+void TAccueil::B_1_pc_beteClick() {
+    B_1_pc_bete->setChecked(true);
+    ChangerTypeJoueur(1, tjPCBete);
+}
+void TAccueil::B_2_humainClick() {
+    B_2_humain->setChecked(true);
+    ChangerTypeJoueur(2, tjHumain);
+}
+void TAccueil::B_2_pcClick() {
+    B_2_pc->setChecked(true);
+    ChangerTypeJoueur(2, tjPC);
+}
+void TAccueil::B_2_pc_beteClick() {
+    B_2_pc_bete->setChecked(true);
+    ChangerTypeJoueur(2, tjPCBete);
+}

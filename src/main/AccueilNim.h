@@ -1,0 +1,110 @@
+// The main window: the tool bar above the board of the running game, the state of the
+// game (move, player to move, kinds of the players) and the flow from move to move.
+#pragma once
+
+#include "board/ObjNim.h"
+
+#include <QIcon>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QMenu;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+class TAccueil : public QWidget {
+public:
+    explicit TAccueil(QWidget* parent = nullptr);
+    ~TAccueil() override;
+
+    // Controls, in the order of their declaration.
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* B_Nouveau = nullptr;
+    QToolButton* B_Jouer = nullptr;
+    std::array<QIcon, 8> ImageList1;
+    QToolButton* B_Quitter = nullptr;
+    QToolButton* B_About = nullptr;
+    QWidget* CoolBar1 = nullptr;
+    QComboBox* BoxNbLignes = nullptr;
+    QComboBox* BoxFormes = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* M_ChangeCouleur = nullptr;
+    QToolButton* B_Options = nullptr;
+    QMenu* Joueur11 = nullptr;
+    QAction* B_1_humain = nullptr;
+    QAction* B_1_pc = nullptr;
+    QAction* B_1_pc_bete = nullptr;
+    QMenu* Joueur21 = nullptr;
+    QAction* B_2_humain = nullptr;
+    QAction* B_2_pc = nullptr;
+    QAction* B_2_pc_bete = nullptr;
+    QMenu* Langue1 = nullptr;
+
+    // Game state.
+    int Tour = 0;
+    int Joueur = 0;
+    std::array<TTypeJoueur, 3> TypesJoueurs{}; // 1-based
+    std::unique_ptr<QStringList> Langues;
+    QString TexteAucunPion;
+    QString FormatTitre;
+
+    void NouvellePartie();
+    void JoueurSuivant();
+    void ValiderCoup();
+    void ChangerTypeJoueur(int joueur, TTypeJoueur type);
+    void ChercherLangues();
+    void ChoisirLangue(QObject* sender);
+
+    // Event handlers.
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    // Returns nothing: the key always goes on to the focused control.
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void B_NouveauClick();
+    void B_JouerClick();
+    void B_AboutClick();
+    void B_QuitterClick();
+    void B_OptionsClick() {}
+    void BoxNbLignesChange();
+    void BoxFormesChange();
+    void M_ChangeCouleurClick();
+    void B_1_humainClick();
+    void B_1_pcClick();
+    void B_1_pc_beteClick();
+    void B_2_humainClick();
+    void B_2_pcClick();
+    void B_2_pc_beteClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreerControles();
+    QToolButton* CreerBouton(const char* nom, int image, const QString& conseil);
+    QAction* CreerTypeJoueur(QMenu* menu, QActionGroup* groupe, const char* nom,
+                             const QString& texte, void (TAccueil::*clic)());
+    void AfficherTitre();
+    bool CoupOrdinateur(TTypeJoueur type);
+    void CentrerFenetre();
+
+    bool ordinateurEnCours_ = false;
+    bool nouvellePartieEnCours_ = false;
+    bool nouvellePartieDemandee_ = false;
+    QTimer* nouvellePartieDifferee_ = nullptr;
+};
+
+extern TAccueil* Accueil;
+extern Tplateau1* Plateau;
+
+// Takes the selection of the board off as the move of the player; true when it took any.
+bool JouerSelection(Tplateau1* plateau, int joueur);

@@ -1,0 +1,23 @@
+// The program: the application, then the main window, the about box and the end-of-game
+// dialog, in that order, then the message loop.
+#include "dialogs/AboutBox.h"
+#include "dialogs/Gagnant.h"
+#include "main/AccueilNim.h"
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    platform::Application::setTitle(QStringLiteral("Nim"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+
+    TAccueil accueil;
+    AboutBoxWindow = new TAboutBoxWindow(&accueil);
+    GagnantWindow = new TGagnantWindow(&accueil);
+    accueil.show();
+    return QApplication::exec();
+}

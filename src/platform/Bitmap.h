@@ -1,0 +1,41 @@
+// A picture loaded from a Windows bitmap file. Copies are cheap and independent: loading
+// a new file into one picture leaves every earlier copy showing what it showed.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <memory>
+
+namespace platform {
+
+class Bitmap {
+public:
+    Bitmap() = default;
+
+    // Replaces the content by the bitmap in the file. Throws EFOpenError when the file
+    // cannot be opened, EInvalidGraphic when it is not a bitmap; the content is then
+    // unchanged.
+    void loadFromFile(const QString& path);
+    // Replaces the content by a bitmap decoded from bytes (EInvalidGraphic on failure).
+    void loadFromData(const QByteArray& bytes);
+    void assign(const QImage& image);
+    void clear() { data_.reset(); }
+
+    bool isEmpty() const { return !data_; }
+    QSize size() const;
+    const QImage& image() const;
+    // The picture with the colour of its bottom-left pixel made transparent, computed once
+    // per loaded content and shared by every copy.
+    const QImage& transparentImage() const;
+    // True when both show the very same loaded content.
+    bool sharesWith(const Bitmap& other) const { return data_ == other.data_; }
+
+private:
+    struct Data {
+        QImage image;
+        mutable QImage transparent;
+    };
+    std::shared_ptr<const Data> data_;
+};
+
+} // namespace platform

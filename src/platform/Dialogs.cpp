@@ -1,0 +1,64 @@
+#include "platform/Dialogs.h"
+
+#include "platform/Application.h"
+
+#include <QDialog>
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+MessageHook& messageHook() {
+    static MessageHook hook;
+    return hook;
+}
+ModalHook& modalHook() {
+    static ModalHook hook;
+    return hook;
+}
+} // namespace
+
+void showMessage(MessageKind kind, const QString& title, const QString& text) {
+    if (messageHook()) {
+        messageHook()(kind, title, text);
+        return;
+    }
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    switch (kind) {
+    case MessageKind::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MessageKind::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MessageKind::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    }
+    box.exec();
+}
+
+void showWarning(const QString& text) {
+    showMessage(MessageKind::Warning, QStringLiteral("Warning"), text);
+}
+
+void showInformation(const QString& text) {
+    showMessage(MessageKind::Information, QStringLiteral("Information"), text);
+}
+
+void execModal(QDialog& dialog) {
+    if (modalHook()) {
+        modalHook()(dialog);
+        return;
+    }
+    dialog.exec();
+}
+
+MessageHook setMessageHook(MessageHook hook) { return std::exchange(messageHook(), std::move(hook)); }
+
+ModalHook setModalHook(ModalHook hook) { return std::exchange(modalHook(), std::move(hook)); }
+
+} // namespace platform

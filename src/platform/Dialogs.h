@@ -1,0 +1,28 @@
+// The standard message boxes and the modal showing of dialogs, each with a seam so that
+// tests record them instead of blocking on them.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+
+namespace platform {
+
+enum class MessageKind { Warning, Information, Error };
+
+// A box with one OK button. The error box carries the stop icon.
+void showMessage(MessageKind kind, const QString& title, const QString& text);
+void showWarning(const QString& text);     // titled "Warning"
+void showInformation(const QString& text); // titled "Information"
+
+// Shows a dialog modally and returns when it is closed.
+void execModal(QDialog& dialog);
+
+using MessageHook = std::function<void(MessageKind, const QString& title, const QString& text)>;
+using ModalHook = std::function<void(QDialog&)>;
+// Replaces the real boxes (an empty hook restores them). Returns the previous hook.
+MessageHook setMessageHook(MessageHook hook);
+ModalHook setModalHook(ModalHook hook);
+
+} // namespace platform

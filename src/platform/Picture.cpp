@@ -1,0 +1,52 @@
+#include "platform/Picture.h"
+
+#include "platform/Application.h"
+#include "platform/Cursors.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+Picture::Picture(QWidget* parent) : QWidget(parent) { resize(105, 105); }
+
+void Picture::setPicture(const Bitmap& picture) {
+    if (picture_.sharesWith(picture))
+        return;
+    picture_ = picture;
+    update();
+}
+
+void Picture::setTransparent(bool on) {
+    transparent_ = on;
+    update();
+}
+
+void Picture::setCursorIndex(int index) {
+    cursorIndex_ = index;
+    Cursors::apply(*this, index);
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    if (picture_.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, transparent_ ? picture_.transparentImage() : picture_.image());
+}
+
+void Picture::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+    QWidget::mousePressEvent(event);
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        pressed_ = false;
+    if (click)
+        guard([this] { Click(); });
+}
+
+} // namespace platform

@@ -1,0 +1,97 @@
+// Shared fixtures of the unit tests: recorded message boxes and modal dialogs, and a
+// program directory of the test's own.
+#pragma once
+
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <functional>
+#include <vector>
+
+namespace testing_support {
+
+struct Message {
+    platform::MessageKind kind;
+    QString title;
+    QString text;
+};
+
+// Records every message box and modal dialog while it lives, instead of showing them.
+class Recorder {
+public:
+    Recorder() {
+        previousMessage_ = platform::setMessageHook(
+            [this](platform::MessageKind kind, const QString& title, const QString& text) {
+                messages.push_back({kind, title, text});
+            });
+        previousModal_ = platform::setModalHook([this](QDialog& dialog) {
+            modals.push_back(&dialog);
+            if (onModal)
+                onModal(dialog);
+        });
+    }
+    ~Recorder() {
+        platform::setMessageHook(previousMessage_);
+        platform::setModalHook(previousModal_);
+    }
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    QStringList texts() const {
+        QStringList out;
+        for (const auto& m : messages)
+            out << m.text;
+        return out;
+    }
+
+    std::vector<Message> messages;
+    std::vector<QDialog*> modals;
+    std::function<void(QDialog&)> onModal; // runs while a dialog is "shown"
+
+private:
+    platform::MessageHook previousMessage_;
+    platform::ModalHook previousModal_;
+};
+
+// A program directory of the test's own, holding a copy of the shipped res/ folder
+// (and, when asked, of the language files). The application points at it while it lives.
+class ProgramDir {
+public:
+    explicit ProgramDir(bool withRes = true, bool withLanguages = false) {
+        if (withRes)
+            copyFolder(QStringLiteral(PIONNADE_SOURCE_RES), path() + QStringLiteral("res/"),
+                       {QStringLiteral("*.bmp"), QStringLiteral("*.cur")});
+        if (withLanguages)
+            copyFolder(QStringLiteral(PIONNADE_SOURCE_LANG), path(),
+                       {QStringLiteral("*.nlg"), QStringLiteral("*.nhs")});
+        platform::Application::setExeDir(path());
+    }
+    ~ProgramDir() { platform::Application::setExeDir(QString()); }
+
+    QString path() const { return dir_.path() + QLatin1Char('/'); }
+    void remove(const QString& relative) const { QFile::remove(path() + relative); }
+    void write(const QString& relative, const QByteArray& bytes) const {
+        QDir().mkpath(QFileInfo(path() + relative).absolutePath());
+        QFile f(path() + relative);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+private:
+    static void copyFolder(const QString& from, const QString& to, const QStringList& filters) {
+        QDir().mkpath(to);
+        const QDir source(from);
+        for (const QString& name : source.entryList(filters, QDir::Files))
+            QFile::copy(source.filePath(name), to + name);
+    }
+    QTemporaryDir dir_;
+};
+
+} // namespace testing_support

@@ -1,0 +1,45 @@
+// Drawing helpers and the writers of the picture files.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+#include <QString>
+
+namespace resgen {
+
+// A transparent picture to draw on; every picture is drawn on one and then written.
+QImage newLayer(int width, int height);
+
+// Turns on antialiasing and smooth scaling for a painter that draws a picture.
+void prepare(QPainter& painter);
+
+// The colour lightened (factor > 1) or darkened (factor < 1) in HSV value, with the saturation
+// reduced when lightening so that highlights go towards white.
+QColor tone(const QColor& colour, qreal factor);
+
+// The colour with another alpha (0..1).
+QColor withAlpha(const QColor& colour, qreal alpha);
+
+// A soft elliptic shadow: darkest in the centre, fading out at the ellipse's edge.
+void drawSoftShadow(QPainter& painter, const QPointF& centre, qreal rx, qreal ry, qreal strength);
+
+// A glow around the opaque parts of a layer: its silhouette grown by radius pixels, blurred
+// and tinted. Draw it under the layer.
+QImage glowAround(const QImage& layer, const QColor& colour, int radius, qreal strength);
+
+// Draws a layer over another one.
+void stack(QImage& below, const QImage& above);
+
+// Writes a layer as a 24-bit Windows bitmap on the panel colour. Fails if the bottom-left pixel,
+// whose colour the game makes transparent, is not exactly the panel colour.
+void writeBitmap(const QImage& layer, const QString& path);
+
+// Writes a layer as a PNG file with alpha.
+void writePng(const QImage& layer, const QString& path);
+
+// Writes a 32 x 32 layer as a Windows cursor with 32-bit colour, its AND mask and a hotspot.
+void writeCursor(const QImage& layer, const QPoint& hotspot, const QString& path);
+
+} // namespace resgen

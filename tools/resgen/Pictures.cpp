@@ -1,0 +1,5 @@
+#include "Generators.h"
+namespace resgen {
+void makeTrophy(const QDir&) {}
+}
+namespace resgen { void makeStrategy(const QDir&) {} }

@@ -1,0 +1,4 @@
+#include "Generators.h"
+namespace resgen {
+void makeUiPictures(const QDir&) {}
+}
