@@ -27,7 +27,9 @@ TPlateau& TLigne::Plateau() const {
     return *plateau;
 }
 
-int TLigne::Couleur() const { return Plateau().Couleur(); }
+int TLigne::Couleur() const {
+    return Plateau().Couleur();
+}
 
 int TLigne::NbRestants() const {
     int n = 0;
@@ -37,7 +39,9 @@ int TLigne::NbRestants() const {
     return n;
 }
 
-void TLigne::SignalerSelection() { Plateau().SelectionDansLigne(this); }
+void TLigne::SignalerSelection() {
+    Plateau().SelectionDansLigne(this);
+}
 
 void TLigne::ToutDeselectionner() {
     for (int i = 1; i <= NbAllum; ++i)

@@ -71,7 +71,8 @@ void TPlateau::Conseil(QString& texte) const {
     int nombre = 0;
     CalculerCoup(ligne, nombre);
     if (nombre > 0)
-        texte = QStringLiteral("Sélectionnez %1 pions sur la ligne numéro %2").arg(nombre).arg(ligne);
+        texte =
+            QStringLiteral("Sélectionnez %1 pions sur la ligne numéro %2").arg(nombre).arg(ligne);
     else
         texte = QStringLiteral("Vous pouvez jouer ce que vous voulez ...");
 }

@@ -42,7 +42,9 @@ TPlateau::TPlateau(QWidget* owner, int n, int forme) : platform::Panel(owner) {
     }
 }
 
-TPlateau::~TPlateau() { DetruirePieces(); }
+TPlateau::~TPlateau() {
+    DetruirePieces();
+}
 
 void TPlateau::DetruirePieces() {
     // Skips what a failed construction never built.

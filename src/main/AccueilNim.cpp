@@ -27,7 +27,8 @@ namespace {
 // The strip at the top of the window that holds the tool bar, on its background picture.
 class CoolBar : public QWidget {
 public:
-    explicit CoolBar(QWidget* parent) : QWidget(parent), fond_(QStringLiteral(":/ui/coolbar.png")) {}
+    explicit CoolBar(QWidget* parent)
+        : QWidget(parent), fond_(QStringLiteral(":/ui/coolbar.png")) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -106,7 +107,8 @@ QAction* TAccueil::CreerTypeJoueur(QMenu* menu, QActionGroup* groupe, const char
     item->setObjectName(QLatin1String(nom));
     item->setCheckable(true);
     menu->addAction(item);
-    connect(item, &QAction::triggered, this, [this, clic] { platform::guard([&] { (this->*clic)(); }); });
+    connect(item, &QAction::triggered, this,
+            [this, clic] { platform::guard([&] { (this->*clic)(); }); });
     return item;
 }
 
@@ -124,7 +126,8 @@ void TAccueil::CreerControles() {
     ToolBar1->setFloatable(false);
     ToolBar1->setIconSize(QSize(16, 16));
     ToolBar1->setContentsMargins(0, 0, 0, 0);
-    ToolBar1->setStyleSheet(QStringLiteral("QToolBar { background: transparent; border: none; spacing: 0px; }"));
+    ToolBar1->setStyleSheet(
+        QStringLiteral("QToolBar { background: transparent; border: none; spacing: 0px; }"));
     ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
 
     B_Nouveau = CreerBouton("B_Nouveau", 0, QStringLiteral("Nouvelle partie (F2)"));
@@ -144,7 +147,8 @@ void TAccueil::CreerControles() {
     BoxFormes = new QComboBox(ToolBar1);
     BoxFormes->setObjectName(QStringLiteral("BoxFormes"));
     BoxFormes->addItems({QStringLiteral("Cônes"), QStringLiteral("Boules"), QStringLiteral("Cubes"),
-                         QStringLiteral("Tetra"), QStringLiteral("Autos"), QStringLiteral("Floppy")});
+                         QStringLiteral("Tetra"), QStringLiteral("Autos"),
+                         QStringLiteral("Floppy")});
     BoxFormes->setToolTip(QStringLiteral("Forme des pions"));
     BoxFormes->setFixedWidth(64);
     for (QComboBox* box : {BoxNbLignes, BoxFormes}) {
@@ -170,7 +174,8 @@ void TAccueil::CreerControles() {
     auto* groupe1 = new QActionGroup(this);
     B_1_humain = CreerTypeJoueur(Joueur11, groupe1, "B_1_humain", QStringLiteral("Humain"),
                                  &TAccueil::B_1_humainClick);
-    B_1_pc = CreerTypeJoueur(Joueur11, groupe1, "B_1_pc", QStringLiteral("PC"), &TAccueil::B_1_pcClick);
+    B_1_pc =
+        CreerTypeJoueur(Joueur11, groupe1, "B_1_pc", QStringLiteral("PC"), &TAccueil::B_1_pcClick);
     B_1_pc_bete = CreerTypeJoueur(Joueur11, groupe1, "B_1_pc_bete", QStringLiteral("PC aléatoire"),
                                   &TAccueil::B_1_pc_beteClick);
     B_1_humain->setChecked(true);
@@ -180,7 +185,8 @@ void TAccueil::CreerControles() {
     auto* groupe2 = new QActionGroup(this);
     B_2_humain = CreerTypeJoueur(Joueur21, groupe2, "B_2_humain", QStringLiteral("Humain"),
                                  &TAccueil::B_2_humainClick);
-    B_2_pc = CreerTypeJoueur(Joueur21, groupe2, "B_2_pc", QStringLiteral("PC"), &TAccueil::B_2_pcClick);
+    B_2_pc =
+        CreerTypeJoueur(Joueur21, groupe2, "B_2_pc", QStringLiteral("PC"), &TAccueil::B_2_pcClick);
     B_2_pc_bete = CreerTypeJoueur(Joueur21, groupe2, "B_2_pc_bete", QStringLiteral("PC aléatoire"),
                                   &TAccueil::B_2_pc_beteClick);
     B_2_humain->setChecked(true);
@@ -229,7 +235,9 @@ void TAccueil::FormCreate() {
     NouvellePartie();
 }
 
-void TAccueil::FormShow() { ChoisirLangue(this); }
+void TAccueil::FormShow() {
+    ChoisirLangue(this);
+}
 
 void TAccueil::FormClose() {
     nouvellePartieDemandee_ = false;
@@ -311,23 +319,33 @@ void TAccueil::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
-void TAccueil::B_NouveauClick() { NouvellePartie(); }
-void TAccueil::B_JouerClick() { ValiderCoup(); }
+void TAccueil::B_NouveauClick() {
+    NouvellePartie();
+}
+void TAccueil::B_JouerClick() {
+    ValiderCoup();
+}
 
 void TAccueil::B_AboutClick() {
     if (AboutBoxWindow)
         platform::execModal(*AboutBoxWindow);
 }
 
-void TAccueil::B_QuitterClick() { close(); }
-void TAccueil::BoxNbLignesChange() { NouvellePartie(); }
+void TAccueil::B_QuitterClick() {
+    close();
+}
+void TAccueil::BoxNbLignesChange() {
+    NouvellePartie();
+}
 
 void TAccueil::BoxFormesChange() {
     if (Plateau)
         Plateau->ChargerImages(BoxFormes->currentIndex() + 1);
 }
 
-void TAccueil::M_ChangeCouleurClick() { M_ChangeCouleur->setChecked(!M_ChangeCouleur->isChecked()); }
+void TAccueil::M_ChangeCouleurClick() {
+    M_ChangeCouleur->setChecked(!M_ChangeCouleur->isChecked());
+}
 
 void TAccueil::B_1_humainClick() {
     B_1_humain->setChecked(true);

@@ -83,7 +83,9 @@ void TAccueil::NouvellePartie() {
     JoueurSuivant();
 }
 
-void TAccueil::AfficherTitre() { setWindowTitle(platform::Format(FormatTitre, {Tour, Joueur})); }
+void TAccueil::AfficherTitre() {
+    setWindowTitle(platform::Format(FormatTitre, {Tour, Joueur}));
+}
 
 void TAccueil::JoueurSuivant() {
     if (Joueur == 1)
@@ -141,7 +143,7 @@ void TAccueil::ChangerTypeJoueur(int joueur, TTypeJoueur type) {
     if (joueur != 1 && joueur != 2)
         return;
     TypesJoueurs[joueur] = type;
-    if (B_Jouer->isEnabled() && joueur == Joueur && !ordinateurEnCours_ && !nouvellePartieEnCours_ &&
-        CoupOrdinateur(type))
+    if (B_Jouer->isEnabled() && joueur == Joueur && !ordinateurEnCours_ &&
+        !nouvellePartieEnCours_ && CoupOrdinateur(type))
         ValiderCoup();
 }

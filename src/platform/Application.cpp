@@ -5,10 +5,10 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <chrono>
-#include <thread>
 #include <QDir>
 #include <QFileInfo>
+#include <chrono>
+#include <thread>
 
 namespace platform {
 
@@ -23,7 +23,9 @@ QString& exeDirOverride() {
 }
 } // namespace
 
-QString Application::title() { return titleStore(); }
+QString Application::title() {
+    return titleStore();
+}
 
 void Application::setTitle(const QString& title) {
     titleStore() = title;
@@ -39,7 +41,9 @@ QString Application::exeDir() {
     return dir;
 }
 
-void Application::setExeDir(const QString& dir) { exeDirOverride() = dir; }
+void Application::setExeDir(const QString& dir) {
+    exeDirOverride() = dir;
+}
 
 QString Application::exeName() {
     if (exeDirOverride().isEmpty() && QCoreApplication::instance())
@@ -47,7 +51,9 @@ QString Application::exeName() {
     return exeDir() + QStringLiteral("pionnade");
 }
 
-void Application::processMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void Application::processMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void Application::showCursor(bool show) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -72,7 +78,9 @@ void Application::sleep(int milliseconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-void Application::setSleepHook(std::function<void(int)> hook) { sleepHook() = std::move(hook); }
+void Application::setSleepHook(std::function<void(int)> hook) {
+    sleepHook() = std::move(hook);
+}
 
 QString Application::errorText(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))

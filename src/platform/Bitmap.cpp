@@ -37,9 +37,13 @@ void Bitmap::assign(const QImage& image) {
     data_ = std::move(data);
 }
 
-QSize Bitmap::size() const { return data_ ? data_->image.size() : QSize(); }
+QSize Bitmap::size() const {
+    return data_ ? data_->image.size() : QSize();
+}
 
-const QImage& Bitmap::image() const { return data_ ? data_->image : emptyImage(); }
+const QImage& Bitmap::image() const {
+    return data_ ? data_->image : emptyImage();
+}
 
 const QImage& Bitmap::transparentImage() const {
     if (!data_)

@@ -66,7 +66,9 @@ void apply(QWidget& widget, int index) {
         widget.unsetCursor();
 }
 
-void clear() { table().clear(); }
+void clear() {
+    table().clear();
+}
 
 } // namespace Cursors
 

@@ -57,8 +57,12 @@ void execModal(QDialog& dialog) {
     dialog.exec();
 }
 
-MessageHook setMessageHook(MessageHook hook) { return std::exchange(messageHook(), std::move(hook)); }
+MessageHook setMessageHook(MessageHook hook) {
+    return std::exchange(messageHook(), std::move(hook));
+}
 
-ModalHook setModalHook(ModalHook hook) { return std::exchange(modalHook(), std::move(hook)); }
+ModalHook setModalHook(ModalHook hook) {
+    return std::exchange(modalHook(), std::move(hook));
+}
 
 } // namespace platform

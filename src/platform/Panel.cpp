@@ -9,7 +9,8 @@ namespace {
 QRect drawBevel(QPainter& painter, QRect r, Bevel bevel) {
     if (bevel == Bevel::None)
         return r;
-    const QColor topLeft = bevel == Bevel::Raised ? Panel::buttonHighlight() : Panel::buttonShadow();
+    const QColor topLeft =
+        bevel == Bevel::Raised ? Panel::buttonHighlight() : Panel::buttonShadow();
     const QColor bottomRight =
         bevel == Bevel::Raised ? Panel::buttonShadow() : Panel::buttonHighlight();
     painter.setPen(topLeft);
@@ -46,9 +47,15 @@ QRect Panel::clientRect() const {
     return r;
 }
 
-QColor Panel::buttonFace() { return QColor(240, 240, 240); }
-QColor Panel::buttonHighlight() { return QColor(255, 255, 255); }
-QColor Panel::buttonShadow() { return QColor(160, 160, 160); }
+QColor Panel::buttonFace() {
+    return QColor(240, 240, 240);
+}
+QColor Panel::buttonHighlight() {
+    return QColor(255, 255, 255);
+}
+QColor Panel::buttonShadow() {
+    return QColor(160, 160, 160);
+}
 
 void Panel::paintEvent(QPaintEvent*) {
     QPainter painter(this);

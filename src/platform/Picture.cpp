@@ -8,7 +8,9 @@
 
 namespace platform {
 
-Picture::Picture(QWidget* parent) : QWidget(parent) { resize(105, 105); }
+Picture::Picture(QWidget* parent) : QWidget(parent) {
+    resize(105, 105);
+}
 
 void Picture::setPicture(const Bitmap& picture) {
     if (picture_.sharesWith(picture))

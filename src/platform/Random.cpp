@@ -14,24 +14,34 @@ Random::Clock& clockHook() {
 }
 
 std::uint32_t millisecondsSinceMidnightUtc() {
-    return static_cast<std::uint32_t>(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay());
+    return static_cast<std::uint32_t>(
+        QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay());
 }
 } // namespace
 
 namespace Random {
 
-void randomize() { state = clockHook() ? clockHook()() : millisecondsSinceMidnightUtc(); }
+void randomize() {
+    state = clockHook() ? clockHook()() : millisecondsSinceMidnightUtc();
+}
 
 int draw(int range) {
     state = state * 134775813u + 1u;
     if (range <= 0)
         return 0;
-    return static_cast<int>((static_cast<std::uint64_t>(state) * static_cast<std::uint32_t>(range)) >> 32);
+    return static_cast<int>(
+        (static_cast<std::uint64_t>(state) * static_cast<std::uint32_t>(range)) >> 32);
 }
 
-std::uint32_t seed() { return state; }
-void setSeed(std::uint32_t seed) { state = seed; }
-void setClock(Clock clock) { clockHook() = std::move(clock); }
+std::uint32_t seed() {
+    return state;
+}
+void setSeed(std::uint32_t seed) {
+    state = seed;
+}
+void setClock(Clock clock) {
+    clockHook() = std::move(clock);
+}
 
 } // namespace Random
 

@@ -3,9 +3,15 @@
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <vector>
 
 using platform::Format;
+
+// Failures show the text rather than its UTF-16 code units.
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -93,7 +99,7 @@ TEST(Format, RaisesConvertError) {
         // the placeholder is quoted up to 31 characters
         {"%1:-0000000000000000000000000000000000005s",
          {1, 2},
-         "Format '%1:-0000000000000000000000000000' invalid or incompatible with argument"},
+         "Format '%1:-000000000000000000000000000' invalid or incompatible with argument"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);

@@ -108,6 +108,56 @@ void drawSoftShadow(QPainter& painter, const QPointF& centre, qreal rx, qreal ry
     painter.restore();
 }
 
+void drawShine(QPainter& painter, const QPointF& centre, qreal rx, qreal ry, qreal angle,
+               qreal strength) {
+    painter.save();
+    painter.translate(centre);
+    painter.rotate(angle);
+    painter.scale(1.0, ry / rx);
+    QRadialGradient shine(QPointF(0, 0), rx);
+    shine.setColorAt(0.0, withAlpha(Qt::white, strength));
+    shine.setColorAt(0.45, withAlpha(Qt::white, strength * 0.7));
+    shine.setColorAt(1.0, withAlpha(Qt::white, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shine);
+    painter.drawEllipse(QPointF(0, 0), rx, rx);
+    painter.restore();
+}
+
+void drawGlossyBall(QPainter& painter, const QPointF& centre, qreal radius, const QColor& colour) {
+    painter.save();
+    const QPointF light = centre + QPointF(-0.35 * radius, -0.4 * radius);
+    QRadialGradient body(centre, radius, light);
+    body.setColorAt(0.0, tone(colour, 1.9));
+    body.setColorAt(0.22, tone(colour, 1.3));
+    body.setColorAt(0.6, colour);
+    body.setColorAt(0.88, tone(colour, 0.6));
+    body.setColorAt(1.0, tone(colour, 0.48));
+    painter.setPen(QPen(tone(colour, 0.42), radius > 6 ? 0.8 : 0.6));
+    painter.setBrush(body);
+    painter.drawEllipse(centre, radius, radius);
+
+    // Light bounced back from the table along the lower edge.
+    QPainterPath ball;
+    ball.addEllipse(centre, radius * 0.96, radius * 0.96);
+    painter.setClipPath(ball);
+    const QPointF bounce = centre + QPointF(0.13 * radius, 1.08 * radius);
+    QRadialGradient glow(bounce, 0.7 * radius);
+    glow.setColorAt(0.0, withAlpha(tone(colour, 1.5), 0.45));
+    glow.setColorAt(1.0, withAlpha(tone(colour, 1.5), 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(glow);
+    painter.drawEllipse(bounce, 0.7 * radius, 0.7 * radius);
+    painter.setClipping(false);
+
+    drawShine(painter, centre + QPointF(-0.37 * radius, -0.46 * radius), 0.37 * radius,
+              0.25 * radius, -35, 0.95);
+    if (radius > 5)
+        drawShine(painter, centre + QPointF(-0.42 * radius, -0.5 * radius), 0.14 * radius,
+                  0.1 * radius, -35, 1.0);
+    painter.restore();
+}
+
 QImage glowAround(const QImage& layer, const QColor& colour, int radius, qreal strength) {
     const int width = layer.width();
     const int height = layer.height();

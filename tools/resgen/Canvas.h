@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointF>
 #include <QString>
 
@@ -24,6 +25,13 @@ QColor withAlpha(const QColor& colour, qreal alpha);
 
 // A soft elliptic shadow: darkest in the centre, fading out at the ellipse's edge.
 void drawSoftShadow(QPainter& painter, const QPointF& centre, qreal rx, qreal ry, qreal strength);
+
+// A small white shine with soft edges, turned by angle degrees.
+void drawShine(QPainter& painter, const QPointF& centre, qreal rx, qreal ry, qreal angle,
+               qreal strength);
+
+// A shiny ball lit from the upper left.
+void drawGlossyBall(QPainter& painter, const QPointF& centre, qreal radius, const QColor& colour);
 
 // A glow around the opaque parts of a layer: its silhouette grown by radius pixels, blurred
 // and tinted. Draw it under the layer.

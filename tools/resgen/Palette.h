@@ -51,7 +51,6 @@ inline const QColor DiskLabelLine(150, 160, 185);
 // Cursors.
 inline const QColor CursorOutline(0, 0, 0);
 inline const QColor CursorFill(255, 255, 255);
-inline const QColor CursorCrease(120, 120, 120);
 
 // Trophy.
 inline const QColor Gold(232, 178, 40);

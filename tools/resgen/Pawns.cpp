@@ -8,6 +8,7 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 #include <functional>
+#include <tuple>
 
 namespace resgen {
 
@@ -28,23 +29,6 @@ struct PawnFile {
     QColor colour;
     bool glow; // the selected cubes, tetrahedra and disks glow
 };
-
-// A small white shine with soft edges.
-void drawShine(QPainter& painter, const QPointF& centre, qreal rx, qreal ry, qreal angle,
-               qreal strength) {
-    painter.save();
-    painter.translate(centre);
-    painter.rotate(angle);
-    painter.scale(1.0, ry / rx);
-    QRadialGradient shine(QPointF(0, 0), rx);
-    shine.setColorAt(0.0, withAlpha(Qt::white, strength));
-    shine.setColorAt(0.45, withAlpha(Qt::white, strength * 0.7));
-    shine.setColorAt(1.0, withAlpha(Qt::white, 0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shine);
-    painter.drawEllipse(QPointF(0, 0), rx, rx);
-    painter.restore();
-}
 
 void drawCone(QPainter& painter, const QColor& colour) {
     const QPointF apex(16, 2.5);
@@ -94,37 +78,11 @@ void drawCone(QPainter& painter, const QColor& colour) {
 }
 
 void drawBall(QPainter& painter, const QColor& colour) {
-    const QPointF centre(16, 14.5);
-    const qreal radius = 11.5;
-    QRadialGradient body(centre, radius, QPointF(12, 10));
-    body.setColorAt(0.0, tone(colour, 1.9));
-    body.setColorAt(0.22, tone(colour, 1.3));
-    body.setColorAt(0.6, colour);
-    body.setColorAt(0.88, tone(colour, 0.6));
-    body.setColorAt(1.0, tone(colour, 0.48));
-    painter.setPen(QPen(tone(colour, 0.42), 0.8));
-    painter.setBrush(body);
-    painter.drawEllipse(centre, radius, radius);
-
-    // Light bounced back from the table along the lower edge.
-    painter.save();
-    QPainterPath ball;
-    ball.addEllipse(centre, radius - 0.4, radius - 0.4);
-    painter.setClipPath(ball);
-    QRadialGradient bounce(QPointF(17.5, 27), 8);
-    bounce.setColorAt(0.0, withAlpha(tone(colour, 1.5), 0.45));
-    bounce.setColorAt(1.0, withAlpha(tone(colour, 1.5), 0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(bounce);
-    painter.drawEllipse(QPointF(17.5, 27), 8, 8);
-    painter.restore();
-
-    drawShine(painter, QPointF(11.8, 9.2), 4.2, 2.8, -35, 0.95);
-    drawShine(painter, QPointF(11.2, 8.8), 1.6, 1.2, -35, 1.0);
+    drawGlossyBall(painter, QPointF(16, 14.5), 11.5, colour);
 }
 
 void drawCube(QPainter& painter, const QColor& colour) {
-    const QPointF top(16, 2.5), right(28, 8.5), front(16, 14.5), left(4, 8.5);
+    const QPointF top(16, 3), right(27, 8.5), front(16, 14), left(5, 8.5);
     const QPointF down(0, 13);
     const QPolygonF topFace{top, right, front, left};
     const QPolygonF leftFace{left, front, front + down, left + down};
@@ -163,7 +121,7 @@ void drawCube(QPainter& painter, const QColor& colour) {
 }
 
 void drawTetrahedron(QPainter& painter, const QColor& colour) {
-    const QPointF apex(15.5, 2.5), left(3.5, 23.5), front(17.5, 28.5), right(28.5, 21.5);
+    const QPointF apex(15.5, 3), left(4.5, 23.5), front(17.5, 28), right(27.5, 21.5);
     const QPolygonF litFace{apex, left, front};
     const QPolygonF darkFace{apex, front, right};
 
@@ -199,58 +157,41 @@ void drawTetrahedron(QPainter& painter, const QColor& colour) {
     painter.drawPolygon(outline);
 }
 
-// A small round car seen from the side, facing right.
+// A small round car seen from the side, facing right: a domed cabin, round fenders over the
+// wheels, running boards between them.
 void drawCar(QPainter& painter, const QColor& colour) {
     const bool pale = colour.valueF() > 0.9 && colour.saturationF() < 0.2;
     const QColor edge = pale ? QColor(120, 125, 135) : tone(colour, 0.42);
     const QColor shade = pale ? QColor(200, 204, 212) : tone(colour, 0.65);
-    const QPointF rearWheel(9.5, 23), frontWheel(23.5, 23);
+    const QPointF rearWheel(9, 23.4), frontWheel(23.6, 23.4);
 
     QPainterPath body;
-    body.moveTo(3.2, 23);
-    body.cubicTo(2.4, 19, 4, 14.5, 7.5, 11.5);
-    body.cubicTo(10.5, 8.3, 16.5, 7, 20.2, 9.6);
-    body.cubicTo(22, 10.9, 23, 13, 24, 14.3);
-    body.cubicTo(26.5, 14.6, 28.9, 16.3, 29.4, 19);
-    body.lineTo(29.6, 23);
+    body.moveTo(4.6, 22.4);
+    body.cubicTo(3.8, 17, 6, 11.5, 9.5, 9.4);
+    body.cubicTo(12.5, 7.6, 17.5, 7.4, 20.3, 9.6);
+    body.cubicTo(21.8, 10.8, 22.8, 12.6, 23.6, 14.4);
+    body.cubicTo(26, 14.9, 27.6, 16, 28.2, 18);
+    body.lineTo(28.6, 22.4);
     body.closeSubpath();
 
-    QLinearGradient paint(0, 7.5, 0, 23);
+    QLinearGradient paint(0, 7.5, 0, 22.5);
     paint.setColorAt(0.0, pale ? QColor(255, 255, 255) : tone(colour, 1.5));
     paint.setColorAt(0.35, colour);
     paint.setColorAt(0.8, pale ? QColor(222, 224, 230) : tone(colour, 0.82));
     paint.setColorAt(1.0, shade);
-    painter.setPen(Qt::NoPen);
+    const QPen outline(edge, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(outline);
     painter.setBrush(paint);
     painter.drawPath(body);
 
-    painter.save();
-    painter.setClipPath(body);
-    // Round fenders over the wheels.
-    for (const QPointF& wheel : {rearWheel, frontWheel}) {
-        QRadialGradient fender(wheel + QPointF(-1, -2), 7.5);
-        fender.setColorAt(0.0, withAlpha(shade, 0));
-        fender.setColorAt(0.75, withAlpha(shade, 0));
-        fender.setColorAt(0.86, withAlpha(Qt::white, pale ? 0.0 : 0.35));
-        fender.setColorAt(1.0, withAlpha(shade, 0));
-        painter.setBrush(fender);
-        painter.drawEllipse(wheel, 7.5, 7.5);
-        painter.setBrush(tone(edge, 0.7));
-        painter.drawEllipse(wheel, 5, 5);
-    }
-    // Running board between the wheels.
-    painter.setBrush(tone(edge, 0.9));
-    painter.drawRect(QRectF(13.5, 21.6, 5.6, 1.4));
-    painter.restore();
-
-    // Windows, split by a pillar, under a thin frame.
+    // Windows, split by a pillar.
     QPainterPath glass;
-    glass.moveTo(7.2, 15.2);
-    glass.cubicTo(8.6, 12, 12, 10, 16, 10);
-    glass.cubicTo(18.2, 10, 19.6, 10.8, 20.6, 12);
-    glass.lineTo(22.4, 15.2);
+    glass.moveTo(7.6, 15.4);
+    glass.cubicTo(8.8, 12, 12, 10, 15.6, 9.9);
+    glass.cubicTo(18, 9.9, 19.6, 10.8, 20.6, 12.1);
+    glass.lineTo(22.3, 15.4);
     glass.closeSubpath();
-    QLinearGradient sky(0, 10, 0, 15.2);
+    QLinearGradient sky(0, 10, 0, 15.4);
     sky.setColorAt(0.0, tone(palette::CarGlass, 1.3));
     sky.setColorAt(1.0, tone(palette::CarGlass, 0.75));
     painter.setBrush(sky);
@@ -258,54 +199,72 @@ void drawCar(QPainter& painter, const QColor& colour) {
     painter.drawPath(glass);
     painter.setPen(Qt::NoPen);
     painter.setBrush(withAlpha(Qt::white, 0.6));
-    QPolygonF glare{{11.2, 11.4}, {13, 10.6}, {11, 15}, {9.5, 15}};
-    painter.drawPolygon(glare);
+    painter.drawPolygon(QPolygonF{{11.4, 11.3}, {13.2, 10.6}, {11.2, 15.2}, {9.7, 15.2}});
     painter.setBrush(pale ? QColor(225, 228, 234) : tone(colour, 0.9));
-    painter.drawRect(QRectF(15.2, 10, 1.5, 5.3));
+    painter.drawRect(QRectF(15.1, 9.9, 1.5, 5.5));
 
-    // Door line, handle, bumpers and headlight.
-    painter.setPen(QPen(withAlpha(edge, 0.7), 0.7));
-    painter.drawLine(QPointF(17.6, 15.6), QPointF(17.9, 21.2));
-    painter.setPen(QPen(palette::Chrome, 1.0, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(15.2, 16.7), QPointF(16.6, 16.7));
-    painter.setPen(QPen(tone(palette::Chrome, 0.8), 1.6, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(28.4, 21.6), QPointF(30, 21.6));
-    painter.drawLine(QPointF(2.2, 21.6), QPointF(3.8, 21.6));
-    QRadialGradient lamp(QPointF(27, 17.2), 1.9, QPointF(26.6, 16.8));
-    lamp.setColorAt(0.0, Qt::white);
-    lamp.setColorAt(0.6, palette::Headlight);
-    lamp.setColorAt(1.0, tone(palette::Headlight, 0.8));
-    painter.setBrush(lamp);
-    painter.setPen(QPen(tone(palette::Chrome, 0.7), 0.6));
-    painter.drawEllipse(QPointF(27, 17.2), 1.6, 1.6);
-
-    // A long shine along the roof.
+    // A long shine along the roof, the door line and its handle.
     painter.save();
     painter.setClipPath(body);
     painter.setPen(QPen(withAlpha(Qt::white, pale ? 1.0 : 0.6), 1.0, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     QPainterPath roofLine;
-    roofLine.moveTo(6.6, 13.6);
-    roofLine.cubicTo(9.5, 10.2, 14, 8.8, 18, 9.6);
+    roofLine.moveTo(6.8, 13.8);
+    roofLine.cubicTo(9.5, 10.2, 14, 8.8, 18, 9.5);
     painter.drawPath(roofLine);
     painter.restore();
+    painter.setPen(QPen(withAlpha(edge, 0.7), 0.7));
+    painter.drawLine(QPointF(17.4, 15.8), QPointF(17.4, 20.5));
+    painter.setPen(QPen(palette::Chrome, 1.0, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(14.8, 17), QPointF(16.2, 17));
 
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(edge, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(body);
+    // Running board, then the round fenders standing out of the body.
+    painter.setPen(QPen(tone(edge, 0.8), 0.6));
+    painter.setBrush(tone(edge, 0.95));
+    painter.drawRect(QRectF(13.5, 21, 5.5, 1.6));
+    for (const auto& [wheel, rx, ry] :
+         {std::tuple{rearWheel, 6.2, 7.0}, std::tuple{frontWheel, 6.4, 7.4}}) {
+        QPainterPath fender;
+        fender.moveTo(wheel + QPointF(-rx, 0.4));
+        fender.arcTo(QRectF(wheel.x() - rx, wheel.y() - ry, 2 * rx, 2 * ry), 180, -180);
+        fender.lineTo(wheel + QPointF(rx, 0.4));
+        fender.closeSubpath();
+        QLinearGradient curve(0, wheel.y() - ry, 0, wheel.y());
+        curve.setColorAt(0.0, pale ? QColor(255, 255, 255) : tone(colour, 1.35));
+        curve.setColorAt(0.45, colour);
+        curve.setColorAt(1.0, shade);
+        painter.setPen(outline);
+        painter.setBrush(curve);
+        painter.drawPath(fender);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(tone(edge, 0.55));
+        painter.drawEllipse(wheel, 4.6, 4.6);
+    }
+
+    // Headlight on the front fender, bumpers.
+    QRadialGradient lamp(QPointF(27.4, 18.4), 1.9, QPointF(27, 18));
+    lamp.setColorAt(0.0, Qt::white);
+    lamp.setColorAt(0.6, palette::Headlight);
+    lamp.setColorAt(1.0, tone(palette::Headlight, 0.8));
+    painter.setBrush(lamp);
+    painter.setPen(QPen(tone(palette::Chrome, 0.6), 0.6));
+    painter.drawEllipse(QPointF(27.4, 18.4), 1.5, 1.5);
+    painter.setPen(QPen(tone(palette::Chrome, 0.75), 1.6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(28.8, 22.4), QPointF(30.6, 22.4));
+    painter.drawLine(QPointF(1.6, 22.4), QPointF(3.4, 22.4));
 
     // Tyres and hub caps.
     for (const QPointF& wheel : {rearWheel, frontWheel}) {
         painter.setPen(QPen(QColor(15, 15, 18), 0.7));
         painter.setBrush(palette::Tyre);
-        painter.drawEllipse(wheel, 4.1, 4.1);
-        QRadialGradient hub(wheel, 2.2, wheel + QPointF(-0.7, -0.7));
+        painter.drawEllipse(wheel, 3.8, 3.8);
+        QRadialGradient hub(wheel, 2.0, wheel + QPointF(-0.7, -0.7));
         hub.setColorAt(0.0, Qt::white);
         hub.setColorAt(0.6, palette::Chrome);
         hub.setColorAt(1.0, tone(palette::Chrome, 0.6));
         painter.setPen(Qt::NoPen);
         painter.setBrush(hub);
-        painter.drawEllipse(wheel, 2.1, 2.1);
+        painter.drawEllipse(wheel, 1.9, 1.9);
     }
 }
 
