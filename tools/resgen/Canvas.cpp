@@ -176,8 +176,8 @@ QImage glowAround(const QImage& layer, const QColor& colour, int radius, qreal s
             for (int dy = -grow; dy <= grow; ++dy)
                 for (int dx = -grow; dx <= grow; ++dx) {
                     const int xx = x + dx, yy = y + dy;
-                    if (dx * dx + dy * dy > grow * grow + grow || xx < 0 || yy < 0 ||
-                        xx >= width || yy >= height)
+                    if (dx * dx + dy * dy > grow * grow + grow || xx < 0 || yy < 0 || xx >= width ||
+                        yy >= height)
                         continue;
                     best = std::max(best, alpha[size_t(yy * width + xx)]);
                 }
@@ -191,7 +191,8 @@ QImage glowAround(const QImage& layer, const QColor& colour, int radius, qreal s
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const float a = std::min(1.0f, grown[size_t(y * width + x)] * float(strength));
-            glow.setPixel(x, y, qRgba(colour.red(), colour.green(), colour.blue(), int(a * 255 + 0.5f)));
+            glow.setPixel(x, y,
+                          qRgba(colour.red(), colour.green(), colour.blue(), int(a * 255 + 0.5f)));
         }
     return glow.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
@@ -214,7 +215,8 @@ void writeBitmap(const QImage& layer, const QString& path) {
     const QImage straight = layer.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < flat.height(); ++y)
         for (int x = 0; x < flat.width(); ++x)
-            if (qAlpha(straight.pixel(x, y)) >= 128 && (flat.pixel(x, y) & 0xffffff) == (panel & 0xffffff))
+            if (qAlpha(straight.pixel(x, y)) >= 128 &&
+                (flat.pixel(x, y) & 0xffffff) == (panel & 0xffffff))
                 flat.setPixel(x, y, qRgb(qRed(panel) + 1, qGreen(panel) + 1, qBlue(panel) + 1));
 
     const QImage bitmap = flat.convertToFormat(QImage::Format_RGB888);

@@ -46,8 +46,8 @@ void drawPointingHand(QPainter& painter, bool cuff) {
     hand = hand.united(finger(21.5, 25.5, 12.5, 17));
     hand = hand.united(capsule(QPointF(10.5, 21.5), QPointF(5, 16), 5));
     QPainterPath palm;
-    palm.addPolygon(QPolygonF{{8.5, 15}, {25.5, 15}, {25.5, 22}, {23.5, 26.5}, {10.5, 26.5},
-                              {8.5, 23}, {8.5, 15}});
+    palm.addPolygon(QPolygonF{
+        {8.5, 15}, {25.5, 15}, {25.5, 22}, {23.5, 26.5}, {10.5, 26.5}, {8.5, 23}, {8.5, 15}});
     hand = hand.united(palm).simplified();
 
     painter.setPen(QPen(palette::CursorOutline, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));

@@ -5,10 +5,10 @@
 
 namespace resgen {
 
-void makePawns(const QDir& res);      // the 24 pawn bitmaps
-void makeCursors(const QDir& res);    // hand.cur, point.cur
-void makeTrophy(const QDir& res);     // coupe.bmp
-void makeStrategy(const QDir& res);   // vorel.bmp
-void makeUiPictures(const QDir& ui);  // the PNG pictures of res/ui
+void makePawns(const QDir& res);     // the 24 pawn bitmaps
+void makeCursors(const QDir& res);   // hand.cur, point.cur
+void makeTrophy(const QDir& res);    // coupe.bmp
+void makeStrategy(const QDir& res);  // vorel.bmp
+void makeUiPictures(const QDir& ui); // the PNG pictures of res/ui
 
 } // namespace resgen

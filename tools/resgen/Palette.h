@@ -14,17 +14,17 @@ inline const QColor Shadow(40, 40, 50);
 inline const QColor SelectionGlow(255, 196, 0);
 
 // Pawns. Each shape has two sets; the "free" colour turns into the "selected" one on a click.
-inline const QColor ConeBlue(40, 110, 215);    // set 2, free
-inline const QColor ConeOrange(245, 130, 20);  // set 2, selected
-inline const QColor ConeGreen(40, 165, 60);    // set 1, free
-inline const QColor ConePink(240, 85, 170);    // set 1, selected
+inline const QColor ConeBlue(40, 110, 215);   // set 2, free
+inline const QColor ConeOrange(245, 130, 20); // set 2, selected
+inline const QColor ConeGreen(40, 165, 60);   // set 1, free
+inline const QColor ConePink(240, 85, 170);   // set 1, selected
 inline const QColor BallBlue(35, 105, 220);
 inline const QColor BallRed(220, 35, 35);
 inline const QColor BallGreen(40, 170, 55);
 inline const QColor BallPurple(150, 60, 200);
-inline const QColor CubeBlue(50, 95, 185);     // cube_1a; cube_1b is a brighter blue
+inline const QColor CubeBlue(50, 95, 185); // cube_1a; cube_1b is a brighter blue
 inline const QColor CubeBlueLit(60, 160, 255);
-inline const QColor CubeGreen(45, 140, 70);    // cube_2a; cube_2b is a brighter green
+inline const QColor CubeGreen(45, 140, 70); // cube_2a; cube_2b is a brighter green
 inline const QColor CubeGreenLit(70, 220, 90);
 inline const QColor TetraOrange(215, 110, 25);
 inline const QColor TetraOrangeLit(255, 165, 30);
@@ -93,9 +93,9 @@ inline const QColor ClockRim(60, 110, 190);
 
 // The balls of the window icon and of the about box logo, one colour a ball.
 inline const QColor BallColours[] = {
-    QColor(220, 40, 40),  QColor(40, 110, 220), QColor(40, 170, 60), QColor(245, 150, 20),
-    QColor(150, 60, 200), QColor(250, 205, 30), QColor(30, 170, 190), QColor(235, 80, 160),
-    QColor(120, 190, 40),
+    QColor(220, 40, 40),  QColor(40, 110, 220), QColor(40, 170, 60),
+    QColor(245, 150, 20), QColor(150, 60, 200), QColor(250, 205, 30),
+    QColor(30, 170, 190), QColor(235, 80, 160), QColor(120, 190, 40),
 };
 
 } // namespace resgen::palette

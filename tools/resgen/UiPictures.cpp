@@ -314,8 +314,8 @@ void drawBulb(QPainter& painter) {
     painter.drawPath(glass);
     painter.setPen(QPen(withAlpha(QColor(200, 120, 20), 0.8), 0.7));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(QPolygonF{{6.6, 10.6}, {6.8, 7}, {7.4, 6.3}, {8, 7}, {8.6, 6.3}, {9.2, 7},
-                                   {9.4, 10.6}});
+    painter.drawPolyline(
+        QPolygonF{{6.6, 10.6}, {6.8, 7}, {7.4, 6.3}, {8, 7}, {8.6, 6.3}, {9.2, 7}, {9.4, 10.6}});
 
     QLinearGradient metal(5.5, 0, 10.5, 0);
     metal.setColorAt(0.0, tone(BulbBase, 0.8));

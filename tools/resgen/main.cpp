@@ -14,12 +14,12 @@
 #include <exception>
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <res folder>\n", argv[0]);
         return 2;
     }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QDir res(QString::fromLocal8Bit(argv[1]));
     if (!res.mkpath(QStringLiteral("ui"))) {
         std::fprintf(stderr, "%s: cannot make the folder %s/ui\n", argv[0], argv[1]);

@@ -1,0 +1,243 @@
+// The computer players and the hint: the nim-sum, the choice of row and count on the
+// positions that matter, the pawn walk, the random draws and the pauses.
+#include "TestSupport.h"
+#include "board/ObjNim.h"
+#include "platform/Random.h"
+
+#include <QApplication>
+#include <memory>
+
+using testing_support::ProgramDir;
+
+namespace {
+
+class Computer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Application::setSleepHook([this](int ms) {
+            EXPECT_EQ(ms, 500);
+            ++pauses;
+            cursorHidden = QApplication::overrideCursor() &&
+                           QApplication::overrideCursor()->shape() == Qt::BlankCursor;
+        });
+    }
+    void TearDown() override {
+        platform::Application::setSleepHook({});
+        platform::Random::setClock({});
+    }
+    // A board of counts.size() rows whose row i keeps counts[i-1] pawns from the left.
+    std::unique_ptr<Tplateau1> position(const std::vector<int>& counts) {
+        auto p = std::make_unique<Tplateau1>(&parent, int(counts.size()), 2);
+        for (int l = 1; l <= p->NbLignes; ++l)
+            for (int i = counts[l - 1] + 1; i <= p->Lignes[l]->NbAllum; ++i) {
+                p->Lignes[l]->Allums[i]->Etat = eaRetire;
+                p->Lignes[l]->Allums[i]->Afficher();
+            }
+        return p;
+    }
+    static std::vector<int> counts(const TPlateau& p) {
+        std::vector<int> out;
+        for (int l = 1; l <= p.NbLignes; ++l)
+            out.push_back(p.Lignes[l]->NbRestants());
+        return out;
+    }
+    static std::vector<int> selected(const TLigne& l) {
+        std::vector<int> out;
+        for (int i = 1; i <= l.NbAllum; ++i)
+            if (l.Allums[i]->Etat == eaSelectionne)
+                out.push_back(i);
+        return out;
+    }
+    static int nimSum(const std::vector<int>& c) {
+        int s = 0;
+        for (int x : c)
+            s ^= x;
+        return s;
+    }
+
+    ProgramDir dir;
+    QWidget parent;
+    int pauses = 0;
+    bool cursorHidden = false;
+};
+
+TEST_F(Computer, SommeNim) {
+    TComptes c{0, 1, 3, 5, 7};
+    EXPECT_EQ(SommeNim(c, 3), 7);
+    EXPECT_EQ(SommeNim(c, 4), 0);
+    EXPECT_EQ(SommeNim(c, 0), 0);
+    EXPECT_EQ(c, (TComptes{0, 1, 3, 5, 7})); // the caller's table is unchanged
+    TComptes full{0, 1, 3, 5, 7, 9, 11, 13, 15, 17};
+    EXPECT_EQ(SommeNim(full, 9), 17);
+}
+
+TEST_F(Computer, ChoiceOfRowAndCount) {
+    struct Cas {
+        std::vector<int> counts;
+        int ligne, nombre;
+    };
+    const Cas cas[] = {
+        {{1, 3, 5}, 3, 2},
+        {{1, 3, 5, 7}, 4, 0},
+        {{1, 3, 5, 7, 9}, 5, 9},
+        {{1, 3, 5, 7, 9, 11}, 6, 2},
+        {{1, 3, 5, 7, 9, 11, 13}, 7, 2},
+        {{1, 3, 5, 7, 9, 11, 13, 15}, 8, 0},
+        {{1, 3, 5, 7, 9, 11, 13, 15, 17}, 9, 17},
+        {{1, 2, 4}, 3, 3},  // nim-sum 7 above the fullest 4
+        {{0, 3, 5}, 3, 1},  // nim-sum 6 above 5
+        {{1, 3, 3}, 2, 1},  // tie: the lower row
+        {{1, 2, 0}, 2, 1},  // nim-sum 3 above 2
+        {{0, 0, 4}, 3, 4},  // one row left: all of it
+        {{0, 1, 1}, 2, 0},  // nim-sum 0: random count
+        {{0, 0, 0}, 1, 0},  // no pawn left
+    };
+    for (const Cas& c : cas) {
+        auto p = position(c.counts);
+        int ligne = -1, nombre = -1;
+        p->CalculerCoup(ligne, nombre);
+        EXPECT_EQ(ligne, c.ligne) << ::testing::PrintToString(c.counts);
+        EXPECT_EQ(nombre, c.nombre) << ::testing::PrintToString(c.counts);
+    }
+}
+
+TEST_F(Computer, FirstMoveOnFullBoards) {
+    // Rows, nim-sum after the move (-1: random count, any non-zero nim-sum after).
+    const int attendu[][2] = {{3, 1}, {4, -1}, {5, 0}, {6, 0}, {7, 9}, {8, -1}, {9, 0}};
+    for (const auto& a : attendu) {
+        std::vector<int> full;
+        for (int i = 1; i <= a[0]; ++i)
+            full.push_back(2 * i - 1);
+        auto p = position(full);
+        pauses = 0;
+        ASSERT_TRUE(p->JouerOrdinateur(tjPC));
+        EXPECT_EQ(pauses, 2);
+        EXPECT_EQ(p->LigneSel, p->Lignes[a[0]]);
+        const auto pris = selected(*p->Lignes[a[0]]);
+        ASSERT_FALSE(pris.empty());
+        EXPECT_EQ(pris.front(), 1);
+        EXPECT_EQ(pris.back(), int(pris.size())); // the first pawns from the left
+        ASSERT_TRUE(p->ValiderSelection(2));
+        if (a[1] >= 0)
+            EXPECT_EQ(nimSum(counts(*p)), a[1]) << a[0];
+        else
+            EXPECT_NE(nimSum(counts(*p)), 0) << a[0];
+    }
+}
+
+TEST_F(Computer, PrendreSkipsTakenPawnsAndCountsSelectedOnes) {
+    auto p = position({1, 3, 5, 7});
+    TLigne& l = *p->Lignes[4];
+    l.Allums[1]->Etat = eaRetire;
+    l.Allums[3]->Etat = eaRetire;
+    l.Prendre(3);
+    EXPECT_EQ(selected(l), (std::vector<int>{2, 4, 5}));
+
+    // A pending selection in the chosen row: it counts among the first pawns.
+    auto q = position({1, 3, 5});
+    q->Lignes[3]->Allums[4]->Selectionner();
+    q->Lignes[3]->Allums[5]->Selectionner();
+    ASSERT_TRUE(q->JouerOrdinateur(tjPC));
+    EXPECT_EQ(selected(*q->Lignes[3]), (std::vector<int>{1, 2, 4, 5}));
+    q->ValiderSelection(2);
+    EXPECT_EQ(counts(*q), (std::vector<int>{1, 3, 1}));
+
+    // A pending selection in another row is cleared by the computer's first pawn.
+    auto r = position({1, 3, 5});
+    r->Lignes[2]->Allums[1]->Selectionner();
+    ASSERT_TRUE(r->JouerOrdinateur(tjPC));
+    EXPECT_TRUE(selected(*r->Lignes[2]).empty());
+    EXPECT_EQ(selected(*r->Lignes[3]), (std::vector<int>{1, 2}));
+}
+
+TEST_F(Computer, PendingSelectionOfTheFirstPawnsIsTheWholeMove) {
+    auto p = position({1, 3, 5});
+    p->Lignes[3]->Allums[1]->Selectionner();
+    p->Lignes[3]->Allums[2]->Selectionner();
+    ASSERT_TRUE(p->JouerOrdinateur(tjPC));
+    EXPECT_EQ(selected(*p->Lignes[3]), (std::vector<int>{1, 2}));
+}
+
+TEST_F(Computer, RandomCountsStayWithinTheRow) {
+    for (std::uint32_t clock = 0; clock < 200; clock += 7) {
+        platform::Random::setClock([clock] { return clock; });
+        auto p = position({0, 5 - int(clock % 3), 0});
+        p->Lignes[2]->Allums[1]->Etat = eaRetire;
+        p->Lignes[2]->Prendre(0);
+        const auto pris = selected(*p->Lignes[2]);
+        ASSERT_FALSE(pris.empty());
+        EXPECT_LE(int(pris.size()), p->Lignes[2]->NbRestants());
+        EXPECT_EQ(pris.front(), 2);
+    }
+}
+
+TEST_F(Computer, ReseedingFromTheSameClockRestartsTheSameDraws) {
+    platform::Random::setClock([] { return 43210u; });
+    platform::Random::randomize();
+    const int a = platform::Random::draw(1000), b = platform::Random::draw(1000);
+    platform::Random::randomize();
+    EXPECT_EQ(platform::Random::draw(1000), a);
+    EXPECT_EQ(platform::Random::draw(1000), b);
+    // Each row equally likely over many seeds.
+    int hits[5] = {};
+    for (std::uint32_t s = 0; s < 5000; ++s) {
+        platform::Random::setSeed(s * 7919u);
+        ++hits[platform::Random::draw(5)];
+    }
+    for (int h : hits)
+        EXPECT_NEAR(h, 1000, 150);
+}
+
+TEST_F(Computer, RandomPlayerFindsTheOnlyRowLeft) {
+    for (std::uint32_t clock : {1u, 999u, 86399999u}) {
+        platform::Random::setClock([clock] { return clock; });
+        auto p = position({0, 0, 0, 4, 0, 0});
+        ASSERT_TRUE(p->JouerOrdinateur(tjPCBete));
+        const auto pris = selected(*p->Lignes[4]);
+        ASSERT_FALSE(pris.empty());
+        EXPECT_LE(pris.size(), 4u);
+        EXPECT_EQ(p->LigneSel, p->Lignes[4]);
+    }
+}
+
+TEST_F(Computer, HumanPlaysNothingAndWaitsForNothing) {
+    auto p = position({1, 3, 5});
+    EXPECT_FALSE(p->JouerOrdinateur(tjHumain));
+    EXPECT_EQ(pauses, 0);
+    EXPECT_EQ(p->NbClics, 0);
+}
+
+TEST_F(Computer, PauseHidesTheCursorWhileItWaits) {
+    Pause();
+    EXPECT_EQ(pauses, 1);
+    EXPECT_TRUE(cursorHidden);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Computer, HintTexts) {
+    struct Cas {
+        std::vector<int> counts;
+        const char* texte;
+    };
+    const Cas cas[] = {
+        {{1, 3, 5}, "Sélectionnez 2 pions sur la ligne numéro 3"},
+        {{0, 0, 4}, "Sélectionnez 4 pions sur la ligne numéro 3"},
+        {{1, 2, 0}, "Sélectionnez 1 pions sur la ligne numéro 2"},
+        {{0, 1, 1}, "Vous pouvez jouer ce que vous voulez ..."},
+        {{0, 0, 0}, "Vous pouvez jouer ce que vous voulez ..."},
+    };
+    for (const Cas& c : cas) {
+        auto p = position(c.counts);
+        QString texte;
+        p->Conseil(texte);
+        EXPECT_EQ(texte, QString::fromUtf8(c.texte));
+    }
+    // Selected pawns count as in play.
+    auto p = position({1, 3, 5});
+    p->Lignes[3]->Allums[5]->Selectionner();
+    QString texte;
+    p->Conseil(texte);
+    EXPECT_EQ(texte, QStringLiteral("Sélectionnez 2 pions sur la ligne numéro 3"));
+}
+
+} // namespace
