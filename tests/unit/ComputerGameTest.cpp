@@ -1,0 +1,306 @@
+// Games with computer players in the main window: a computer moves when its turn comes,
+// Esc stops a game between computers, and input handled during a computer's pauses can
+// neither nest games, nor give a turn two moves, nor touch a destroyed board.
+#include "TestSupport.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/Gagnant.h"
+#include "main/AccueilNim.h"
+#include "platform/Random.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+#include <random>
+
+using testing_support::ProgramDir;
+using testing_support::Recorder;
+
+namespace {
+
+class ComputerGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Each pause's wait runs the test's action in place of sleeping.
+        platform::Application::setSleepHook([this](int) {
+            ++pauses;
+            if (duringPause)
+                duringPause();
+        });
+        window = std::make_unique<TAccueil>();
+        AboutBoxWindow = new TAboutBoxWindow;
+        GagnantWindow = new TGagnantWindow;
+        GagnantWindow->TexteGagnant = QStringLiteral("%d %d");
+        window->FormatTitre = QStringLiteral("T%d J%d");
+        recorder.onModal = [this](QDialog& d) {
+            if (&d == GagnantWindow)
+                winners.push_back({window->Joueur, window->Tour});
+        };
+        window->show();
+    }
+    void TearDown() override {
+        platform::Application::setSleepHook({});
+        duringPause = nullptr;
+        window.reset();
+        delete GagnantWindow;
+        GagnantWindow = nullptr;
+        delete AboutBoxWindow;
+        AboutBoxWindow = nullptr;
+    }
+    bool over() const { return !window->B_Jouer->isEnabled(); }
+    void post(int key, Qt::KeyboardModifiers mods = {}) {
+        QWidget* focus = QApplication::focusWidget();
+        QCoreApplication::postEvent(focus ? focus : window.get(), new QKeyEvent(QEvent::KeyPress, key, mods));
+    }
+    void newGame(int rows) {
+        window->BoxNbLignes->setCurrentIndex(rows - 3);
+        emit window->BoxNbLignes->activated(rows - 3);
+    }
+
+    ProgramDir dir;
+    Recorder recorder;
+    std::unique_ptr<TAccueil> window;
+    std::function<void()> duringPause;
+    std::vector<std::pair<int, int>> winners;
+    int pauses = 0;
+};
+
+TEST_F(ComputerGame, ComputerPlaysFirstMoveAtOnce) {
+    window->B_1_pcClick(); // player 1 is to move: it plays now
+    EXPECT_EQ(window->TypesJoueurs[1], tjPC);
+    EXPECT_EQ(pauses, 2);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("T2 J2"));
+    EXPECT_EQ(Plateau->Lignes[5]->NbRestants(), 0); // 1 3 5 7 9: the whole row
+    window->B_1_pcClick();                            // not to move: recorded only
+    EXPECT_EQ(pauses, 2);
+    window->B_Nouveau->click();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("T2 J2"));
+    EXPECT_EQ(pauses, 4);
+}
+
+TEST_F(ComputerGame, OtherPlayerBecomesComputerAndPlaysAfterTheHumanMove) {
+    window->B_2_pc_beteClick();
+    EXPECT_EQ(pauses, 0);
+    Plateau->Lignes[5]->Allums[1]->Selectionner();
+    window->B_Jouer->click();
+    EXPECT_EQ(pauses, 2);
+    EXPECT_EQ(window->Joueur, 1);
+    EXPECT_EQ(window->Tour, 3);
+}
+
+TEST_F(ComputerGame, TwoComputersPlayAWholeGame) {
+    for (int rows : {3, 5, 9}) {
+        window->TypesJoueurs[1] = tjPC;
+        window->TypesJoueurs[2] = tjPCBete;
+        winners.clear();
+        newGame(rows);
+        ASSERT_TRUE(over()) << rows;
+        ASSERT_EQ(winners.size(), 1u);
+        EXPECT_EQ(winners[0].first, window->Joueur);
+        EXPECT_EQ(winners[0].second, window->Tour);
+        EXPECT_EQ(Plateau->NbLignesRestantes(), 0);
+        EXPECT_EQ(window->windowTitle(),
+                  QStringLiteral("T%1 J%2").arg(window->Tour).arg(window->Joueur));
+    }
+    // After the end, a change of kind only records it.
+    const int avant = pauses;
+    window->B_1_pc_beteClick();
+    EXPECT_EQ(pauses, avant);
+}
+
+TEST_F(ComputerGame, EscapeStopsAGameBetweenComputersAfterTheMoveInProgress) {
+    window->B_1_pc->setChecked(true);
+    window->B_2_pc->setChecked(true);
+    window->TypesJoueurs[1] = window->TypesJoueurs[2] = tjPC;
+    int tourAuEsc = 0;
+    duringPause = [&] {
+        if (pauses == 3) { // first pause of the second move
+            tourAuEsc = window->Tour;
+            post(Qt::Key_Escape);
+        }
+    };
+    newGame(9);
+    EXPECT_FALSE(over());
+    EXPECT_EQ(window->TypesJoueurs[1], tjHumain);
+    EXPECT_EQ(window->TypesJoueurs[2], tjHumain);
+    EXPECT_TRUE(window->B_1_humain->isChecked());
+    EXPECT_TRUE(window->B_2_humain->isChecked());
+    EXPECT_EQ(window->Tour, tourAuEsc + 1); // that move was still played
+    EXPECT_EQ(pauses, 4);
+}
+
+TEST_F(ComputerGame, HintAndAboutDuringAPause) {
+    duringPause = [&] {
+        if (pauses == 1) {
+            post(Qt::Key_F1, Qt::ShiftModifier);
+            post(Qt::Key_F1);
+        }
+    };
+    window->B_1_pcClick();
+    EXPECT_EQ(window->Tour, 2);
+    EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("Sélectionnez 9 pions sur la ligne numéro 5")});
+    EXPECT_EQ(recorder.modals, std::vector<QDialog*>{AboutBoxWindow});
+}
+
+TEST_F(ComputerGame, NewGameDuringAPauseStartsPromptlyWithoutTouchingTheOldBoard) {
+    window->TypesJoueurs[2] = tjPC;
+    Plateau->Lignes[5]->Allums[1]->Selectionner();
+    duringPause = [&] {
+        if (pauses == 1)
+            post(Qt::Key_F2);
+    };
+    window->B_Jouer->click(); // player 2 (computer) answers; F2 arrives in its first pause
+    // F2, pressed during the first wait, is handled in the second pause; the move stops
+    // there, selects nothing more, and the new game starts from the event loop.
+    EXPECT_EQ(pauses, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(window->Tour, 1);
+    EXPECT_EQ(window->Joueur, 1);
+    EXPECT_EQ(Plateau->NbLignesRestantes(), 5);
+    EXPECT_EQ(Plateau->Lignes[5]->NbRestants(), 9);
+}
+
+TEST_F(ComputerGame, SwitchingThePlayerToMoveDuringAPauseGivesNoSecondMove) {
+    window->TypesJoueurs[2] = tjHumain;
+    duringPause = [&] {
+        if (pauses == 1) // player 1 is moving: switch it again, and player 2 too
+            QMetaObject::invokeMethod(window->B_1_pc_bete, "trigger", Qt::QueuedConnection);
+        if (pauses == 2)
+            QMetaObject::invokeMethod(window->B_2_pc, "trigger", Qt::QueuedConnection);
+    };
+    window->B_1_pcClick();
+    EXPECT_EQ(window->Tour, 2); // one move, handed to player 2, still human then
+    EXPECT_EQ(pauses, 2);
+    // Player 2's switch, made during the second pause, is handled now: it plays, and
+    // player 1, a random computer by now, answers, to the end of the game.
+    QApplication::processEvents();
+    EXPECT_EQ(window->TypesJoueurs[1], tjPCBete);
+    EXPECT_EQ(window->TypesJoueurs[2], tjPC);
+    EXPECT_TRUE(over());
+    EXPECT_EQ(pauses, 2 * window->Tour);
+    EXPECT_EQ(winners.size(), 1u);
+}
+
+TEST_F(ComputerGame, ClosingDuringAPauseEndsCleanly) {
+    window->TypesJoueurs[1] = window->TypesJoueurs[2] = tjPCBete;
+    duringPause = [&] {
+        if (pauses == 5)
+            QMetaObject::invokeMethod(window.get(), "close", Qt::QueuedConnection);
+    };
+    newGame(7);
+    EXPECT_EQ(Plateau, nullptr);
+    EXPECT_LE(pauses, 6);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ComputerGame, RepeatedNewGamesBetweenComputersDoNotNest) {
+    window->TypesJoueurs[1] = window->TypesJoueurs[2] = tjPC;
+    std::uintptr_t top = 0, deepest = ~std::uintptr_t(0);
+    int presses = 0;
+    duringPause = [&] {
+        char probe;
+        const auto here = reinterpret_cast<std::uintptr_t>(&probe);
+        if (!top)
+            top = here;
+        deepest = std::min(deepest, here);
+        if (presses < 300) {
+            ++presses;
+            post(Qt::Key_F2);
+        }
+    };
+    newGame(9);
+    for (int i = 0; i < 2000 && presses < 300; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(presses, 300);
+    // Nested games would grow the stack by several kilobytes per press.
+    EXPECT_LT(top - deepest, 64u * 1024u);
+    duringPause = nullptr;
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(over());
+}
+
+// Many games between computers with random commands and clicks injected at every pumping
+// point. Built with the sanitizers, a use of a destroyed board or an endless search
+// shows up here.
+TEST_F(ComputerGame, RandomInputAtPumpingPointsNeverBreaksAGame) {
+    std::mt19937 rng(12345);
+    const auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    const auto computers = [&] {
+        window->TypesJoueurs[1] = TTypeJoueur(1 + pick(2));
+        window->TypesJoueurs[2] = TTypeJoueur(1 + pick(2));
+    };
+    duringPause = [&] {
+        switch (pick(14)) {
+        case 0:
+            post(Qt::Key_F2);
+            break;
+        case 1:
+            post(Qt::Key_F5);
+            break;
+        case 2:
+            post(Qt::Key_Escape);
+            break;
+        case 3:
+            post(Qt::Key_F1, pick(2) ? Qt::ShiftModifier : Qt::NoModifier);
+            break;
+        case 4: {
+            const int i = pick(7);
+            QMetaObject::invokeMethod(window.get(), [this, i] {
+                window->BoxNbLignes->setCurrentIndex(i);
+                emit window->BoxNbLignes->activated(i);
+            }, Qt::QueuedConnection);
+            break;
+        }
+        case 5: {
+            QAction* items[] = {window->B_1_humain, window->B_1_pc,     window->B_1_pc_bete,
+                                window->B_2_humain, window->B_2_pc,     window->B_2_pc_bete};
+            QMetaObject::invokeMethod(items[pick(6)], "trigger", Qt::QueuedConnection);
+            break;
+        }
+        case 6:
+        case 7:
+        case 8:
+            if (Plateau) {
+                TLigne* l = Plateau->Lignes[1 + pick(Plateau->NbLignes)];
+                TAllum* a = l->Allums[1 + pick(l->NbAllum)];
+                const QPointF c(16, 16);
+                QCoreApplication::postEvent(a, new QMouseEvent(QEvent::MouseButtonPress, c, c, c, Qt::LeftButton,
+                                                               Qt::LeftButton, Qt::NoModifier));
+                QCoreApplication::postEvent(a, new QMouseEvent(QEvent::MouseButtonRelease, c, c, c, Qt::LeftButton,
+                                                               Qt::NoButton, Qt::NoModifier));
+            }
+            break;
+        case 9:
+            QMetaObject::invokeMethod(window.get(), [this, f = pick(6)] {
+                window->BoxFormes->setCurrentIndex(f);
+                emit window->BoxFormes->activated(f);
+            }, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+    };
+    for (int game = 0; game < 40; ++game) {
+        computers();
+        newGame(3 + pick(7));
+        // Whatever stopped the chain (Esc, a human kind, an emptied selection), put the
+        // computers back until the game is over.
+        for (int round = 0; round < 500 && !over(); ++round) {
+            QApplication::processEvents();
+            if (over())
+                break;
+            computers();
+            window->ChangerTypeJoueur(window->Joueur, window->TypesJoueurs[window->Joueur]);
+        }
+        ASSERT_TRUE(over()) << "game " << game;
+        EXPECT_EQ(Plateau->NbLignesRestantes(), 0);
+    }
+    duringPause = nullptr;
+}
+
+} // namespace
