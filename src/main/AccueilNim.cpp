@@ -2,6 +2,7 @@
 #include "main/AccueilNim.h"
 
 #include "dialogs/AboutBox.h"
+#include "main/ListeOutils.h"
 #include "platform/Application.h"
 #include "platform/Cursors.h"
 #include "platform/Dialogs.h"
@@ -136,7 +137,7 @@ void TAccueil::CreerControles() {
     B_About = CreerBouton("B_About", 2, QStringLiteral("Informations (F1)"));
     B_Options = CreerBouton("B_Options", 4, QStringLiteral("Options"));
 
-    BoxNbLignes = new QComboBox(ToolBar1);
+    BoxNbLignes = new ListeOutils(ToolBar1);
     BoxNbLignes->setObjectName(QStringLiteral("BoxNbLignes"));
     BoxNbLignes->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
                            QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
@@ -144,7 +145,7 @@ void TAccueil::CreerControles() {
     BoxNbLignes->setToolTip(QStringLiteral("Nombre de lignes"));
     BoxNbLignes->setFixedWidth(34);
 
-    BoxFormes = new QComboBox(ToolBar1);
+    BoxFormes = new ListeOutils(ToolBar1);
     BoxFormes->setObjectName(QStringLiteral("BoxFormes"));
     BoxFormes->addItems({QStringLiteral("Cônes"), QStringLiteral("Boules"), QStringLiteral("Cubes"),
                          QStringLiteral("Tetra"), QStringLiteral("Autos"),
@@ -154,10 +155,6 @@ void TAccueil::CreerControles() {
     for (QComboBox* box : {BoxNbLignes, BoxFormes}) {
         box->setEditable(false);
         box->setFocusPolicy(Qt::StrongFocus);
-        QPalette argent = box->palette();
-        argent.setColor(QPalette::Base, QColor(192, 192, 192));
-        argent.setColor(QPalette::Button, QColor(192, 192, 192));
-        box->setPalette(argent);
         // The open list may be wider than the closed box.
         box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 24);
     }

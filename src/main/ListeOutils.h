@@ -1,0 +1,13 @@
+// The drop-down lists of the tool bar: narrow silver boxes that draw their own slim
+// arrow, so that the shape names fit.
+#pragma once
+
+#include <QComboBox>
+
+class ListeOutils : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
