@@ -1,9 +1,380 @@
 #include "dialogs/AboutBox.h"
 
+#include "dialogs/LinkLabel.h"
+#include "platform/Application.h"
+#include "platform/Bitmap.h"
+#include "platform/Cursors.h"
+#include "platform/Exceptions.h"
+#include "platform/IniFile.h"
+#include "platform/Panel.h"
+#include "platform/Picture.h"
+#include "platform/Shell.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringDecoder>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
 TAboutBoxWindow* AboutBoxWindow = nullptr;
+
+namespace {
+
+const QString AdresseMail = QStringLiteral("auteur@example.org");
+const QString AdresseSite = QStringLiteral("https://www.example.org/pionnade/");
+const QString AdresseSources = QStringLiteral("https://www.example.org/strategie-nim/");
+
+// The texts shown until a language gives its own.
+const QString TexteCredits =
+    QStringLiteral("La stratégie gagnante, l'intelligence de l'ordinateur, vient du site web "
+                   "d'un laboratoire de recherche ; elle est disponible à l'adresse ci-dessous.");
+const QString TexteDev = QStringLiteral("Ce programme a été écrit en C++ avec la bibliothèque Qt.");
+
+QFont Police(const QString& famille, int pixels, bool gras = false) {
+    QFont police(famille);
+    police.setPixelSize(pixels);
+    police.setBold(gras);
+    return police;
+}
+
+platform::Panel* CreerPanel(QWidget* parent, const char* nom, platform::Bevel interieur) {
+    auto* panel = new platform::Panel(parent);
+    panel->setObjectName(QLatin1String(nom));
+    panel->setBevelOuter(platform::Bevel::Lowered);
+    panel->setBevelInner(interieur);
+    return panel;
+}
+
+// A label that takes the size of its text.
+template <class Label>
+Label* CreerLabel(QWidget* parent, const char* nom, int x, int y, const QString& texte) {
+    auto* label = new Label(parent);
+    label->setObjectName(QLatin1String(nom));
+    label->setText(texte);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+platform::Picture* CreerImage(QWidget* parent, const char* nom, int x, int y) {
+    auto* image = new platform::Picture(parent);
+    image->setObjectName(QLatin1String(nom));
+    image->setTransparent(true);
+    image->move(x, y);
+    return image;
+}
+
+// The picture, with the control taking its size.
+void MontrerImage(platform::Picture& image, const platform::Bitmap& bitmap) {
+    image.setPicture(bitmap);
+    if (!bitmap.isEmpty())
+        image.resize(bitmap.size());
+}
+
+// A page of the tab control, holding one panel with both bevels that fills it.
+platform::Panel* CreerPage(QTabWidget* onglets, QWidget*& page, const char* nomPage,
+                           const char* nomPanel, const char* icone, const QString& texte) {
+    page = new QWidget;
+    page->setObjectName(QLatin1String(nomPage));
+    platform::Panel* panel = CreerPanel(page, nomPanel, platform::Bevel::Raised);
+    // The panel stands a little inside the tab control's edges, below the tabs.
+    auto* remplir = new QVBoxLayout(page);
+    remplir->setContentsMargins(4, 0, 4, 4);
+    remplir->addWidget(panel);
+    onglets->addTab(page, QIcon(QString::fromLatin1(icone)), texte);
+    return panel;
+}
+
+// The language file's path with its extension replaced, as the history file goes with it.
+QString CheminHistorique(const QString& langue) {
+    const qsizetype point = langue.lastIndexOf(QLatin1Char('.'));
+    const qsizetype dossier = langue.lastIndexOf(QLatin1Char('/'));
+    return (point > dossier ? langue.left(point) : langue) + QStringLiteral(".nhs");
+}
+
+// The lines of a Windows-1252 text file, broken at CR LF or LF; a break that ends the file
+// starts no further line.
+QStringList LireLignes(const QString& chemin) {
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        throw platform::EInOutError(QStringLiteral("File not found"));
+    const QByteArray octets = fichier.readAll();
+    if (fichier.error() != QFileDevice::NoError)
+        throw platform::EInOutError(QStringLiteral("File not found"));
+    QStringDecoder decodeur("windows-1252");
+    QStringList lignes = QString(decodeur(octets)).split(QLatin1Char('\n'));
+    if (lignes.back().isEmpty())
+        lignes.removeLast();
+    for (QString& ligne : lignes)
+        if (ligne.endsWith(QLatin1Char('\r')))
+            ligne.chop(1);
+    return lignes;
+}
+
+} // namespace
 
 TAboutBoxWindow::TAboutBoxWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBoxWindow"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Informations"));
+    setFont(Police(QStringLiteral("MS Sans Serif"), 11));
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, platform::Panel::buttonFace());
+    setPalette(fond);
+    setAutoFillBackground(true);
+    setFixedSize(427, 261);
+
+    CreerControles();
+    // Key preview: Enter and Esc close the box whatever control has the focus.
+    qApp->installEventFilter(this);
+
+    platform::guard([this] { FormCreate(); });
 }
 
-void TAboutBoxWindow::ChargerLangue(const platform::IniFile&) {}
+void TAboutBoxWindow::CreerControles() {
+    using platform::Bevel;
+
+    Panel3 = CreerPanel(this, "Panel3", Bevel::None);
+    Panel3->setGeometry(2, 2, 423, 47);
+
+    L_Titre = new QLabel(QStringLiteral("Pionnade"), Panel3);
+    L_Titre->setObjectName(QStringLiteral("L_Titre"));
+    L_Titre->setGeometry(48, 0, 329, 33);
+    L_Titre->setAlignment(Qt::AlignCenter);
+    L_Titre->setFont(Police(QStringLiteral("Arial"), 27, true));
+
+    platform::Bitmap logo;
+    logo.assign(QImage(QStringLiteral(":/ui/about_logo.png")));
+    Image1 = CreerImage(Panel3, "Image1", 8, 8);
+    MontrerImage(*Image1, logo);
+    Image2 = CreerImage(Panel3, "Image2", 384, 8);
+    MontrerImage(*Image2, logo);
+
+    L_Version = new QLabel(QStringLiteral("Version") + SuffixeVersion(), Panel3);
+    L_Version->setObjectName(QStringLiteral("L_Version"));
+    L_Version->setGeometry(48, 32, 329, 14);
+    L_Version->setAlignment(Qt::AlignCenter);
+    L_Version->setFont(Police(QStringLiteral("Arial"), 9));
+
+    Panel4 = CreerPanel(this, "Panel4", Bevel::None);
+    Panel4->setGeometry(2, 52, 423, 173);
+
+    PageControl1 = new QTabWidget(Panel4);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(Panel4->clientRect());
+    PageControl1->setIconSize(QSize(16, 16));
+    PageControl1->setDocumentMode(true);
+    PageControl1->tabBar()->setDrawBase(false);
+    PageControl1->tabBar()->setExpanding(false);
+    // Flat buttons: the open page's tab pushed in, the others lighting up under the mouse.
+    PageControl1->tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { background: transparent; border: 1px solid transparent;"
+                       "  padding: 3px 6px; margin: 2px 0px 2px 4px; }"
+                       "QTabBar::tab:hover { background: #fafafa;"
+                       "  border-color: #ffffff #a0a0a0 #a0a0a0 #ffffff; }"
+                       "QTabBar::tab:selected { background: #e3e3e3;"
+                       "  border-color: #a0a0a0 #ffffff #ffffff #a0a0a0; }"));
+
+    Panel2 = CreerPage(PageControl1, TabSheet1, "TabSheet1", "Panel2", ":/ui/tab0.png",
+                       QStringLiteral("Créateur "));
+    Panel2->setMouseTracking(true);
+    Label6 = CreerLabel<QLabel>(Panel2, "Label6", 16, 16, QStringLiteral("© 2026 Jean Exemple"));
+    L_InfMail = CreerLabel<QLabel>(Panel2, "L_InfMail", 40, 40, QStringLiteral("Mail :"));
+    L_Mail = CreerLabel<TLinkLabel>(Panel2, "L_Mail", 96, 40, AdresseMail);
+    L_InfWeb = CreerLabel<QLabel>(Panel2, "L_InfWeb", 40, 64, QStringLiteral("Web :"));
+    L_Site = CreerLabel<TLinkLabel>(Panel2, "L_Site", 96, 64, AdresseSite);
+    L_InfICQ = CreerLabel<QLabel>(Panel2, "L_InfICQ", 40, 88, QStringLiteral("ICQ :"));
+    Label5 = CreerLabel<QLabel>(Panel2, "Label5", 96, 88, QStringLiteral("123456789"));
+    L_Dev = CreerLabel<QLabel>(Panel2, "L_Dev", 16, 112, TexteDev);
+
+    Panel5 = CreerPage(PageControl1, TabSheet2, "TabSheet2", "Panel5", ":/ui/tab3.png",
+                       QStringLiteral("Historique "));
+    L_Historique = new QPlainTextEdit(Panel5);
+    L_Historique->setObjectName(QStringLiteral("L_Historique"));
+    L_Historique->setReadOnly(true);
+    L_Historique->setFrameShape(QFrame::NoFrame);
+    L_Historique->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    L_Historique->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette memo = L_Historique->palette();
+    memo.setColor(QPalette::Base, platform::Panel::buttonFace());
+    L_Historique->setPalette(memo);
+    auto* remplir = new QVBoxLayout(Panel5);
+    remplir->setContentsMargins(2, 2, 2, 2);
+    remplir->addWidget(L_Historique);
+
+    Panel6 = CreerPage(PageControl1, TabSheet3, "TabSheet3", "Panel6", ":/ui/tab1.png",
+                       QStringLiteral("Crédits "));
+    Panel6->setMouseTracking(true);
+    Image3 = CreerImage(Panel6, "Image3", 16, 16);
+    Image3->resize(77, 76);
+    L_Credits = new QLabel(Panel6);
+    L_Credits->setObjectName(QStringLiteral("L_Credits"));
+    L_Credits->setGeometry(112, 16, 281, 76);
+    L_Credits->setWordWrap(true);
+    L_Credits->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    L_Credits->setAutoFillBackground(true);
+    L_Credits->setText(TexteCredits);
+    L_Sources = CreerLabel<TLinkLabel>(Panel6, "L_Sources", 112, 104, AdresseSources);
+
+    PageControl1->setCurrentWidget(TabSheet1);
+
+    Panel1 = CreerPanel(this, "Panel1", Bevel::None);
+    Panel1->setGeometry(2, 228, 423, 31);
+    B_OK = new QPushButton(QIcon(QStringLiteral(":/ui/ok.png")), QStringLiteral("OK"), Panel1);
+    B_OK->setObjectName(QStringLiteral("B_OK"));
+    B_OK->setGeometry(Panel1->clientRect());
+    B_OK->setIconSize(QSize(16, 16));
+    B_OK->setAutoDefault(false);
+    B_OK->setFlat(true);
+    // Flat until the mouse comes over it, like the tabs.
+    B_OK->setStyleSheet(
+        QStringLiteral("QPushButton { border: 1px solid transparent; padding: 0px 8px; }"
+                       "QPushButton:hover { background: #fafafa;"
+                       "  border-color: #ffffff #a0a0a0 #a0a0a0 #ffffff; }"
+                       "QPushButton:pressed { background: #e3e3e3;"
+                       "  border-color: #a0a0a0 #ffffff #ffffff #a0a0a0; }"));
+
+    const auto relier = [this](void (TAboutBoxWindow::*gestionnaire)()) {
+        return [this, gestionnaire] { (this->*gestionnaire)(); };
+    };
+    L_Mail->OnMouseMove = relier(&TAboutBoxWindow::L_MailMouseMove);
+    L_Site->OnMouseMove = relier(&TAboutBoxWindow::L_SiteMouseMove);
+    L_Sources->OnMouseMove = relier(&TAboutBoxWindow::L_SourcesMouseMove);
+    L_Mail->OnClick = relier(&TAboutBoxWindow::L_MailClick);
+    L_Site->OnClick = relier(&TAboutBoxWindow::L_SiteClick);
+    L_Sources->OnClick = relier(&TAboutBoxWindow::L_SourcesClick);
+    connect(B_OK, &QPushButton::clicked, this,
+            [this] { platform::guard([this] { B_OKClick(); }); });
+}
+
+QString TAboutBoxWindow::SuffixeVersion() {
+    return QStringLiteral(" " PIONNADE_VERSION " (" PIONNADE_RELEASE_DATE ")");
+}
+
+void TAboutBoxWindow::ChargerLangue(const platform::IniFile& FichierLangue) {
+    const auto lire = [&](const char* cle, const QString& defaut) {
+        return FichierLangue.ReadString(QStringLiteral("AboutBox"), QLatin1String(cle), defaut);
+    };
+    setWindowTitle(lire("Caption", QStringLiteral("Informations")));
+    L_Titre->setText(lire("Titre", QStringLiteral("Pionnade")));
+    L_Version->setText(lire("Version", QStringLiteral("Version")) + SuffixeVersion());
+    L_Credits->setText(lire("Credits", TexteCredits));
+    L_Dev->setText(lire("Dev", TexteDev));
+    L_Dev->adjustSize();
+    PageControl1->setTabText(PageControl1->indexOf(TabSheet1),
+                             lire("TabCreateur", QStringLiteral("Créateur")));
+    PageControl1->setTabText(PageControl1->indexOf(TabSheet2),
+                             lire("TabHist", QStringLiteral("Historique")));
+    PageControl1->setTabText(PageControl1->indexOf(TabSheet3),
+                             lire("TabCredits", QStringLiteral("Crédits")));
+
+    L_Historique->clear();
+    L_Historique->setPlainText(
+        LireLignes(CheminHistorique(FichierLangue.fileName())).join(QLatin1Char('\n')));
+}
+
+void TAboutBoxWindow::FormCreate() {
+    platform::Cursors::apply(*L_Mail, 2);
+    platform::Cursors::apply(*L_Site, 2);
+    platform::Cursors::apply(*L_Sources, 2);
+    platform::Bitmap photo;
+    photo.loadFromFile(platform::Application::exeDir() + QStringLiteral("res/vorel.bmp"));
+    MontrerImage(*Image3, photo);
+}
+
+void TAboutBoxWindow::L_MailMouseMove() {
+    L_Mail->setLit(true);
+}
+void TAboutBoxWindow::L_SiteMouseMove() {
+    L_Site->setLit(true);
+}
+void TAboutBoxWindow::L_SourcesMouseMove() {
+    L_Sources->setLit(true);
+}
+
+void TAboutBoxWindow::Panel2MouseMove() {
+    L_Mail->setLit(false);
+    L_Site->setLit(false);
+}
+void TAboutBoxWindow::Panel6MouseMove() {
+    L_Sources->setLit(false);
+}
+
+void TAboutBoxWindow::L_MailClick() {
+    platform::openUrl(QStringLiteral("mailto:") + AdresseMail);
+}
+void TAboutBoxWindow::L_SiteClick() {
+    platform::openUrl(AdresseSite);
+}
+void TAboutBoxWindow::L_SourcesClick() {
+    platform::openUrl(AdresseSources);
+}
+
+void TAboutBoxWindow::B_OKClick() {
+    close();
+}
+
+bool TAboutBoxWindow::FormKeyDown(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        close();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Sees the keys of the box before its focused control (only their first delivery, not
+// their propagation to the control's parents) and the mouse moves over the two panels.
+bool TAboutBoxWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        if (!watched->isWidgetType())
+            break;
+        auto* cible = static_cast<QWidget*>(watched);
+        QWidget* focus = QApplication::focusWidget();
+        const bool premier = (focus && focus->window() == this) ? cible == focus : cible == this;
+        if (!premier || cible->window() != this)
+            break;
+        const int touche = static_cast<QKeyEvent*>(event)->key();
+        bool utilisee = false;
+        platform::guard([&] { utilisee = FormKeyDown(touche); });
+        if (utilisee)
+            return true;
+        break;
+    }
+    case QEvent::MouseMove:
+        if (watched == Panel2)
+            platform::guard([this] { Panel2MouseMove(); });
+        else if (watched == Panel6)
+            platform::guard([this] { Panel6MouseMove(); });
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TAboutBoxWindow::CentrerFenetre() {
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ecran)
+        return;
+    QRect cadre = frameGeometry();
+    cadre.moveCenter(ecran->availableGeometry().center());
+    move(cadre.topLeft());
+}
+
+void TAboutBoxWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        CentrerFenetre();
+}

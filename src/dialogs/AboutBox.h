@@ -3,18 +3,82 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPlainTextEdit;
+class QTabWidget;
+class QPushButton;
+class TLinkLabel;
 
 namespace platform {
 class IniFile;
-}
+class Panel;
+class Picture;
+} // namespace platform
 
 class TAboutBoxWindow : public QDialog {
 public:
     explicit TAboutBoxWindow(QWidget* parent = nullptr);
 
+    // Controls, in the order of their declaration.
+    platform::Panel* Panel3 = nullptr;
+    QLabel* L_Titre = nullptr;
+    platform::Picture* Image1 = nullptr;
+    platform::Picture* Image2 = nullptr;
+    QLabel* L_Version = nullptr;
+    platform::Panel* Panel4 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    platform::Panel* Panel2 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* L_InfMail = nullptr;
+    TLinkLabel* L_Mail = nullptr;
+    QLabel* L_InfWeb = nullptr;
+    TLinkLabel* L_Site = nullptr;
+    QLabel* L_InfICQ = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* L_Dev = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    platform::Panel* Panel5 = nullptr;
+    QPlainTextEdit* L_Historique = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    platform::Panel* Panel6 = nullptr;
+    platform::Picture* Image3 = nullptr;
+    QLabel* L_Credits = nullptr;
+    TLinkLabel* L_Sources = nullptr;
+    platform::Panel* Panel1 = nullptr;
+    QPushButton* B_OK = nullptr;
+
+    // " <version> (<release date>)", appended to the text of L_Version.
+    static QString SuffixeVersion();
+
     // Applies the texts of the section AboutBox of the open language file, then loads the
-    // history file that goes with it.
+    // history file that goes with it (same path, extension ".nhs"). Throws EInOutError
+    // "File not found" when the history cannot be read; the texts are in place by then.
     void ChargerLangue(const platform::IniFile& FichierLangue);
+
+    // Event handlers.
+    void FormCreate();
+    void L_MailMouseMove();
+    void L_SiteMouseMove();
+    void L_SourcesMouseMove();
+    void Panel2MouseMove();
+    void Panel6MouseMove();
+    void L_MailClick();
+    void L_SiteClick();
+    void L_SourcesClick();
+    void B_OKClick();
+    // Returns true when it used the key, which then goes no further.
+    bool FormKeyDown(int key);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreerControles();
+    void CentrerFenetre();
 };
 
 extern TAboutBoxWindow* AboutBoxWindow;

@@ -1,17 +1,161 @@
 #include "dialogs/Gagnant.h"
 
+#include "platform/Application.h"
+#include "platform/Bitmap.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
+#include "platform/IniFile.h"
+#include "platform/Panel.h"
+#include "platform/Picture.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 TGagnantWindow* GagnantWindow = nullptr;
 
+namespace {
+// A flat button with its picture and caption centred together: no frame until the mouse is
+// over it or it is pressed, and it never takes the focus.
+class BoutonPlat : public QPushButton {
+public:
+    BoutonPlat(const QIcon& image, const QString& texte, QWidget* parent)
+        : QPushButton(image, texte, parent) {
+        setFlat(true);
+        setAutoDefault(false);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_Hover);
+        setIconSize(QSize(16, 16));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        if (isEnabled() && underMouse())
+            option.features &= ~QStyleOptionButton::Flat;
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+};
+
+// A label of fixed size with its text centred on its top line.
+QLabel* etiquette(QWidget* parent, const char* name, const QRect& cadre, const QString& texte) {
+    auto* label = new QLabel(texte, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->move(cadre.topLeft());
+    label->setFixedSize(cadre.size());
+    return label;
+}
+
+// A cup: drawn at its own size, its background colour left out.
+platform::Picture* coupe(QWidget* parent, const char* name, const QPoint& position) {
+    auto* image = new platform::Picture(parent);
+    image->setObjectName(QLatin1String(name));
+    image->setGeometry(QRect(position, QSize(43, 62)));
+    image->setTransparent(true);
+    return image;
+}
+
+platform::Panel* panneau(QWidget* parent, const char* name, const QRect& cadre) {
+    auto* panel = new platform::Panel(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setGeometry(cadre);
+    panel->setBevelOuter(platform::Bevel::Lowered);
+    panel->setBevelInner(platform::Bevel::None);
+    return panel;
+}
+} // namespace
+
 TGagnantWindow::TGagnantWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("GagnantWindow"));
+    // A fixed border: a title bar with its close box, nothing to resize or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Partie terminée"));
+    QFont police(QStringLiteral("MS Sans Serif"));
+    police.setPixelSize(11);
+    setFont(police);
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, platform::Panel::buttonFace());
+    setPalette(fond);
+    setAutoFillBackground(true);
+    setFixedSize(370, 154);
+
+    CreerControles();
+    platform::guard([this] { FormCreate(); });
+}
+
+void TGagnantWindow::CreerControles() {
+    Panel1 = panneau(this, "Panel1", QRect(2, 2, 367, 114));
+
+    L_PartieTerminee = etiquette(Panel1, "L_PartieTerminee", QRect(64, 16, 241, 33),
+                                 QStringLiteral("Partie terminée"));
+    QFont titre(QStringLiteral("Arial"));
+    titre.setPixelSize(24);
+    titre.setBold(true);
+    L_PartieTerminee->setFont(titre);
+
+    L_Texte = etiquette(Panel1, "L_Texte", QRect(64, 72, 241, 13), QStringLiteral("gagné"));
+
+    Image1 = coupe(Panel1, "Image1", QPoint(15, 24));
+    Image2 = coupe(Panel1, "Image2", QPoint(309, 24));
+
+    Panel2 = panneau(this, "Panel2", QRect(2, 120, 367, 33));
+
+    B_OK = new BoutonPlat(QIcon(QStringLiteral(":/ui/ok.png")), QStringLiteral("OK"), Panel2);
+    B_OK->setObjectName(QStringLiteral("B_OK"));
+    B_OK->setGeometry(0, 0, 367, 33);
+    connect(B_OK, &QPushButton::clicked, this,
+            [this] { platform::guard([this] { B_OKClick(); }); });
+}
+
+void TGagnantWindow::FormCreate() {
+    platform::Bitmap trophee;
+    trophee.loadFromFile(platform::Application::exeDir() + QStringLiteral("res/coupe.bmp"));
+    Image1->setPicture(trophee);
+    // Each side holds a picture of its own: reloading one leaves the other as it is.
+    Image2->setPicture(Image1->picture());
+}
+
+void TGagnantWindow::B_OKClick() {
+    accept();
 }
 
 void TGagnantWindow::Annoncer(int NumJoueur, int NbCoups) {
-    setWindowTitle(platform::Format(TexteGagnant, {NumJoueur, NbCoups}));
+    // The format comes from a language file: a bad one raises before anything is shown.
+    L_Texte->setText(platform::Format(TexteGagnant, {NumJoueur, NbCoups}));
     platform::execModal(*this);
 }
 
-void TGagnantWindow::ChargerLangue(const platform::IniFile&) {}
+void TGagnantWindow::ChargerLangue(const platform::IniFile& FichierLangue) {
+    const QString section = QStringLiteral("Gagnant");
+    setWindowTitle(FichierLangue.ReadString(section, QStringLiteral("Caption"),
+                                            QStringLiteral("Partie Terminée")));
+    L_PartieTerminee->setText(FichierLangue.ReadString(section, QStringLiteral("Titre"),
+                                                       QStringLiteral("Partie terminée")));
+    TexteGagnant = FichierLangue.ReadString(section, QStringLiteral("Gagnant"),
+                                            QStringLiteral("Le Joueur %d a gagné en %d coups !"));
+}
+
+void TGagnantWindow::CentrerFenetre() {
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ecran)
+        return;
+    QRect cadre = frameGeometry();
+    cadre.moveCenter(ecran->availableGeometry().center());
+    move(cadre.topLeft());
+}
+
+void TGagnantWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Centred on the desktop each time, not over the main window.
+    if (!event->spontaneous())
+        CentrerFenetre();
+}

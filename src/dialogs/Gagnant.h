@@ -1,24 +1,53 @@
-// The end-of-game dialog: it names the winner and the number of moves of the game.
+// The end-of-game dialog: a cup on each side of the title, the winner's line under it and
+// an OK button below. It names the winner and the number of moves of the game.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 
+class QLabel;
+class QPushButton;
+class QShowEvent;
+
 namespace platform {
 class IniFile;
-}
+class Panel;
+class Picture;
+} // namespace platform
 
 class TGagnantWindow : public QDialog {
 public:
     explicit TGagnantWindow(QWidget* parent = nullptr);
 
-    // Winner format: the winning player's number, then the number of moves.
+    // Controls, in the order of their declaration.
+    platform::Panel* Panel1 = nullptr;
+    QLabel* L_PartieTerminee = nullptr;
+    QLabel* L_Texte = nullptr;
+    platform::Picture* Image1 = nullptr;
+    platform::Picture* Image2 = nullptr;
+    platform::Panel* Panel2 = nullptr;
+    QPushButton* B_OK = nullptr;
+
+    // Winner format: the winning player's number, then the number of moves. Empty until a
+    // language has been applied.
     QString TexteGagnant;
 
-    // Shows the dialog modally with the winner's line; returns when it is closed.
+    // Shows the dialog modally with the winner's line; returns when it is closed. A format
+    // that does not take two integers raises EConvertError and nothing is shown.
     void Annoncer(int NumJoueur, int NbCoups);
     // Applies the texts of the section Gagnant of the open language file.
     void ChargerLangue(const platform::IniFile& FichierLangue);
+
+    // Event handlers.
+    void FormCreate();
+    void B_OKClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreerControles();
+    void CentrerFenetre();
 };
 
 extern TGagnantWindow* GagnantWindow;

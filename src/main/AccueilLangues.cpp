@@ -1,8 +1,115 @@
 // The language files: the language menu and the application of a language's texts.
+#include "dialogs/AboutBox.h"
+#include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
+#include "main/Langues.h"
+#include "platform/Application.h"
+#include "platform/Exceptions.h"
+#include "platform/IniFile.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QListView>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+const QString Config = QStringLiteral("Config");
+const QString CleLangue = QStringLiteral("Langue");
+const QString Section = QStringLiteral("AccueilNim");
+
+platform::IniFile Reglages() {
+    return platform::IniFile(langues::FichierReglages(platform::Application::exeName()));
+}
+} // namespace
+
+// One item per language file, in the order of Langues; item i is named M_NLGi and shows
+// the first line of Langues[i]. The items are made from the last to the first, each put
+// at the top, so a file that cannot be read leaves the items of the names after it.
 void TAccueil::ChercherLangues() {
     Langues = std::make_unique<QStringList>();
+    const QString dossier = platform::Application::exeDir();
+    *Langues = langues::ChercherFichiers(dossier);
+
+    auto* groupe = new QActionGroup(this);
+    groupe->setObjectName(QStringLiteral("GroupeLangues"));
+    groupe->setExclusive(true);
+    for (qsizetype i = Langues->size() - 1; i >= 0; --i) {
+        const QString titre = langues::LireTitre(dossier + Langues->at(i));
+        auto* item = new QAction(titre, this);
+        item->setObjectName(QStringLiteral("M_NLG%1").arg(i));
+        item->setCheckable(true);
+        groupe->addAction(item);
+        connect(item, &QAction::triggered, this,
+                [this, item] { platform::guard([this, item] { ChoisirLangue(item); }); });
+        const QList<QAction*> items = Langue1->actions();
+        Langue1->insertAction(items.isEmpty() ? nullptr : items.first(), item);
+    }
 }
 
-void TAccueil::ChoisirLangue(QObject*) {}
+// A language item as sender is the user's choice, which is remembered in the settings;
+// anything else is the start-up, which takes the remembered choice (the first language
+// by default). The texts are then read from the language file; a missing file or key
+// leaves the French text.
+void TAccueil::ChoisirLangue(QObject* sender) {
+    QString fichier;
+    if (auto* item = qobject_cast<QAction*>(sender)) {
+        const int i = langues::NumeroItem(item->objectName());
+        if (!Langues || i < 0 || i >= Langues->size())
+            throw platform::EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+        fichier = Langues->at(i);
+        item->setChecked(true);
+        Reglages().WriteString(Config, CleLangue, fichier);
+    } else {
+        // The settings are outside input: whatever directory the value names, the file is
+        // taken from the program's directory.
+        fichier =
+            langues::NomSimple(Reglages().ReadString(Config, CleLangue, QStringLiteral("0.nlg")));
+        const int i = langues::NumeroFichier(fichier);
+        const QList<QAction*> items = Langue1->actions();
+        if (i < 0 || i >= items.size())
+            throw platform::EListError(QStringLiteral("Menu index out of range"));
+        items[i]->setChecked(true);
+    }
+
+    const platform::IniFile langue(platform::Application::exeDir() + fichier);
+    const auto lire = [&langue](const char* cle, const char* texte) {
+        return langue.ReadString(Section, QLatin1String(cle), QString::fromUtf8(texte));
+    };
+    FormatTitre = lire("Caption", "Pionnade [Tour %d : Joueur %d]");
+    TexteAucunPion = lire("NoSelect", "Aucun pion sélectionné");
+    M_ChangeCouleur->setText(lire("MenuCouleurs", "Couleurs différentes par joueur"));
+    Joueur11->setTitle(lire("MenuJoueur1", "Joueur 1"));
+    B_1_humain->setText(lire("MenuJoueurHumain", "Humain"));
+    B_1_pc->setText(lire("MenuJoueurPC", "PC"));
+    B_1_pc_bete->setText(lire("MenuJoueurPCBete", "PC aléatoire"));
+    Joueur21->setTitle(lire("MenuJoueur2", "Joueur 2"));
+    B_2_humain->setText(lire("MenuJoueurHumain", "Humain"));
+    B_2_pc->setText(lire("MenuJoueurPC", "PC"));
+    B_2_pc_bete->setText(lire("MenuJoueurPCBete", "PC aléatoire"));
+    Langue1->setTitle(lire("MenuLangue", "Langue"));
+    B_Nouveau->setToolTip(lire("B_Nouveau", "Nouvelle partie (F2)"));
+    B_Options->setToolTip(lire("B_Options", "Options"));
+    B_Jouer->setToolTip(lire("B_Jouer", "Jouer (F5)"));
+    B_About->setToolTip(lire("B_About", "Informations (F1)"));
+    B_Quitter->setToolTip(lire("B_Quitter", "Quitter (ALT+F4)"));
+    BoxNbLignes->setToolTip(lire("BoxNbLignes", "Nombre de lignes"));
+    BoxFormes->setToolTip(lire("BoxFormes", "Forme des pions"));
+
+    // Renaming the shapes is no choice of the user: the pictures stay as they are.
+    static const char* const Formes[6][2] = {{"BoxFormes1", "Cônes"}, {"BoxFormes2", "Balles"},
+                                             {"BoxFormes3", "Cubes"}, {"BoxFormes4", "Tetra"},
+                                             {"BoxFormes5", "Autos"}, {"BoxFormes6", "Floppy"}};
+    const int forme = BoxFormes->currentIndex();
+    for (int i = 0; i < 6 && i < BoxFormes->count(); ++i)
+        BoxFormes->setItemText(i, lire(Formes[i][0], Formes[i][1]));
+    BoxFormes->setCurrentIndex(forme);
+    BoxFormes->view()->setMinimumWidth(BoxFormes->view()->sizeHintForColumn(0) + 24);
+
+    AfficherTitre();
+    if (GagnantWindow)
+        GagnantWindow->ChargerLangue(langue);
+    if (AboutBoxWindow)
+        AboutBoxWindow->ChargerLangue(langue);
+}

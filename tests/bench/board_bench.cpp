@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -96,6 +97,8 @@ BENCHMARK(CoupValide)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 // The console output, plus a summary against the goals once every benchmark has run.
 class Rapport : public benchmark::ConsoleReporter {
 public:
+    Rapport() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {

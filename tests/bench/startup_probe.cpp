@@ -8,7 +8,8 @@
 // the kernel's accounting of the child (ru_maxrss).
 //
 // Usage: pionnade_startup_probe [--size WxH] [--pixel X,Y] [--timeout SECONDS] -- PROGRAM [ARGS]
-// Prints one line: first_frame_ms=... mapped_ms=... peak_rss_kb=... exit=...
+// Prints one line: first_frame_ms=... mapped_ms=... pixel=#RRGGBB (the one that changed)
+// peak_rss_kb=... exit=...
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
     Window window = None;
     int wx = 0, wy = 0;
     double mapped = -1, frame = -1;
+    unsigned long seen = 0;
     int status = 0;
     struct rusage usage {};
     bool exited = false;
@@ -172,6 +174,7 @@ int main(int argc, char** argv) {
             const unsigned long pixel = pixelAt(dpy, root, wx + px, wy + py);
             if (pixel != background && pixel != ~0UL) {
                 frame = msSince(t0);
+                seen = pixel;
                 break;
             }
         }
@@ -198,8 +201,8 @@ int main(int argc, char** argv) {
     XCloseDisplay(dpy);
 
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::printf("first_frame_ms=%.1f mapped_ms=%.1f peak_rss_kb=%ld exit=%d\n", frame, mapped,
-                usage.ru_maxrss, code);
+    std::printf("first_frame_ms=%.1f mapped_ms=%.1f pixel=#%06lx peak_rss_kb=%ld exit=%d\n", frame,
+                mapped, seen & 0xffffff, usage.ru_maxrss, code);
     if (frame < 0) {
         std::fprintf(stderr, "startup_probe: %s\n",
                      exited ? "the program ended before its first frame"

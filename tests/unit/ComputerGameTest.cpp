@@ -35,12 +35,12 @@ protected:
         AboutBoxWindow = new TAboutBoxWindow;
         GagnantWindow = new TGagnantWindow;
         GagnantWindow->TexteGagnant = QStringLiteral("%d %d");
-        window->FormatTitre = QStringLiteral("T%d J%d");
         recorder.onModal = [this](QDialog& d) {
             if (&d == GagnantWindow)
                 winners.push_back({window->Joueur, window->Tour});
         };
-        window->show();
+        window->show(); // applies the language
+        window->FormatTitre = QStringLiteral("T%d J%d");
     }
     void TearDown() override {
         platform::Application::setSleepHook({});
@@ -61,7 +61,7 @@ protected:
         emit window->BoxNbLignes->activated(rows - 3);
     }
 
-    ProgramDir dir;
+    ProgramDir dir{true, true};
     Recorder recorder;
     std::unique_ptr<TAccueil> window;
     std::function<void()> duringPause;

@@ -61,7 +61,7 @@ protected:
         return n;
     }
 
-    ProgramDir dir;
+    ProgramDir dir{true, true};
     Recorder recorder;
     std::unique_ptr<TAccueil> window;
 };
@@ -72,7 +72,7 @@ TEST_F(MainWindow, StartState) {
     ASSERT_NE(Plateau, nullptr);
     EXPECT_EQ(Plateau->NbLignes, 5);
     EXPECT_EQ(window->BoxFormes->currentIndex(), 1);
-    EXPECT_EQ(window->BoxFormes->currentText(), QStringLiteral("Boules"));
+    EXPECT_EQ(window->BoxFormes->currentText(), QStringLiteral("Balles"));
     EXPECT_EQ(window->TypesJoueurs[1], tjHumain);
     EXPECT_EQ(window->TypesJoueurs[2], tjHumain);
     EXPECT_TRUE(window->B_1_humain->isChecked());
@@ -83,9 +83,7 @@ TEST_F(MainWindow, StartState) {
     EXPECT_EQ(window->size(), QSize(500, 378));
     EXPECT_EQ(Plateau->geometry(), QRect(0, 28, 500, 350));
     EXPECT_TRUE(window->B_Jouer->isEnabled());
-    // Without a language the design caption stands, as a format without placeholders.
-    EXPECT_EQ(caption(), QStringLiteral("Pionnade"));
-    EXPECT_EQ(window->FormatTitre, QStringLiteral("Pionnade"));
+    EXPECT_EQ(caption(), QStringLiteral("Pionnade [Tour 1 : Joueur 1]"));
     EXPECT_EQ(window->contextMenuPolicy(), Qt::NoContextMenu);
     EXPECT_EQ(window->B_Options->menu(), window->PopupMenu1);
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
@@ -95,6 +93,20 @@ TEST_F(MainWindow, StartState) {
           "Joueur21",    "B_1_humain",  "B_1_pc",     "B_1_pc_bete",     "B_2_humain",
           "B_2_pc",      "B_2_pc_bete", "Langue1",    "ToolBar1",        "CoolBar1"})
         EXPECT_NE(window->findChild<QObject*>(QLatin1String(name)), nullptr) << name;
+}
+
+TEST_F(MainWindow, WithoutLanguageTheDesignTextsStand) {
+    dir.remove(QStringLiteral("0.nlg"));
+    dir.remove(QStringLiteral("1.nlg"));
+    dir.remove(QStringLiteral("2.nlg"));
+    dir.remove(QStringLiteral("3.nlg"));
+    start();
+    // The design caption, shown as a format without placeholders.
+    EXPECT_EQ(caption(), QStringLiteral("Pionnade"));
+    EXPECT_EQ(window->FormatTitre, QStringLiteral("Pionnade"));
+    EXPECT_EQ(window->BoxFormes->currentText(), QStringLiteral("Boules"));
+    EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("Menu index out of range.")});
+    ASSERT_NE(Plateau, nullptr);
 }
 
 TEST_F(MainWindow, RowCountChoiceStartsANewGameOfThatSize) {

@@ -1,0 +1,661 @@
+// The languages: the scan for language files, the language menu, the choice remembered in
+// the settings, the texts applied to the windows, the shipped files, and the failures of
+// every file involved.
+#include "TestSupport.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/Gagnant.h"
+#include "main/AccueilNim.h"
+#include "main/Langues.h"
+#include "platform/Cursors.h"
+#include "platform/Exceptions.h"
+#include "platform/Format.h"
+#include "platform/IniFile.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStringEncoder>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <sys/stat.h>
+
+using testing_support::ProgramDir;
+using testing_support::Recorder;
+
+// Failures show the text rather than its UTF-16 code units.
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+QString u8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// Lines joined with CR LF, each ended by one, in Windows-1252.
+QByteArray cp1252(const QStringList& lines) {
+    QStringEncoder encoder("windows-1252");
+    return encoder(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+// ---- The pure helpers ------------------------------------------------------------------
+
+TEST(LanguageHelpers, BareNameDropsEveryDirectoryPart) {
+    const char* cases[][2] = {
+        {"1.nlg", "1.nlg"},
+        {"..\\..\\x\\1.nlg", "1.nlg"},
+        {"/etc/1.nlg", "1.nlg"},
+        {"a/b\\c/2.nlg", "2.nlg"},
+        {"C:\\jeu\\3.nlg", "3.nlg"},
+        {"../", ""},
+        {"..", ".."},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(langues::NomSimple(QLatin1String(c[0])), QLatin1String(c[1])) << c[0];
+}
+
+TEST(LanguageHelpers, FileNumberIsTheWholeDecimalBase) {
+    const std::pair<const char*, int> valides[] = {{"0.nlg", 0},   {"7.NLG", 7}, {"12.nlg", 12},
+                                                   {"-1.nlg", -1}, {"4", 4},     {"5.", 5}};
+    for (const auto& [nom, numero] : valides)
+        EXPECT_EQ(langues::NumeroFichier(QLatin1String(nom)), numero) << nom;
+
+    const char* invalides[][2] = {
+        {"a.nlg", "'a' is not a valid integer value"},
+        {"1.nlg.bak", "'1.nlg' is not a valid integer value"},
+        {".nlg", "'' is not a valid integer value"},
+        {"", "'' is not a valid integer value"},
+        {"1 .nlg", "'1 ' is not a valid integer value"},
+        {"$1.nlg", "'$1' is not a valid integer value"},
+        {"2147483648.nlg", "'2147483648' is not a valid integer value"},
+    };
+    for (const auto& c : invalides) {
+        try {
+            langues::NumeroFichier(QLatin1String(c[0]));
+            ADD_FAILURE() << "no error for " << c[0];
+        } catch (const platform::EConvertError& e) {
+            EXPECT_EQ(e.message(), QLatin1String(c[1]));
+        }
+    }
+}
+
+TEST(LanguageHelpers, ItemNumberReadsEveryDigit) {
+    const std::pair<const char*, int> cases[] = {{"M_NLG0", 0},  {"M_NLG10", 10}, {"M_NLG123", 123},
+                                                 {"M_NLG", -1},  {"M_NLG-1", -1}, {"M_NLG1x", -1},
+                                                 {"B_1_pc", -1}, {"m_nlg1", -1}};
+    for (const auto& [nom, numero] : cases)
+        EXPECT_EQ(langues::NumeroItem(QLatin1String(nom)), numero) << nom;
+}
+
+TEST(LanguageHelpers, SettingsFileReplacesOnlyTheProgramsExtension) {
+    const char* cases[][2] = {{"/opt/jeu/pionnade", "/opt/jeu/pionnade.ini"},
+                              {"/opt/jeu/pionnade.exe", "/opt/jeu/pionnade.ini"},
+                              {"/opt/jeu.d/pionnade", "/opt/jeu.d/pionnade.ini"},
+                              {"/opt/a.b.c", "/opt/a.b.ini"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(langues::FichierReglages(QLatin1String(c[0])), QLatin1String(c[1]));
+}
+
+TEST(LanguageHelpers, ScanFindsEveryKindOfEntryAndSortsWithoutCase) {
+    QTemporaryDir dir;
+    const QString d = dir.path() + QLatin1Char('/');
+    for (const char* nom : {"1.nlg", "0.NLG", "B.nlg", "a.nlg", "..nlg", "10.nlg", ".nlg", "x.nlgx",
+                            "x.txt", "2.nhs"}) {
+        QFile f(d + QLatin1String(nom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QDir(d).mkdir(QStringLiteral("5.nlg"));
+    QFile::link(d + "1.nlg", d + "6.nlg");
+    QFile::link(d + "absent", d + "7.nlg");
+    EXPECT_EQ(langues::ChercherFichiers(d), QStringList({"..nlg", "0.NLG", "1.nlg", "5.nlg",
+                                                         "6.nlg", "7.nlg", "a.nlg", "B.nlg"}));
+    EXPECT_TRUE(langues::ChercherFichiers(d + "absent/").isEmpty());
+}
+
+TEST(LanguageHelpers, TitleIsTheFirstLineInWindows1252) {
+    QTemporaryDir dir;
+    const QString chemin = dir.path() + QStringLiteral("/t.nlg");
+    const std::pair<QByteArray, QString> cases[] = {
+        {"Fran\xE7"
+         "ais\r\n[AccueilNim]\r\n",
+         u8("Français")},
+        {"Espa\xF1ol\n[x]", u8("Español")},
+        {"\xA1Hola!\rsuite", u8("¡Hola!")},
+        {"\x80uro \x9C", u8("€uro œ")},
+        {"Seul", u8("Seul")},
+        {"\r\nDeux", QString()},
+        {"", QString()},
+        {QByteArray(5000, 'x') + "\r\ny", QString(5000, QLatin1Char('x'))},
+    };
+    for (const auto& [octets, titre] : cases) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(octets);
+        f.close();
+        EXPECT_EQ(langues::LireTitre(chemin), titre);
+    }
+
+    QDir(dir.path()).mkdir(QStringLiteral("d.nlg"));
+    QFile::link(dir.path() + "/absent", dir.path() + "/l.nlg");
+    // A pipe would block the start-up until someone wrote to it.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.path() + "/p.nlg").constData(), 0600), 0);
+    const std::pair<const char*, const char*> erreurs[] = {{"/d.nlg", "Access denied"},
+                                                           {"/absent.nlg", "File not found"},
+                                                           {"/l.nlg", "File not found"},
+                                                           {"/p.nlg", "Access denied"}};
+    for (const auto& [nom, message] : erreurs) {
+        try {
+            langues::LireTitre(dir.path() + QLatin1String(nom));
+            ADD_FAILURE() << "no error for " << nom;
+        } catch (const platform::EInOutError& e) {
+            EXPECT_EQ(e.message(), QLatin1String(message)) << nom;
+        }
+    }
+}
+
+// ---- The shipped files -----------------------------------------------------------------
+
+const char* const ClesAccueil[] = {
+    "Caption",          "NoSelect",     "MenuCouleurs",     "MenuJoueur1", "MenuJoueur2",
+    "MenuJoueurHumain", "MenuJoueurPC", "MenuJoueurPCBete", "MenuLangue",  "B_Nouveau",
+    "B_Options",        "B_Jouer",      "B_About",          "B_Quitter",   "BoxNbLignes",
+    "BoxFormes",        "BoxFormes1",   "BoxFormes2",       "BoxFormes3",  "BoxFormes4",
+    "BoxFormes5",       "BoxFormes6"};
+const char* const ClesGagnant[] = {"Caption", "Titre", "Gagnant"};
+const char* const ClesAboutBox[] = {"Caption", "Dev",     "Titre",   "TabCreateur",
+                                    "Version", "Credits", "TabHist", "TabCredits"};
+
+QByteArray lireOctets(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every line of the bytes ends in CR LF, and no CR or LF stands alone.
+bool seulementCrLf(const QByteArray& octets) {
+    if (!octets.endsWith("\r\n"))
+        return false;
+    for (qsizetype i = 0; i < octets.size(); ++i) {
+        if (octets[i] == '\r' && (i + 1 == octets.size() || octets[i + 1] != '\n'))
+            return false;
+        if (octets[i] == '\n' && (i == 0 || octets[i - 1] != '\r'))
+            return false;
+    }
+    return true;
+}
+
+TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
+    const QString dossier = QStringLiteral(PIONNADE_SOURCE_LANG "/");
+    EXPECT_EQ(langues::ChercherFichiers(dossier),
+              QStringList({"0.nlg", "1.nlg", "2.nlg", "3.nlg"}));
+    const QString titres[] = {u8("Français"), u8("English"), u8("Deutsch"), u8("Español")};
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE(n);
+        const QString nlg = dossier + QString::number(n) + ".nlg";
+        const QString nhs = dossier + QString::number(n) + ".nhs";
+        EXPECT_EQ(langues::LireTitre(nlg), titres[n]);
+        EXPECT_TRUE(seulementCrLf(lireOctets(nlg)));
+        const platform::IniFile langue(nlg);
+        const std::pair<const char*, const char* const*> sections[] = {
+            {"AccueilNim", ClesAccueil}, {"Gagnant", ClesGagnant}, {"AboutBox", ClesAboutBox}};
+        const size_t tailles[] = {std::size(ClesAccueil), std::size(ClesGagnant),
+                                  std::size(ClesAboutBox)};
+        for (int s = 0; s < 3; ++s) {
+            const QString section = QLatin1String(sections[s].first);
+            EXPECT_EQ(size_t(langue.ReadSection(section).size()), tailles[s]) << sections[s].first;
+            for (size_t k = 0; k < tailles[s]; ++k)
+                EXPECT_FALSE(
+                    langue.ReadString(section, QLatin1String(sections[s].second[k]), "").isEmpty())
+                    << sections[s].first << '/' << sections[s].second[k];
+        }
+        // Move then player; player then moves: exactly two integers each.
+        for (const char* section : {"AccueilNim", "Gagnant"}) {
+            const QString format =
+                langue.ReadString(QLatin1String(section),
+                                  QLatin1String(section[0] == 'G' ? "Gagnant" : "Caption"), "");
+            EXPECT_EQ(format.count(QLatin1Char('%')), 2) << section;
+            EXPECT_EQ(format.count(QLatin1String("%d")), 2) << section;
+            EXPECT_NO_THROW(platform::Format(format, {7, 2}));
+        }
+        const QByteArray histoire = lireOctets(nhs);
+        EXPECT_TRUE(seulementCrLf(histoire));
+        EXPECT_GE(histoire.count("\r\n"), 4);
+        EXPECT_LE(histoire.count("\r\n"), 8);
+    }
+}
+
+// ---- The main window -------------------------------------------------------------------
+
+// One text the language file sets: its key, where it lands and its French default.
+struct Cible {
+    const char* cle;
+    std::function<QString(const TAccueil&)> lire;
+    const char* defaut;
+};
+
+const std::vector<Cible>& cibles() {
+    static const std::vector<Cible> table = {
+        {"Caption", [](const TAccueil& w) { return w.FormatTitre; },
+         "Pionnade [Tour %d : Joueur %d]"},
+        {"NoSelect", [](const TAccueil& w) { return w.TexteAucunPion; }, "Aucun pion sélectionné"},
+        {"MenuCouleurs", [](const TAccueil& w) { return w.M_ChangeCouleur->text(); },
+         "Couleurs différentes par joueur"},
+        {"MenuJoueur1", [](const TAccueil& w) { return w.Joueur11->title(); }, "Joueur 1"},
+        {"MenuJoueurHumain", [](const TAccueil& w) { return w.B_1_humain->text(); }, "Humain"},
+        {"MenuJoueurPC", [](const TAccueil& w) { return w.B_1_pc->text(); }, "PC"},
+        {"MenuJoueurPCBete", [](const TAccueil& w) { return w.B_1_pc_bete->text(); },
+         "PC aléatoire"},
+        {"MenuJoueur2", [](const TAccueil& w) { return w.Joueur21->title(); }, "Joueur 2"},
+        {"MenuJoueurHumain", [](const TAccueil& w) { return w.B_2_humain->text(); }, "Humain"},
+        {"MenuJoueurPC", [](const TAccueil& w) { return w.B_2_pc->text(); }, "PC"},
+        {"MenuJoueurPCBete", [](const TAccueil& w) { return w.B_2_pc_bete->text(); },
+         "PC aléatoire"},
+        {"MenuLangue", [](const TAccueil& w) { return w.Langue1->title(); }, "Langue"},
+        {"B_Nouveau", [](const TAccueil& w) { return w.B_Nouveau->toolTip(); },
+         "Nouvelle partie (F2)"},
+        {"B_Options", [](const TAccueil& w) { return w.B_Options->toolTip(); }, "Options"},
+        {"B_Jouer", [](const TAccueil& w) { return w.B_Jouer->toolTip(); }, "Jouer (F5)"},
+        {"B_About", [](const TAccueil& w) { return w.B_About->toolTip(); }, "Informations (F1)"},
+        {"B_Quitter", [](const TAccueil& w) { return w.B_Quitter->toolTip(); }, "Quitter (ALT+F4)"},
+        {"BoxNbLignes", [](const TAccueil& w) { return w.BoxNbLignes->toolTip(); },
+         "Nombre de lignes"},
+        {"BoxFormes", [](const TAccueil& w) { return w.BoxFormes->toolTip(); }, "Forme des pions"},
+        {"BoxFormes1", [](const TAccueil& w) { return w.BoxFormes->itemText(0); }, "Cônes"},
+        {"BoxFormes2", [](const TAccueil& w) { return w.BoxFormes->itemText(1); }, "Balles"},
+        {"BoxFormes3", [](const TAccueil& w) { return w.BoxFormes->itemText(2); }, "Cubes"},
+        {"BoxFormes4", [](const TAccueil& w) { return w.BoxFormes->itemText(3); }, "Tetra"},
+        {"BoxFormes5", [](const TAccueil& w) { return w.BoxFormes->itemText(4); }, "Autos"},
+        {"BoxFormes6", [](const TAccueil& w) { return w.BoxFormes->itemText(5); }, "Floppy"},
+    };
+    return table;
+}
+
+class Language : public ::testing::Test {
+protected:
+    void SetUp() override { platform::Cursors::clear(); }
+    void TearDown() override {
+        window.reset();
+        delete GagnantWindow;
+        GagnantWindow = nullptr;
+        delete AboutBoxWindow;
+        AboutBoxWindow = nullptr;
+    }
+
+    // Builds the windows the way the program does and shows the main one.
+    void start() {
+        window = std::make_unique<TAccueil>();
+        if (!AboutBoxWindow)
+            AboutBoxWindow = new TAboutBoxWindow;
+        if (!GagnantWindow)
+            GagnantWindow = new TGagnantWindow;
+        window->show();
+    }
+    // Closes the main window and starts the program again in the same directory.
+    void restart() {
+        window.reset();
+        start();
+    }
+    QAction* item(int i) const {
+        return window->findChild<QAction*>(QStringLiteral("M_NLG%1").arg(i));
+    }
+    QStringList items() const {
+        QStringList out;
+        for (QAction* a : window->Langue1->actions())
+            out << a->objectName() + QLatin1Char('=') + a->text();
+        return out;
+    }
+    int checkedItem() const {
+        const auto actions = window->Langue1->actions();
+        for (int i = 0; i < actions.size(); ++i)
+            if (actions[i]->isChecked())
+                return i;
+        return -1;
+    }
+    QString settingsPath() const { return dir.path() + QStringLiteral("pionnade.ini"); }
+    QString remembered() const {
+        return platform::IniFile(settingsPath()).ReadString("Config", "Langue", "<none>");
+    }
+    void settings(const QString& langue) const {
+        dir.write(QStringLiteral("pionnade.ini"),
+                  cp1252({QStringLiteral("[Config]"), QStringLiteral("Langue=") + langue}));
+    }
+    void removeLanguages() const {
+        for (const QString& nom : QDir(dir.path()).entryList({QStringLiteral("*.nlg")}))
+            dir.remove(nom);
+    }
+    static TAllum& pion(int ligne, int i) { return *Plateau->Lignes[ligne]->Allums[i]; }
+    // Takes the first pawn left in the last row and validates.
+    void jouer() {
+        for (int i = 1;; ++i)
+            if (pion(5, i).Etat == eaLibre) {
+                QTest::mouseClick(&pion(5, i), Qt::LeftButton, {}, QPoint(16, 16));
+                break;
+            }
+        window->B_Jouer->click();
+    }
+    QString caption() const { return window->windowTitle(); }
+
+    ProgramDir dir{true, true};
+    Recorder recorder;
+    std::unique_ptr<TAccueil> window;
+};
+
+TEST_F(Language, ShippedFilesMakeTheMenuInTheirOrder) {
+    start();
+    EXPECT_EQ(*window->Langues, QStringList({"0.nlg", "1.nlg", "2.nlg", "3.nlg"}));
+    EXPECT_EQ(items(), QStringList({u8("M_NLG0=Français"), u8("M_NLG1=English"),
+                                    u8("M_NLG2=Deutsch"), u8("M_NLG3=Español")}));
+    EXPECT_EQ(window->PopupMenu1->actions().at(3), window->Langue1->menuAction());
+    QActionGroup* groupe = item(0)->actionGroup();
+    ASSERT_NE(groupe, nullptr);
+    EXPECT_TRUE(groupe->isExclusive());
+    for (QAction* a : window->Langue1->actions()) {
+        EXPECT_TRUE(a->isCheckable());
+        EXPECT_EQ(a->actionGroup(), groupe);
+        EXPECT_EQ(a->parent(), window.get());
+    }
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
+}
+
+TEST_F(Language, FirstStartTakesTheFirstLanguageAndWritesNothing) {
+    start();
+    EXPECT_EQ(checkedItem(), 0);
+    EXPECT_EQ(caption(), u8("Pionnade [Tour 1 : Joueur 1]"));
+    EXPECT_EQ(window->BoxFormes->currentText(), u8("Balles"));
+    EXPECT_EQ(GagnantWindow->TexteGagnant, u8("Le Joueur %d a gagné en %d coups !"));
+    EXPECT_FALSE(QFileInfo::exists(settingsPath()));
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
+}
+
+TEST_F(Language, ChoiceIsRememberedForTheNextStart) {
+    start();
+    item(2)->trigger();
+    EXPECT_EQ(checkedItem(), 2);
+    EXPECT_FALSE(item(0)->isChecked());
+    EXPECT_EQ(lireOctets(settingsPath()), QByteArray("[Config]\r\nLangue=2.nlg\r\n"));
+    EXPECT_EQ(caption(), u8("Pionnade [Zug 1 : Spieler 1]"));
+    EXPECT_EQ(GagnantWindow->TexteGagnant, u8("Spieler %d hat in %d Zügen gewonnen!"));
+    EXPECT_TRUE(AboutBoxWindow->findChild<QPlainTextEdit*>()->toPlainText().startsWith(
+        u8("Pionnade entstand")));
+
+    restart();
+    EXPECT_EQ(checkedItem(), 2);
+    EXPECT_EQ(caption(), u8("Pionnade [Zug 1 : Spieler 1]"));
+    EXPECT_EQ(window->B_1_pc_bete->text(), u8("Zufalls-PC"));
+    EXPECT_EQ(lireOctets(settingsPath()), QByteArray("[Config]\r\nLangue=2.nlg\r\n"));
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
+}
+
+TEST_F(Language, EveryKeyReachesItsTarget) {
+    QStringList lignes{QStringLiteral("Essai"), QStringLiteral("[AccueilNim]")};
+    for (const Cible& c : cibles())
+        lignes << QLatin1String(c.cle) + u8("=é_") + QLatin1String(c.cle);
+    // Caption needs its two numbers to be shown.
+    lignes[2] = u8("Caption=é_Caption %d/%d");
+    dir.write("1.nlg", cp1252(lignes));
+    start();
+    item(1)->trigger();
+    for (const Cible& c : cibles()) {
+        const QString attendu = u8("é_") + QLatin1String(c.cle);
+        EXPECT_TRUE(c.lire(*window).startsWith(attendu)) << c.cle;
+    }
+    EXPECT_EQ(caption(), u8("é_Caption 1/1"));
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
+}
+
+TEST_F(Language, FileWithOnlyItsTitleGivesEveryDefault) {
+    dir.write("3.nlg", cp1252({QStringLiteral("Vide")}));
+    start();
+    item(1)->trigger(); // English first, so that every default is really set
+    ASSERT_EQ(window->B_2_pc_bete->text(), u8("Random PC"));
+    item(3)->trigger();
+    for (const Cible& c : cibles())
+        EXPECT_EQ(c.lire(*window), u8(c.defaut)) << c.cle;
+    EXPECT_EQ(caption(), u8("Pionnade [Tour 1 : Joueur 1]"));
+    EXPECT_EQ(GagnantWindow->TexteGagnant, u8("Le Joueur %d a gagné en %d coups !"));
+    EXPECT_EQ(GagnantWindow->windowTitle(), u8("Partie Terminée"));
+}
+
+TEST_F(Language, FrenchFileHoldsExactlyTheDefaults) {
+    start();
+    std::vector<QString> francais;
+    for (const Cible& c : cibles())
+        francais.push_back(c.lire(*window));
+    dir.write("1.nlg", cp1252({QStringLiteral("Vide")}));
+    item(1)->trigger();
+    for (size_t i = 0; i < cibles().size(); ++i)
+        EXPECT_EQ(francais[i], cibles()[i].lire(*window)) << cibles()[i].cle;
+}
+
+TEST_F(Language, ChangeRetitlesAtOnceAndKeepsTheShapeAndItsPictures) {
+    start();
+    window->BoxFormes->setCurrentIndex(3);
+    emit window->BoxFormes->activated(3);
+    window->Tour = 7;
+    window->Joueur = 2;
+    const platform::Bitmap avant = pion(1, 1).picture();
+    const platform::Bitmap normale = *ImagesCouleurs[2].Normale;
+    ASSERT_FALSE(avant.isEmpty());
+
+    item(1)->trigger();
+    EXPECT_EQ(caption(), u8("Pionnade [Move 7 : Player 2]"));
+    EXPECT_EQ(window->BoxFormes->currentIndex(), 3);
+    EXPECT_EQ(window->BoxFormes->currentText(), u8("Tetra"));
+    EXPECT_EQ(window->BoxFormes->itemText(1), u8("Balls"));
+    EXPECT_TRUE(pion(1, 1).picture().sharesWith(avant));
+    EXPECT_TRUE(ImagesCouleurs[2].Normale->sharesWith(normale));
+    EXPECT_EQ(window->Tour, 7);
+    EXPECT_EQ(window->Joueur, 2);
+}
+
+TEST_F(Language, AccentedTextsSurviveReadingAndWriting) {
+    // A one-letter language file named with an accent: its name goes into the settings
+    // in Windows-1252 and comes back the same.
+    dir.write(u8("é.nlg"), cp1252({u8("Ñandú œ €"), u8("[AccueilNim]"),
+                                   u8("NoSelect=Aucun pion sélectionné — ½ œ €")}));
+    ASSERT_EQ(lireOctets(dir.path() + u8("é.nlg")).left(10), QByteArray("\xD1"
+                                                                        "and\xFA \x9C \x80\r"));
+    start();
+    ASSERT_EQ(window->Langues->size(), 5);
+    EXPECT_EQ(item(4)->text(), u8("Ñandú œ €"));
+    item(4)->trigger();
+    EXPECT_EQ(window->TexteAucunPion, u8("Aucun pion sélectionné — ½ œ €"));
+    EXPECT_EQ(lireOctets(settingsPath()), QByteArray("[Config]\r\nLangue=\xE9.nlg\r\n"));
+    EXPECT_EQ(remembered(), u8("é.nlg"));
+    recorder.messages.clear();
+    restart();
+    EXPECT_EQ(recorder.texts(), QStringList{u8("'é' is not a valid integer value.")});
+}
+
+// ---- Failures --------------------------------------------------------------------------
+
+TEST_F(Language, WithoutLanguageFilesTheDesignTextsStayAndTheGameGoesOn) {
+    removeLanguages();
+    start();
+    EXPECT_TRUE(window->Langue1->actions().isEmpty());
+    EXPECT_TRUE(window->Langues->isEmpty());
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0].kind, platform::MessageKind::Error);
+    EXPECT_EQ(recorder.messages[0].title, QStringLiteral("Nim"));
+    EXPECT_EQ(recorder.messages[0].text, QStringLiteral("Menu index out of range."));
+    EXPECT_EQ(caption(), QStringLiteral("Pionnade"));
+    EXPECT_EQ(window->BoxFormes->itemText(1), u8("Boules"));
+    EXPECT_EQ(window->B_Nouveau->toolTip(), u8("Nouvelle partie (F2)"));
+    EXPECT_TRUE(GagnantWindow->TexteGagnant.isEmpty());
+    ASSERT_NE(Plateau, nullptr);
+    jouer();
+    EXPECT_EQ(window->Tour, 2);
+    EXPECT_EQ(recorder.messages.size(), 1u);
+}
+
+TEST_F(Language, BadRememberedChoiceAppliesNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"abc.nlg", "'abc' is not a valid integer value."},
+        {"", "'' is not a valid integer value."},
+        {"1x", "'1x' is not a valid integer value."},
+        {"4.nlg", "Menu index out of range."},
+        {"-1.nlg", "Menu index out of range."},
+        {"99999.nlg", "Menu index out of range."},
+    };
+    for (const auto& [valeur, message] : cases) {
+        SCOPED_TRACE(valeur);
+        settings(QLatin1String(valeur));
+        recorder.messages.clear();
+        restart();
+        EXPECT_EQ(recorder.texts(), QStringList{QLatin1String(message)});
+        EXPECT_EQ(checkedItem(), -1);
+        EXPECT_EQ(caption(), QStringLiteral("Pionnade"));
+        EXPECT_EQ(window->BoxFormes->itemText(1), u8("Boules"));
+        EXPECT_EQ(remembered(), QLatin1String(valeur));
+        ASSERT_NE(Plateau, nullptr);
+    }
+    // The menu still works.
+    item(3)->trigger();
+    EXPECT_EQ(caption(), u8("Pionnade [Turno 1 : Jugador 1]"));
+}
+
+TEST_F(Language, HandEditedPathOpensOnlyTheProgramsOwnFile) {
+    // Decoys wherever the value could point if its directory part were used.
+    QTemporaryDir ailleurs;
+    const QByteArray leurre = cp1252({"Leurre", "[AccueilNim]", "Caption=Leurre"});
+    dir.write("sub/1.nlg", leurre);
+    dir.write("..\\..\\x\\1.nlg", leurre);
+    QFile f(ailleurs.path() + "/1.nlg");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(leurre);
+    f.close();
+    for (const QString& valeur :
+         {QStringLiteral("..\\..\\x\\1.nlg"), QStringLiteral("sub/1.nlg"),
+          ailleurs.path() + QStringLiteral("/1.nlg"), QStringLiteral("../../1.nlg")}) {
+        SCOPED_TRACE(valeur.toStdString());
+        settings(valeur);
+        restart();
+        EXPECT_EQ(checkedItem(), 1);
+        EXPECT_EQ(caption(), u8("Pionnade [Move 1 : Player 1]"));
+        EXPECT_EQ(remembered(), valeur); // read, never rewritten
+    }
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
+}
+
+TEST_F(Language, ChosenFileGoneGivesTheDefaultsThenTheMissingHistory) {
+    start();
+    item(1)->trigger();
+    dir.remove("2.nlg");
+    dir.remove("2.nhs");
+    item(2)->trigger();
+    EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("File not found.")});
+    EXPECT_EQ(checkedItem(), 2);
+    for (const Cible& c : cibles())
+        EXPECT_EQ(c.lire(*window), u8(c.defaut)) << c.cle;
+    EXPECT_EQ(GagnantWindow->TexteGagnant, u8("Le Joueur %d a gagné en %d coups !"));
+    EXPECT_EQ(AboutBoxWindow->windowTitle(), u8("Informations"));
+    EXPECT_EQ(remembered(), QStringLiteral("2.nlg"));
+}
+
+TEST_F(Language, MissingHistoryIsReportedAfterEveryText) {
+    dir.remove("1.nhs");
+    start();
+    item(1)->trigger();
+    EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("File not found.")});
+    EXPECT_EQ(caption(), u8("Pionnade [Move 1 : Player 1]"));
+    EXPECT_EQ(GagnantWindow->TexteGagnant, u8("Player %d won in %d moves!"));
+    EXPECT_EQ(AboutBoxWindow->windowTitle(), u8("About"));
+    EXPECT_EQ(remembered(), QStringLiteral("1.nlg"));
+    // The same at start-up, then the game goes on.
+    recorder.messages.clear();
+    restart();
+    EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("File not found.")});
+    EXPECT_EQ(checkedItem(), 1);
+    EXPECT_EQ(caption(), u8("Pionnade [Move 1 : Player 1]"));
+    jouer();
+    EXPECT_EQ(caption(), u8("Pionnade [Move 2 : Player 2]"));
+}
+
+TEST_F(Language, UnwritableSettingsKeepTheTextsAndForgetTheChoice) {
+    ASSERT_TRUE(QDir().mkdir(settingsPath()));
+    start();
+    EXPECT_EQ(checkedItem(), 0);
+    EXPECT_TRUE(recorder.messages.empty());
+    item(1)->trigger();
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0].text,
+              QStringLiteral("Unable to write to ") + settingsPath() + QLatin1Char('.'));
+    EXPECT_EQ(checkedItem(), 1);
+    EXPECT_EQ(caption(), u8("Pionnade [Tour 1 : Joueur 1]"));
+    EXPECT_EQ(window->TexteAucunPion, u8("Aucun pion sélectionné"));
+    EXPECT_TRUE(QFileInfo(settingsPath()).isDir());
+    restart();
+    EXPECT_EQ(checkedItem(), 0);
+}
+
+TEST_F(Language, UnreadableEntryStopsTheScanAndTheFirstGame) {
+    QDir(dir.path()).mkdir("5.nlg");
+    dir.write("7.nlg", cp1252({"Sept", "[AccueilNim]", "Caption=Sept %d %d"}));
+    start();
+    ASSERT_GE(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0].text, QStringLiteral("Access denied."));
+    EXPECT_EQ(*window->Langues,
+              QStringList({"0.nlg", "1.nlg", "2.nlg", "3.nlg", "5.nlg", "7.nlg"}));
+    EXPECT_EQ(items(), QStringList{QStringLiteral("M_NLG5=Sept")});
+    EXPECT_EQ(Plateau, nullptr);
+    // The item made still opens its own file, and a new game can be started.
+    item(5)->trigger();
+    EXPECT_EQ(window->FormatTitre, QStringLiteral("Sept %d %d"));
+    window->B_Nouveau->click();
+    ASSERT_NE(Plateau, nullptr);
+    EXPECT_EQ(caption(), QStringLiteral("Sept 1 1"));
+}
+
+TEST_F(Language, BadCaptionFormatFailsAtOnceAndAtEveryTurn) {
+    start();
+    for (const char* format : {"%s", "%d%d%d", "%f"}) {
+        SCOPED_TRACE(format);
+        item(1)->trigger();
+        dir.write("3.nlg", cp1252({"Mauvais", "[AccueilNim]", QStringLiteral("Caption=") + format,
+                                   "NoSelect=Rien", "[Gagnant]", "Gagnant=G%d %d"}));
+        recorder.messages.clear();
+        item(3)->trigger();
+        ASSERT_EQ(recorder.messages.size(), 1u);
+        EXPECT_EQ(recorder.messages[0].kind, platform::MessageKind::Error);
+        EXPECT_TRUE(recorder.messages[0].text.startsWith(QStringLiteral("Format '%")) ||
+                    recorder.messages[0].text.startsWith(QStringLiteral("No argument")))
+            << recorder.messages[0].text.toStdString();
+        EXPECT_EQ(window->TexteAucunPion, QStringLiteral("Rien")); // set before the caption
+        EXPECT_EQ(GagnantWindow->TexteGagnant, u8("Player %d won in %d moves!"));
+        EXPECT_EQ(caption(), u8("Pionnade [Move %1 : Player %2]")
+                                 .arg(window->Tour)
+                                 .arg(window->Joueur)); // the last caption shown
+        const int joueur = window->Joueur;
+        const int tour = window->Tour;
+        jouer();
+        EXPECT_EQ(recorder.messages.size(), 2u);
+        EXPECT_EQ(window->Joueur, 3 - joueur);
+        EXPECT_EQ(window->Tour, tour + 1);
+    }
+}
+
+TEST_F(Language, ElevenLanguagesEachOpenTheirOwnFile) {
+    const QString noms = QStringLiteral("0123456789a");
+    for (const QChar c : noms)
+        dir.write(QString(c) + ".nlg",
+                  cp1252({QStringLiteral("L") + c, "[AccueilNim]",
+                          QStringLiteral("Caption=C") + c + QStringLiteral(" %d %d")}));
+    start();
+    ASSERT_EQ(window->Langue1->actions().size(), 11);
+    EXPECT_EQ(item(10)->text(), QStringLiteral("La"));
+    for (int i : {10, 1, 0, 10}) {
+        item(i)->trigger();
+        EXPECT_EQ(caption(), QStringLiteral("C%1 1 1").arg(noms[i]));
+        EXPECT_EQ(remembered(), QString(noms[i]) + ".nlg");
+        EXPECT_EQ(checkedItem(), i);
+    }
+}
+
+} // namespace
