@@ -4,11 +4,13 @@
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Cursors.h"
+#include "platform/Desktop.h"
 #include "platform/Exceptions.h"
 #include "platform/IniFile.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
 #include "platform/Shell.h"
+#include "platform/SpeedButton.h"
 
 #include <QApplication>
 #include <QFile>
@@ -16,7 +18,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStringDecoder>
 #include <QTabBar>
 #include <QTabWidget>
@@ -227,19 +228,10 @@ void TAboutBoxWindow::CreerControles() {
 
     Panel1 = CreerPanel(this, "Panel1", Bevel::None);
     Panel1->setGeometry(2, 228, 423, 31);
-    B_OK = new QPushButton(QIcon(QStringLiteral(":/ui/ok.png")), QStringLiteral("OK"), Panel1);
+    B_OK = new platform::SpeedButton(QIcon(QStringLiteral(":/ui/ok.png")), QStringLiteral("OK"),
+                                     Panel1);
     B_OK->setObjectName(QStringLiteral("B_OK"));
     B_OK->setGeometry(Panel1->clientRect());
-    B_OK->setIconSize(QSize(16, 16));
-    B_OK->setAutoDefault(false);
-    B_OK->setFlat(true);
-    // Flat until the mouse comes over it, like the tabs.
-    B_OK->setStyleSheet(
-        QStringLiteral("QPushButton { border: 1px solid transparent; padding: 0px 8px; }"
-                       "QPushButton:hover { background: #fafafa;"
-                       "  border-color: #ffffff #a0a0a0 #a0a0a0 #ffffff; }"
-                       "QPushButton:pressed { background: #e3e3e3;"
-                       "  border-color: #a0a0a0 #ffffff #ffffff #a0a0a0; }"));
 
     const auto relier = [this](void (TAboutBoxWindow::*gestionnaire)()) {
         return [this, gestionnaire] { (this->*gestionnaire)(); };
@@ -364,17 +356,8 @@ bool TAboutBoxWindow::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TAboutBoxWindow::CentrerFenetre() {
-    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!ecran)
-        return;
-    QRect cadre = frameGeometry();
-    cadre.moveCenter(ecran->availableGeometry().center());
-    move(cadre.topLeft());
-}
-
 void TAboutBoxWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        CentrerFenetre();
+        platform::centreOnDesktop(*this);
 }

@@ -78,7 +78,6 @@ protected:
 
 private:
     void CreerControles();
-    void CentrerFenetre();
 };
 
 extern TAboutBoxWindow* AboutBoxWindow;

@@ -2,47 +2,22 @@
 
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
+#include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/IniFile.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
+#include "platform/SpeedButton.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 TGagnantWindow* GagnantWindow = nullptr;
 
 namespace {
-// A flat button with its picture and caption centred together: no frame until the mouse is
-// over it or it is pressed, and it never takes the focus.
-class BoutonPlat : public QPushButton {
-public:
-    BoutonPlat(const QIcon& image, const QString& texte, QWidget* parent)
-        : QPushButton(image, texte, parent) {
-        setFlat(true);
-        setAutoDefault(false);
-        setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_Hover);
-        setIconSize(QSize(16, 16));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        if (isEnabled() && underMouse())
-            option.features &= ~QStyleOptionButton::Flat;
-        painter.drawControl(QStyle::CE_PushButton, option);
-    }
-};
-
 // A label of fixed size with its text centred on its top line.
 QLabel* etiquette(QWidget* parent, const char* name, const QRect& cadre, const QString& texte) {
     auto* label = new QLabel(texte, parent);
@@ -109,7 +84,8 @@ void TGagnantWindow::CreerControles() {
 
     Panel2 = panneau(this, "Panel2", QRect(2, 120, 367, 33));
 
-    B_OK = new BoutonPlat(QIcon(QStringLiteral(":/ui/ok.png")), QStringLiteral("OK"), Panel2);
+    B_OK = new platform::SpeedButton(QIcon(QStringLiteral(":/ui/ok.png")), QStringLiteral("OK"),
+                                     Panel2);
     B_OK->setObjectName(QStringLiteral("B_OK"));
     B_OK->setGeometry(0, 0, 367, 33);
     connect(B_OK, &QPushButton::clicked, this,
@@ -144,18 +120,9 @@ void TGagnantWindow::ChargerLangue(const platform::IniFile& FichierLangue) {
                                             QStringLiteral("Le Joueur %d a gagné en %d coups !"));
 }
 
-void TGagnantWindow::CentrerFenetre() {
-    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!ecran)
-        return;
-    QRect cadre = frameGeometry();
-    cadre.moveCenter(ecran->availableGeometry().center());
-    move(cadre.topLeft());
-}
-
 void TGagnantWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Centred on the desktop each time, not over the main window.
     if (!event->spontaneous())
-        CentrerFenetre();
+        platform::centreOnDesktop(*this);
 }

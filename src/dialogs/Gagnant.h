@@ -47,7 +47,6 @@ protected:
 
 private:
     void CreerControles();
-    void CentrerFenetre();
 };
 
 extern TGagnantWindow* GagnantWindow;

@@ -5,6 +5,7 @@
 #include "main/ListeOutils.h"
 #include "platform/Application.h"
 #include "platform/Cursors.h"
+#include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/Panel.h"
 
@@ -17,7 +18,6 @@
 #include <QListView>
 #include <QMenu>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -248,20 +248,11 @@ void TAccueil::FormClose() {
     Langues.reset();
 }
 
-void TAccueil::CentrerFenetre() {
-    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!ecran)
-        return;
-    QRect cadre = frameGeometry();
-    cadre.moveCenter(ecran->availableGeometry().center());
-    move(cadre.topLeft());
-}
-
 void TAccueil::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    CentrerFenetre();
+    platform::centreOnDesktop(*this);
     platform::guard([this] { FormShow(); });
 }
 

@@ -95,7 +95,6 @@ private:
                              const QString& texte, void (TAccueil::*clic)());
     void AfficherTitre();
     bool CoupOrdinateur(TTypeJoueur type);
-    void CentrerFenetre();
 
     bool ordinateurEnCours_ = false;
     bool nouvellePartieEnCours_ = false;

@@ -14,6 +14,7 @@
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
 #include "platform/Application.h"
+#include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 
@@ -69,7 +70,7 @@ void TAccueil::NouvellePartie() {
         }
         setFixedSize(100 * n, 50 * n + 128);
         CoolBar1->resize(width(), CoolBar1->height());
-        CentrerFenetre();
+        platform::centreOnDesktop(*this);
         Plateau = new Tplateau1(this, n, BoxFormes->currentIndex() + 1);
         Plateau->show();
     }
