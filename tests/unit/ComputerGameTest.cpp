@@ -54,7 +54,8 @@ protected:
     bool over() const { return !window->B_Jouer->isEnabled(); }
     void post(int key, Qt::KeyboardModifiers mods = {}) {
         QWidget* focus = QApplication::focusWidget();
-        QCoreApplication::postEvent(focus ? focus : window.get(), new QKeyEvent(QEvent::KeyPress, key, mods));
+        QCoreApplication::postEvent(focus ? focus : window.get(),
+                                    new QKeyEvent(QEvent::KeyPress, key, mods));
     }
     void newGame(int rows) {
         window->BoxNbLignes->setCurrentIndex(rows - 3);
@@ -75,7 +76,7 @@ TEST_F(ComputerGame, ComputerPlaysFirstMoveAtOnce) {
     EXPECT_EQ(pauses, 2);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("T2 J2"));
     EXPECT_EQ(Plateau->Lignes[5]->NbRestants(), 0); // 1 3 5 7 9: the whole row
-    window->B_1_pcClick();                            // not to move: recorded only
+    window->B_1_pcClick();                          // not to move: recorded only
     EXPECT_EQ(pauses, 2);
     window->B_Nouveau->click();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("T2 J2"));
@@ -142,7 +143,8 @@ TEST_F(ComputerGame, HintAndAboutDuringAPause) {
     };
     window->B_1_pcClick();
     EXPECT_EQ(window->Tour, 2);
-    EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("Sélectionnez 9 pions sur la ligne numéro 5")});
+    EXPECT_EQ(recorder.texts(),
+              QStringList{QStringLiteral("Sélectionnez 9 pions sur la ligne numéro 5")});
     EXPECT_EQ(recorder.modals, std::vector<QDialog*>{AboutBoxWindow});
 }
 
@@ -250,15 +252,18 @@ TEST_F(ComputerGame, RandomInputAtPumpingPointsNeverBreaksAGame) {
             break;
         case 4: {
             const int i = pick(7);
-            QMetaObject::invokeMethod(window.get(), [this, i] {
-                window->BoxNbLignes->setCurrentIndex(i);
-                emit window->BoxNbLignes->activated(i);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                window.get(),
+                [this, i] {
+                    window->BoxNbLignes->setCurrentIndex(i);
+                    emit window->BoxNbLignes->activated(i);
+                },
+                Qt::QueuedConnection);
             break;
         }
         case 5: {
-            QAction* items[] = {window->B_1_humain, window->B_1_pc,     window->B_1_pc_bete,
-                                window->B_2_humain, window->B_2_pc,     window->B_2_pc_bete};
+            QAction* items[] = {window->B_1_humain, window->B_1_pc, window->B_1_pc_bete,
+                                window->B_2_humain, window->B_2_pc, window->B_2_pc_bete};
             QMetaObject::invokeMethod(items[pick(6)], "trigger", Qt::QueuedConnection);
             break;
         }
@@ -269,17 +274,22 @@ TEST_F(ComputerGame, RandomInputAtPumpingPointsNeverBreaksAGame) {
                 TLigne* l = Plateau->Lignes[1 + pick(Plateau->NbLignes)];
                 TAllum* a = l->Allums[1 + pick(l->NbAllum)];
                 const QPointF c(16, 16);
-                QCoreApplication::postEvent(a, new QMouseEvent(QEvent::MouseButtonPress, c, c, c, Qt::LeftButton,
-                                                               Qt::LeftButton, Qt::NoModifier));
-                QCoreApplication::postEvent(a, new QMouseEvent(QEvent::MouseButtonRelease, c, c, c, Qt::LeftButton,
-                                                               Qt::NoButton, Qt::NoModifier));
+                QCoreApplication::postEvent(a, new QMouseEvent(QEvent::MouseButtonPress, c, c, c,
+                                                               Qt::LeftButton, Qt::LeftButton,
+                                                               Qt::NoModifier));
+                QCoreApplication::postEvent(a, new QMouseEvent(QEvent::MouseButtonRelease, c, c, c,
+                                                               Qt::LeftButton, Qt::NoButton,
+                                                               Qt::NoModifier));
             }
             break;
         case 9:
-            QMetaObject::invokeMethod(window.get(), [this, f = pick(6)] {
-                window->BoxFormes->setCurrentIndex(f);
-                emit window->BoxFormes->activated(f);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                window.get(),
+                [this, f = pick(6)] {
+                    window->BoxFormes->setCurrentIndex(f);
+                    emit window->BoxFormes->activated(f);
+                },
+                Qt::QueuedConnection);
             break;
         default:
             break;

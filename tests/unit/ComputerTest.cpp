@@ -84,13 +84,13 @@ TEST_F(Computer, ChoiceOfRowAndCount) {
         {{1, 3, 5, 7, 9, 11, 13}, 7, 2},
         {{1, 3, 5, 7, 9, 11, 13, 15}, 8, 0},
         {{1, 3, 5, 7, 9, 11, 13, 15, 17}, 9, 17},
-        {{1, 2, 4}, 3, 3},  // nim-sum 7 above the fullest 4
-        {{0, 3, 5}, 3, 1},  // nim-sum 6 above 5
-        {{1, 3, 3}, 2, 1},  // tie: the lower row
-        {{1, 2, 0}, 2, 1},  // nim-sum 3 above 2
-        {{0, 0, 4}, 3, 4},  // one row left: all of it
-        {{0, 1, 1}, 2, 0},  // nim-sum 0: random count
-        {{0, 0, 0}, 1, 0},  // no pawn left
+        {{1, 2, 4}, 3, 3}, // nim-sum 7 above the fullest 4
+        {{0, 3, 5}, 3, 1}, // nim-sum 6 above 5
+        {{1, 3, 3}, 2, 1}, // tie: the lower row
+        {{1, 2, 0}, 2, 1}, // nim-sum 3 above 2
+        {{0, 0, 4}, 3, 4}, // one row left: all of it
+        {{0, 1, 1}, 2, 0}, // nim-sum 0: random count
+        {{0, 0, 0}, 1, 0}, // no pawn left
     };
     for (const Cas& c : cas) {
         auto p = position(c.counts);

@@ -1,5 +1,7 @@
+// Safe formatting of integers: the placeholders, their options, and the errors of bad formats.
 #include "platform/Format.h"
 
+#include "TestSupport.h"
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -7,11 +9,6 @@
 #include <vector>
 
 using platform::Format;
-
-// Failures show the text rather than its UTF-16 code units.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,5 +1,8 @@
+// Initialisation files: reading by the profile rules, writing that keeps every other byte, and
+// Windows-1252 text both ways.
 #include "platform/IniFile.h"
 
+#include "TestSupport.h"
 #include "platform/Exceptions.h"
 
 #include <QDir>
@@ -10,11 +13,6 @@
 #include <ostream>
 
 using platform::IniFile;
-
-// Failures show the text rather than its UTF-16 code units.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -28,11 +28,6 @@
 using testing_support::ProgramDir;
 using testing_support::Recorder;
 
-// Failures show the text rather than its UTF-16 code units.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 QString u8(const char* text) {
