@@ -63,6 +63,9 @@ for d in 40 41 42 43 44 45 46 47 48 49; do
 done
 [ -n "$XVFB_PID" ] || die "could not start Xvfb on any display from :40 to :49"
 export QT_QPA_PLATFORM=xcb
+# A session's private runtime folder, as a desktop gives one.
+export XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # One start of a program: "FIRST_FRAME_MS PEAK_RSS_KB".
 measure() {

@@ -7,6 +7,7 @@
 #include "platform/Desktop.h"
 #include "platform/Exceptions.h"
 #include "platform/IniFile.h"
+#include "platform/KeyPreview.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
 #include "platform/Shell.h"
@@ -330,12 +331,7 @@ bool TAboutBoxWindow::FormKeyDown(int key) {
 bool TAboutBoxWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
-        if (!watched->isWidgetType())
-            break;
-        auto* cible = static_cast<QWidget*>(watched);
-        QWidget* focus = QApplication::focusWidget();
-        const bool premier = (focus && focus->window() == this) ? cible == focus : cible == this;
-        if (!premier || cible->window() != this)
+        if (!platform::isFirstKeyDelivery(*this, watched))
             break;
         const int touche = static_cast<QKeyEvent*>(event)->key();
         bool utilisee = false;

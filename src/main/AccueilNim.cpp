@@ -7,6 +7,7 @@
 #include "platform/Cursors.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyPreview.h"
 #include "platform/Panel.h"
 
 #include <QAction>
@@ -262,17 +263,11 @@ void TAccueil::closeEvent(QCloseEvent* event) {
 }
 
 // Key preview: the window sees every key pressed in it before the focused control, which
-// still receives it afterwards. Only the first delivery of a key counts, not its
-// propagation to the parents of the focused control.
+// still receives it afterwards.
 bool TAccueil::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        auto* cible = static_cast<QWidget*>(watched);
-        QWidget* focus = QApplication::focusWidget();
-        const bool premier = (focus && focus->window() == this) ? cible == focus : cible == this;
-        if (premier && cible->window() == this) {
-            const auto* touche = static_cast<QKeyEvent*>(event);
-            platform::guard([&] { FormKeyDown(touche->key(), touche->modifiers()); });
-        }
+    if (event->type() == QEvent::KeyPress && platform::isFirstKeyDelivery(*this, watched)) {
+        const auto* touche = static_cast<QKeyEvent*>(event);
+        platform::guard([&] { FormKeyDown(touche->key(), touche->modifiers()); });
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int Lignes = 9;
-constexpr int Forme = 2; // balls
+constexpr int Forme = 2;       // balls
 constexpr double Image = 16.0; // ms, one frame at 60 Hz
 
 // The four files of shape 2, as the board loads them.
@@ -123,8 +123,9 @@ public:
         const auto decoder = ms_.find("DecoderQuatreBitmaps");
         if (charger != ms_.end() && decoder != ms_.end() && decoder->second > 0) {
             const double ratio = charger->second / decoder->second;
-            std::printf("  ChargerImages / bare decoding of the 4 bitmaps = %.2fx   goal <= 2x   %s\n",
-                        ratio, ratio <= 2.0 ? "met" : "MISSED");
+            std::printf(
+                "  ChargerImages / bare decoding of the 4 bitmaps = %.2fx   goal <= 2x   %s\n",
+                ratio, ratio <= 2.0 ? "met" : "MISSED");
         }
         std::fflush(stdout);
     }

@@ -13,7 +13,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -35,7 +34,9 @@ double msSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
-int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+int ignoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
 
 unsigned long pixelAt(Display* dpy, Window root, int x, int y) {
     XImage* image = XGetImage(dpy, root, x, y, 1, 1, AllPlanes, ZPixmap);
@@ -112,11 +113,14 @@ int main(int argc, char** argv) {
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (i + 1 >= argc)
             return usage();
-        if (!std::strcmp(argv[i], "--size") && std::sscanf(argv[i + 1], "%dx%d", &width, &height) == 2)
+        if (!std::strcmp(argv[i], "--size") &&
+            std::sscanf(argv[i + 1], "%dx%d", &width, &height) == 2)
             ++i;
-        else if (!std::strcmp(argv[i], "--pixel") && std::sscanf(argv[i + 1], "%d,%d", &px, &py) == 2)
+        else if (!std::strcmp(argv[i], "--pixel") &&
+                 std::sscanf(argv[i + 1], "%d,%d", &px, &py) == 2)
             ++i;
-        else if (!std::strcmp(argv[i], "--timeout") && std::sscanf(argv[i + 1], "%lf", &timeout) == 1)
+        else if (!std::strcmp(argv[i], "--timeout") &&
+                 std::sscanf(argv[i + 1], "%lf", &timeout) == 1)
             ++i;
         else
             return usage();

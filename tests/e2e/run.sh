@@ -91,7 +91,7 @@ step "starting Xvfb"
 start_xvfb || fail "could not start Xvfb on any display from :40 to :49 (see $SHOTS/xvfb.log)"
 echo "   display $DISPLAY"
 ROOT=$(xwininfo -root -int 2>/dev/null | awk '/Window id:/ {print $4}')
-[ -z "$ROOT" ] && ROOT=none
+[ -n "$ROOT" ] || fail "xwininfo cannot read the root window (Debian package x11-utils)"
 
 # --- geometry of the board --------------------------------------------------------------
 pawn_x() { echo $((ROWS * 50 - 25 - ($1 - 1) * 42 + 10 + ($2 - 1) * 42)); }
@@ -106,10 +106,12 @@ reset_board() {
     done
 }
 
-# Checks that the screen shows every pawn as STATE says.
+# Checks that the screen shows every pawn as STATE says, and the further expectations
+# of pionnade_xprobe given after the first two arguments.
 check_board() {
     local shot=$1 what=$2 r i x y
-    local expect=()
+    shift 2
+    local expect=("$@")
     for ((r = 1; r <= ROWS; r++)); do
         for ((i = 1; i <= 2 * r - 1; i++)); do
             x=$(pawn_x "$r" "$i")
@@ -122,8 +124,8 @@ check_board() {
         done
     done
     echo "   board: $what"
-    "$XPROBE" check "$WIN" "$TIMEOUT_MS" "$SHOTS/$shot.png" "${expect[@]}" ||
-        fail "the board does not show $what (screenshot $SHOTS/$shot.png)"
+    "$XPROBE" check "$WIN" "$TIMEOUT_MS" "$SHOTS/$shot.png" "${expect[@]}" | sed 's/^/   /'
+    [ "${PIPESTATUS[0]}" = 0 ] || fail "the window does not show $what (screenshot $SHOTS/$shot.png)"
 }
 
 # --- the window -------------------------------------------------------------------------
@@ -153,7 +155,7 @@ check_caption() {
 
 window_geometry() {
     local line
-    WX= WY= WW= WH=
+    WX='' WY='' WW='' WH=''
     while read -r line; do
         case $line in
         X=*) WX=${line#X=} ;;
@@ -175,9 +177,7 @@ program_ended() {
 program_alive() { ! program_ended && xdotool getwindowname "$WIN" >/dev/null 2>&1; }
 
 # Visible top-level windows other than the game's main window.
-extra_windows() {
-    xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null | grep -vx -e "$WIN" -e "$ROOT"
-}
+extra_windows() { "$XPROBE" windows 2>/dev/null | awk -v main="$WIN" '$1 != main {print $1}'; }
 
 gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
@@ -240,12 +240,13 @@ echo "   window $WIN"
 step "the window"
 check_caption 1 1
 window_geometry
-[ "$WW" = 500 ] && [ "$WH" = 378 ] || fail "client size is ${WW}x$WH, expected 500x378"
+if [ "$WW" != 500 ] || [ "$WH" != 378 ]; then fail "client size is ${WW}x$WH, expected 500x378"; fi
 echo "   client size: ${WW}x$WH at $WX,$WY"
 
 step "a new game of $ROWS rows"
 reset_board
 check_board start "25 free pawns"
+TOOLBAR=0,0,500,26
 START_SHOT=$SHOTS/start.png
 
 MOVE=1
@@ -303,14 +304,11 @@ answer_window() {
 
 step "the end of the game"
 # The end-of-game dialog, when there is one.
-answer_window 3000 end-dialog "F5 that ended the game"
+answer_window 5000 end-dialog "F5 that ended the game"
 program_alive || fail "the program is gone after the last move"
-check_board end "no pawn left"
+# The validate button greys out: the tool bar changes.
+check_board end "no pawn left, validate button disabled" "$TOOLBAR=changed:$START_SHOT"
 check_caption "$MOVE" "$PLAYER"
-if "$XPROBE" same "$START_SHOT" "$SHOTS/end.png" 0,0,500,26 >"$SHOTS/toolbar.txt"; then
-    fail "the tool bar looks as at the start of the game: the validate button should be disabled"
-fi
-echo "   tool bar changed after the last move ($(cat "$SHOTS/toolbar.txt")): validate button disabled"
 
 step "F5 after the end of the game"
 # It may warn that no pawn is selected.
@@ -322,13 +320,10 @@ check_board end-f5 "still no pawn"
 step "F2: a new game"
 press F2
 reset_board
-check_board new-game "25 free pawns again"
+check_board new-game "25 free pawns again, the tool bar as at the start" "$TOOLBAR=same:$START_SHOT"
 MOVE=1
 PLAYER=1
 check_caption 1 1
-"$XPROBE" same "$START_SHOT" "$SHOTS/new-game.png" 0,0,500,26 >"$SHOTS/toolbar.txt" ||
-    fail "the tool bar differs from the start of the first game ($(cat "$SHOTS/toolbar.txt"))"
-echo "   tool bar as at the start: validate button enabled"
 
 step "closing the window"
 "$XPROBE" close "$WIN"

@@ -5,11 +5,14 @@
 //       saves the last grab to SHOT.png, and on failure tells which expectation failed
 //       where. Coordinates are relative to the window's client area. Without any
 //       expectation it only saves a grab.
-//         X,Y=FILE.bmp       a pawn: the 32x32 bitmap drawn unscaled at X,Y with its
-//                            bottom-left colour transparent over the panel colour
-//         X,Y,W,H=#RRGGBB    a rectangle of one colour
-//   pionnade_xprobe same A.png B.png X,Y,W,H
-//       Whether two grabs show the same pixels in that rectangle (exit 0) or not (1).
+//         X,Y=FILE.bmp             a pawn: the 32x32 bitmap drawn unscaled at X,Y with its
+//                                  bottom-left colour transparent over the panel colour
+//         X,Y,W,H=#RRGGBB          a rectangle of one colour
+//         X,Y,W,H=same:REF.png     a rectangle as in an earlier grab
+//         X,Y,W,H=changed:REF.png  a rectangle that differs from an earlier grab (on
+//                                  success, where it differs is printed)
+//   pionnade_xprobe windows
+//       The viewable top-level windows, one a line: id (decimal) and name.
 //   pionnade_xprobe close WINDOW
 //       Asks the window to close as a window manager would (WM_DELETE_WINDOW).
 #include <QColor>
@@ -30,7 +33,9 @@ namespace {
 
 const QRgb Panel = qRgb(240, 240, 240);
 
-int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+int ignoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
 
 int shiftOf(unsigned long mask) {
     int shift = 0;
@@ -63,41 +68,62 @@ QImage grab(Display* dpy, Window w) {
     return image;
 }
 
-QString hex(QRgb c) { return QColor(c).name(); }
+QString hex(QRgb c) {
+    return QColor(c).name();
+}
 
 struct Expectation {
+    enum Kind { Picture, Colour, Same, Changed };
     QString text;
+    Kind kind = Colour;
     QRect area;
-    QImage bitmap; // null: the area is all `colour`
+    QImage image; // the bitmap of a pawn, or the earlier grab
     QRgb colour = 0;
     QRgb key = 0; // the bitmap's transparent colour
 
     // What the screen should show at (x, y) of the area.
     QRgb expected(int x, int y) const {
-        if (bitmap.isNull())
-            return colour;
-        const QRgb p = bitmap.pixel(x, y) & RGB_MASK;
-        return p == key ? Panel : (p | 0xff000000u);
+        switch (kind) {
+        case Picture: {
+            const QRgb p = image.pixel(x, y) & RGB_MASK;
+            return p == key ? (Panel & RGB_MASK) : p;
+        }
+        case Colour:
+            return colour & RGB_MASK;
+        default:
+            return image.pixel(area.x() + x, area.y() + y) & RGB_MASK;
+        }
     }
 
-    // Empty when the grab matches, else what differs.
-    QString mismatch(const QImage& shot) const {
-        if (!shot.rect().contains(area))
-            return QStringLiteral("outside the window");
-        int count = 0;
-        QString first;
+    // The bounding box of the pixels of the area that differ from what is expected.
+    QRect differences(const QImage& shot, int& count, QString& first) const {
+        QRect box;
+        count = 0;
         for (int y = 0; y < area.height(); ++y)
             for (int x = 0; x < area.width(); ++x) {
-                const QRgb want = expected(x, y) & RGB_MASK;
+                const QRgb want = expected(x, y);
                 const QRgb got = shot.pixel(area.x() + x, area.y() + y) & RGB_MASK;
                 if (want == got)
                     continue;
+                box |= QRect(area.x() + x, area.y() + y, 1, 1);
                 if (count++ == 0)
                     first = QStringLiteral("first at (%1,%2): %3 instead of %4")
                                 .arg(area.x() + x)
                                 .arg(area.y() + y)
                                 .arg(hex(got), hex(want));
             }
+        return box;
+    }
+
+    // Empty when the grab matches, else what is wrong.
+    QString mismatch(const QImage& shot) const {
+        if (!shot.rect().contains(area))
+            return QStringLiteral("outside the window");
+        int count = 0;
+        QString first;
+        differences(shot, count, first);
+        if (kind == Changed)
+            return count ? QString() : QStringLiteral("unchanged");
         if (count == 0)
             return {};
         return QStringLiteral("%1 of %2 pixels differ, %3")
@@ -129,29 +155,45 @@ std::optional<Expectation> parseExpectation(const QString& text) {
         return std::nullopt;
     Expectation e;
     e.text = text;
-    const QString what = text.mid(eq + 1);
-    const auto area = parseRect(text.left(eq), what.startsWith(QLatin1Char('#')));
+    QString what = text.mid(eq + 1);
+    if (what.startsWith(QLatin1Char('#')))
+        e.kind = Expectation::Colour;
+    else if (what.startsWith(QLatin1String("same:")))
+        e.kind = Expectation::Same;
+    else if (what.startsWith(QLatin1String("changed:")))
+        e.kind = Expectation::Changed;
+    else
+        e.kind = Expectation::Picture;
+    const auto area = parseRect(text.left(eq), e.kind != Expectation::Picture);
     if (!area)
         return std::nullopt;
     e.area = *area;
-    if (what.startsWith(QLatin1Char('#'))) {
+    if (e.kind == Expectation::Colour) {
         const QColor c(what);
         if (!c.isValid())
             return std::nullopt;
         e.colour = c.rgb();
         return e;
     }
-    if (!e.bitmap.load(what)) {
+    if (e.kind != Expectation::Picture)
+        what = what.mid(what.indexOf(QLatin1Char(':')) + 1);
+    if (!e.image.load(what)) {
         std::fprintf(stderr, "xprobe: cannot read %s\n", qPrintable(what));
         return std::nullopt;
     }
-    e.bitmap = e.bitmap.convertToFormat(QImage::Format_RGB32);
-    e.key = e.bitmap.pixel(0, e.bitmap.height() - 1) & RGB_MASK;
-    e.area.setSize(e.bitmap.size());
+    e.image = e.image.convertToFormat(QImage::Format_RGB32);
+    if (e.kind == Expectation::Picture) {
+        e.key = e.image.pixel(0, e.image.height() - 1) & RGB_MASK;
+        e.area.setSize(e.image.size());
+    } else if (!e.image.rect().contains(e.area)) {
+        return std::nullopt;
+    }
     return e;
 }
 
-Window parseWindow(const char* text) { return static_cast<Window>(std::strtoul(text, nullptr, 0)); }
+Window parseWindow(const char* text) {
+    return static_cast<Window>(std::strtoul(text, nullptr, 0));
+}
 
 int check(Display* dpy, int argc, char** argv) {
     if (argc < 5)
@@ -180,6 +222,15 @@ int check(Display* dpy, int argc, char** argv) {
                 all = false;
         if (all) {
             shot.save(shotPath);
+            for (const Expectation& e : expectations) {
+                if (e.kind != Expectation::Changed)
+                    continue;
+                int count = 0;
+                QString first;
+                const QRect box = e.differences(shot, count, first);
+                std::printf("%s: changed within %d,%d,%d,%d\n", qPrintable(e.text), box.x(),
+                            box.y(), box.width(), box.height());
+            }
             return 0;
         }
         if (Clock::now() >= end)
@@ -199,25 +250,28 @@ int check(Display* dpy, int argc, char** argv) {
     return 1;
 }
 
-int same(int argc, char** argv) {
-    if (argc != 5)
-        return 2;
-    const QImage a(QString::fromLocal8Bit(argv[2])), b(QString::fromLocal8Bit(argv[3]));
-    const auto area = parseRect(QString::fromLocal8Bit(argv[4]), true);
-    if (a.isNull() || b.isNull() || !area) {
-        std::fprintf(stderr, "xprobe: cannot compare %s and %s\n", argv[2], argv[3]);
-        return 2;
+int windows(Display* dpy) {
+    const Window root = DefaultRootWindow(dpy);
+    Window rootReturn = None, parent = None, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(dpy, root, &rootReturn, &parent, &children, &count))
+        return 1;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(dpy, children[i], &a) || a.map_state != IsViewable)
+            continue;
+        XTextProperty name{};
+        QString title;
+        if (XGetWMName(dpy, children[i], &name) && name.value) {
+            title = QString::fromUtf8(reinterpret_cast<const char*>(name.value),
+                                      static_cast<int>(name.nitems));
+            XFree(name.value);
+        }
+        std::printf("%lu %s\n", children[i], qPrintable(title));
     }
-    QRect diff;
-    for (int y = area->top(); y <= area->bottom(); ++y)
-        for (int x = area->left(); x <= area->right(); ++x)
-            if (!a.valid(x, y) || !b.valid(x, y) ||
-                (a.pixel(x, y) & RGB_MASK) != (b.pixel(x, y) & RGB_MASK))
-                diff |= QRect(x, y, 1, 1);
-    if (diff.isNull())
-        return 0;
-    std::printf("differ within %d,%d,%d,%d\n", diff.x(), diff.y(), diff.width(), diff.height());
-    return 1;
+    if (children)
+        XFree(children);
+    return 0;
 }
 
 int close(Display* dpy, int argc, char** argv) {
@@ -238,7 +292,7 @@ int close(Display* dpy, int argc, char** argv) {
 
 int usage() {
     std::fprintf(stderr, "usage: pionnade_xprobe check WINDOW TIMEOUT_MS SHOT.png EXPECTATION...\n"
-                         "       pionnade_xprobe same A.png B.png X,Y,W,H\n"
+                         "       pionnade_xprobe windows\n"
                          "       pionnade_xprobe close WINDOW\n");
     return 2;
 }
@@ -249,11 +303,8 @@ int main(int argc, char** argv) {
     if (argc < 2)
         return usage();
     const QString command = QString::fromLocal8Bit(argv[1]);
-    if (command == QLatin1String("same")) {
-        const int code = same(argc, argv);
-        return code == 2 ? usage() : code;
-    }
-    if (command != QLatin1String("check") && command != QLatin1String("close"))
+    if (command != QLatin1String("check") && command != QLatin1String("windows") &&
+        command != QLatin1String("close"))
         return usage();
     Display* dpy = XOpenDisplay(nullptr);
     if (!dpy) {
@@ -261,7 +312,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     XSetErrorHandler(ignoreErrors);
-    const int code = command == QLatin1String("check") ? check(dpy, argc, argv) : close(dpy, argc, argv);
+    int code = 2;
+    if (command == QLatin1String("check"))
+        code = check(dpy, argc, argv);
+    else if (command == QLatin1String("windows"))
+        code = windows(dpy);
+    else
+        code = close(dpy, argc, argv);
     XCloseDisplay(dpy);
     return code == 2 ? usage() : code;
 }

@@ -262,6 +262,24 @@ TEST_F(MainWindow, KeysStillReachTheFocusedControl) {
     EXPECT_EQ(Plateau->NbLignes, 5);
 }
 
+TEST_F(MainWindow, KeyOpeningAModalBoxIsHandledOnce) {
+    start();
+    window->BoxNbLignes->setCurrentIndex(0);
+    emit window->BoxNbLignes->activated(0);
+    window->BoxFormes->setFocus();
+    QApplication::processEvents();
+    jouer(1, 1);
+    jouer(2, 3);
+    // While the box is up the window loses the activation; F5 then goes on from the
+    // focused list to its parents, and must not be taken for a second key.
+    recorder.onModal = [](QDialog&) { QApplication::setActiveWindow(nullptr); };
+    for (int i = 1; i <= 5; ++i)
+        clic(pion(3, i));
+    QTest::keyClick(window->BoxFormes, Qt::Key_F5);
+    EXPECT_EQ(recorder.modals.size(), 1u);
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
+}
+
 TEST_F(MainWindow, BadCaptionFormatFailsAtEveryTurnAndTheGameGoesOn) {
     start();
     for (const char* format : {"%s", "%d%d%d", "%f"}) {
