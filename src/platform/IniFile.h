@@ -1,7 +1,10 @@
 // An initialisation file on disk, read and written like the Windows profile functions do
-// (see IniText for the rules). Every call reads the file afresh, so changes made to it by
-// anyone else are seen at once; every write goes to the disk at once.
+// (see IniText for the rules). The file is read once, at the first read through the object,
+// which lives while the file is in use; every write reads the file afresh and goes to the
+// disk at once.
 #pragma once
+
+#include "platform/IniText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,28 +28,15 @@ public:
     // "Unable to write to <full path>" when the file cannot be read back or written.
     void WriteString(const QString& section, const QString& key, const QString& value);
 
-    // The value as a number: decimal, or hexadecimal after '$' or "0x", with an optional
-    // sign; the default when missing or not a number that fits.
-    int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
-    void WriteInteger(const QString& section, const QString& key, int value);
-    // Any number but 0 is true; written as 1 or 0.
-    bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
-    void WriteBool(const QString& section, const QString& key, bool value);
-
-    bool SectionExists(const QString& section) const;
-    bool ValueExists(const QString& section, const QString& key) const;
-    // The key names of the section, in file order.
-    QStringList ReadSection(const QString& section) const;
-
 private:
     // The bytes of the file; nothing when it is missing or cannot be read.
     std::optional<QByteArray> load() const;
+    // The text read once, for every read through this object.
+    const IniText& text() const;
     [[noreturn]] void writeError() const;
 
     QString fileName_;
+    mutable std::optional<IniText> text_;
 };
-
-// Reads a whole number the way ReadInteger does; nothing when it is not one.
-std::optional<int> parseIniInteger(const QString& text);
 
 } // namespace platform

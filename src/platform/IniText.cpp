@@ -166,10 +166,6 @@ qsizetype IniText::sectionEnd(qsizetype header) const {
     return i;
 }
 
-bool IniText::hasSection(const QString& section) const {
-    return findSection(section) >= 0;
-}
-
 std::optional<QString> IniText::value(const QString& section, const QString& key) const {
     const qsizetype header = findSection(section);
     if (header < 0)
@@ -190,25 +186,6 @@ std::optional<QString> IniText::value(const QString& section, const QString& key
         return text_.mid(begin, std::min(end - begin, kMaxValue));
     }
     return std::nullopt;
-}
-
-QStringList IniText::keys(const QString& section) const {
-    QStringList out;
-    const qsizetype header = findSection(section);
-    if (header < 0)
-        return out;
-    const qsizetype last = sectionEnd(header);
-    for (qsizetype i = header + 1; i < last; ++i) {
-        const Line& line = lines_[i];
-        if (line.kind != Kind::Key)
-            continue;
-        const bool seen = std::any_of(out.cbegin(), out.cend(), [&](const QString& name) {
-            return sameName(name, line.name);
-        });
-        if (!seen)
-            out << line.name;
-    }
-    return out;
 }
 
 QByteArray IniText::withValue(const QString& section, const QString& key,

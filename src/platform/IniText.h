@@ -60,9 +60,6 @@ public:
 
     // The value of a key, or nothing when the section or the key is missing.
     std::optional<QString> value(const QString& section, const QString& key) const;
-    bool hasSection(const QString& section) const;
-    // The key names of a section, in file order, each name once (as first written).
-    QStringList keys(const QString& section) const;
 
     // The bytes of the file with the key set to the value.
     QByteArray withValue(const QString& section, const QString& key, const QString& value) const;

@@ -61,8 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     for (const QString& section : sections) {
-        text.hasSection(section);
-        text.keys(section);
         for (const QString& key : keys) {
             const auto value = text.value(section, key);
             check(!value || value->size() <= IniText::kMaxValue, "a value longer than allowed");

@@ -204,7 +204,6 @@ TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
                                   std::size(ClesAboutBox)};
         for (int s = 0; s < 3; ++s) {
             const QString section = QLatin1String(sections[s].first);
-            EXPECT_EQ(size_t(langue.ReadSection(section).size()), tailles[s]) << sections[s].first;
             for (size_t k = 0; k < tailles[s]; ++k)
                 EXPECT_FALSE(
                     langue.ReadString(section, QLatin1String(sections[s].second[k]), "").isEmpty())
