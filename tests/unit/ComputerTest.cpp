@@ -126,28 +126,33 @@ TEST_F(Computer, FirstMoveOnFullBoards) {
 }
 
 TEST_F(Computer, PrendreSkipsTakenPawnsAndCountsSelectedOnes) {
-    auto p = position({1, 3, 5, 7});
-    TLigne& l = *p->Lignes[4];
-    l.Allums[1]->Etat = eaRetire;
-    l.Allums[3]->Etat = eaRetire;
-    l.Prendre(3);
-    EXPECT_EQ(selected(l), (std::vector<int>{2, 4, 5}));
-
-    // A pending selection in the chosen row: it counts among the first pawns.
-    auto q = position({1, 3, 5});
-    q->Lignes[3]->Allums[4]->Selectionner();
-    q->Lignes[3]->Allums[5]->Selectionner();
-    ASSERT_TRUE(q->JouerOrdinateur(tjPC));
-    EXPECT_EQ(selected(*q->Lignes[3]), (std::vector<int>{1, 2, 4, 5}));
-    q->ValiderSelection(2);
-    EXPECT_EQ(counts(*q), (std::vector<int>{1, 3, 1}));
-
-    // A pending selection in another row is cleared by the computer's first pawn.
-    auto r = position({1, 3, 5});
-    r->Lignes[2]->Allums[1]->Selectionner();
-    ASSERT_TRUE(r->JouerOrdinateur(tjPC));
-    EXPECT_TRUE(selected(*r->Lignes[2]).empty());
-    EXPECT_EQ(selected(*r->Lignes[3]), (std::vector<int>{1, 2}));
+    // One board at a time: the boards share their pictures.
+    {
+        auto p = position({1, 3, 5, 7});
+        TLigne& l = *p->Lignes[4];
+        l.Allums[1]->Etat = eaRetire;
+        l.Allums[3]->Etat = eaRetire;
+        l.Prendre(3);
+        EXPECT_EQ(selected(l), (std::vector<int>{2, 4, 5}));
+    }
+    {
+        // A pending selection in the chosen row: it counts among the first pawns.
+        auto q = position({1, 3, 5});
+        q->Lignes[3]->Allums[4]->Selectionner();
+        q->Lignes[3]->Allums[5]->Selectionner();
+        ASSERT_TRUE(q->JouerOrdinateur(tjPC));
+        EXPECT_EQ(selected(*q->Lignes[3]), (std::vector<int>{1, 2, 4, 5}));
+        q->ValiderSelection(2);
+        EXPECT_EQ(counts(*q), (std::vector<int>{1, 3, 1}));
+    }
+    {
+        // A pending selection in another row is cleared by the computer's first pawn.
+        auto r = position({1, 3, 5});
+        r->Lignes[2]->Allums[1]->Selectionner();
+        ASSERT_TRUE(r->JouerOrdinateur(tjPC));
+        EXPECT_TRUE(selected(*r->Lignes[2]).empty());
+        EXPECT_EQ(selected(*r->Lignes[3]), (std::vector<int>{1, 2}));
+    }
 }
 
 TEST_F(Computer, PendingSelectionOfTheFirstPawnsIsTheWholeMove) {
