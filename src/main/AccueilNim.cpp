@@ -238,6 +238,7 @@ void TAccueil::FormShow() {
 }
 
 void TAccueil::FormClose() {
+    fermee_ = true;
     nouvellePartieDemandee_ = false;
     nouvellePartieDifferee_->stop();
     if (Plateau) {

@@ -99,6 +99,7 @@ private:
     bool ordinateurEnCours_ = false;
     bool nouvellePartieEnCours_ = false;
     bool nouvellePartieDemandee_ = false;
+    bool fermee_ = false;
     QTimer* nouvellePartieDifferee_ = nullptr;
 };
 

@@ -9,7 +9,7 @@
 //    player's kind is only recorded: the chain of moves reads the kinds at every turn,
 //    so no turn ever gets two moves;
 //  - a move whose board is destroyed (the window closed) stops at its next pumping point
-//    without touching the board again.
+//    without touching the board again, and a closed window starts no game.
 // Everything else (Esc, clicks on pawns, F1, Shift+F1) acts as at any other time.
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
@@ -67,6 +67,9 @@ void TAccueil::NouvellePartie() {
             Plateau = nullptr;
             delete ancien;
             platform::Application::processMessages();
+            // The window may have been closed meanwhile: no game for a closed window.
+            if (fermee_)
+                return;
         }
         setFixedSize(100 * n, 50 * n + 128);
         CoolBar1->resize(width(), CoolBar1->height());

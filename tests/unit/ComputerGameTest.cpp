@@ -199,6 +199,15 @@ TEST_F(ComputerGame, ClosingDuringAPauseEndsCleanly) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(ComputerGame, ClosingWhileANewGamePumpsStartsNoGame) {
+    window->TypesJoueurs[1] = window->TypesJoueurs[2] = tjPC;
+    QMetaObject::invokeMethod(window.get(), "close", Qt::QueuedConnection);
+    window->NouvellePartie(); // handles the close right after destroying the old board
+    EXPECT_EQ(Plateau, nullptr);
+    EXPECT_EQ(pauses, 0);
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(ComputerGame, RepeatedNewGamesBetweenComputersDoNotNest) {
     window->TypesJoueurs[1] = window->TypesJoueurs[2] = tjPC;
     std::uintptr_t top = 0, deepest = ~std::uintptr_t(0);
