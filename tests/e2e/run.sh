@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# End-to-end test: the real program in a real X server (its own Xvfb, no window manager).
-# It plays a whole game with the mouse and the keyboard and checks, on the screen, the
-# window, the pawns' pictures, their selection, their removal, the end of the game, a new
-# game and the closing of the window.
+# End-to-end test: the real program in a real X server (its own Xvfb, no window manager),
+# driven with the mouse and the keyboard and checked on the screen. The program runs from
+# a copy in a temporary folder, with its data files, since it keeps its settings beside
+# itself. Two runs of it:
+#  1. in French: a whole game between two humans (the window, the pawns' pictures, their
+#     selection and removal, the end of the game, a new game); the about box and the
+#     hint; English chosen from the options menu; the window closed;
+#  2. started again in the same folder: English at once; the about box and the hint; a
+#     game between the two computer players, chosen from the options menu, to its end;
+#     Esc (both players human again), a new game and two moves; the window closed.
 #
 # Usage: run.sh PROGRAM [XPROBE]
-#   PROGRAM  the built game; its data files lie in res/ beside it.
+#   PROGRAM  the built game; its data files lie beside it (res/, the language files).
 #   XPROBE   the helper built from tests/e2e (default: $PIONNADE_XPROBE, else
 #            tests/e2e/pionnade_xprobe in the program's build folder).
 # Needs Xvfb and xdotool. Screenshots stay in a temporary folder, printed at the start.
@@ -14,13 +20,17 @@ set -uo pipefail
 PROGRAM=${1:?usage: run.sh PROGRAM [XPROBE]}
 PROGRAM=$(cd "$(dirname "$PROGRAM")" && pwd)/$(basename "$PROGRAM")
 XPROBE=${2:-${PIONNADE_XPROBE:-$(dirname "$PROGRAM")/tests/e2e/pionnade_xprobe}}
-RES=$(dirname "$PROGRAM")/res
+BUILT=$(dirname "$PROGRAM")
 
 ROWS=5                 # the default game
 PANEL='#f0f0f0'        # the colour of the board's panels
-FREE=$RES/boule_bleue.bmp
-CHOSEN=$RES/boule_rouge.bmp
 TIMEOUT_MS=5000
+OPTIONS_X=174          # the middle of the options tool button (B_Options), measured
+TOOLBAR=0,0,500,26
+# The tool bar but the options button (x 162 to 185): once its menu was used, Qt draws the
+# button hovered until the pointer crosses it again, wherever the pointer is.
+TOOLBAR_LEFT=0,0,160,26
+TOOLBAR_RIGHT=188,0,312,26
 
 fail() {
     echo "FAIL: $*" >&2
@@ -31,16 +41,30 @@ fail() {
     [ -n "${SHOTS:-}" ] && echo "Screenshots: $SHOTS" >&2
     exit 1
 }
-step() { echo "== $*"; }
+now_ms() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); }
+STARTED_MS=$(now_ms)
+step() { echo "== $*  [$((($(now_ms) - STARTED_MS) / 1000)) s]"; }
 
 [ -x "$PROGRAM" ] || fail "no program at $PROGRAM"
-[ -d "$RES" ] || fail "no res/ folder beside the program ($RES)"
+[ -d "$BUILT/res" ] || fail "no res/ folder beside the program ($BUILT/res)"
+for f in 0.nlg 0.nhs 1.nlg 1.nhs; do
+    [ -f "$BUILT/$f" ] || fail "no language file $f beside the program"
+done
 command -v Xvfb >/dev/null || fail "Xvfb is not installed (Debian package xvfb)"
 command -v xdotool >/dev/null || fail "xdotool is not installed (Debian package xdotool)"
 [ -x "$XPROBE" ] || fail "no helper at $XPROBE (build the target pionnade_xprobe)"
 
 SHOTS=$(mktemp -d "${TMPDIR:-/tmp}/pionnade-e2e.XXXXXX")
 echo "Screenshots and logs: $SHOTS"
+
+# The copy of the program that runs: its settings file goes there, never into the build.
+APP=$SHOTS/app
+if ! mkdir "$APP" || ! cp -r "$PROGRAM" "$BUILT/res" "$BUILT"/*.nlg "$BUILT"/*.nhs "$APP/"; then
+    fail "cannot copy the program and its data files to $APP"
+fi
+RES=$APP/res
+FREE=$RES/boule_bleue.bmp
+CHOSEN=$RES/boule_rouge.bmp
 
 XVFB_PID=
 PROGRAM_PID=
@@ -54,11 +78,10 @@ cleanup() {
         kill "$XVFB_PID" 2>/dev/null
         wait "$XVFB_PID" 2>/dev/null
     fi
+    rm -rf "$APP"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-
-now_ms() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); }
 
 # Repeats a command every 50 ms until it succeeds or the time (in ms) has passed.
 poll() {
@@ -70,12 +93,34 @@ poll() {
     done
 }
 
-# --- the X server ---------------------------------------------------------------------
+# --- the languages ----------------------------------------------------------------------
+# The texts the test looks for, from res/lang/0.nlg and 1.nlg.
+CAPTION_FORMAT='' ABOUT_CAPTION='' END_CAPTION=''
+use_language() {
+    case $1 in
+    fr)
+        CAPTION_FORMAT='Pionnade [Tour %d : Joueur %d]'
+        ABOUT_CAPTION=Informations
+        END_CAPTION='Partie Terminée'
+        ;;
+    en)
+        CAPTION_FORMAT='Pionnade [Move %d : Player %d]'
+        ABOUT_CAPTION=About
+        END_CAPTION='Game Over'
+        ;;
+    esac
+}
+# shellcheck disable=SC2059 # the format is the language's
+caption_for() { printf "$CAPTION_FORMAT" "$1" "$2"; }
+
+# --- the X server -----------------------------------------------------------------------
+# -noreset: else the server resets whenever its last client leaves (between two xdotool
+# calls, or when the program ends) and turns away who connects meanwhile.
 start_xvfb() {
     local d
-    for d in 40 41 42 43 44 45 46 47 48 49; do
+    for d in 45 46 47 48 49; do
         [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ] && continue
-        Xvfb ":$d" -screen 0 1024x768x24 -nolisten tcp -br >"$SHOTS/xvfb.log" 2>&1 &
+        Xvfb ":$d" -screen 0 1024x768x24 -nolisten tcp -br -noreset >"$SHOTS/xvfb.log" 2>&1 &
         XVFB_PID=$!
         export DISPLAY=":$d"
         if poll 10000 xdotool getdisplaygeometry >/dev/null 2>&1 && kill -0 "$XVFB_PID" 2>/dev/null; then
@@ -87,24 +132,21 @@ start_xvfb() {
     done
     return 1
 }
-step "starting Xvfb"
-start_xvfb || fail "could not start Xvfb on any display from :40 to :49 (see $SHOTS/xvfb.log)"
-echo "   display $DISPLAY"
-ROOT=$(xwininfo -root -int 2>/dev/null | awk '/Window id:/ {print $4}')
-[ -n "$ROOT" ] || fail "xwininfo cannot read the root window (Debian package x11-utils)"
 
 # --- geometry of the board --------------------------------------------------------------
 pawn_x() { echo $((ROWS * 50 - 25 - ($1 - 1) * 42 + 10 + ($2 - 1) * 42)); }
 pawn_y() { echo $((28 + $1 * 50 + 5)); }
+row_at_y() { echo $((($1 - 33) / 50)); }
 
 # The state of every pawn: F free, S selected, R removed. Keys "row,pawn".
 declare -A STATE
-reset_board() {
+set_board() {
     local r i
     for ((r = 1; r <= ROWS; r++)); do
-        for ((i = 1; i <= 2 * r - 1; i++)); do STATE[$r,$i]=F; done
+        for ((i = 1; i <= 2 * r - 1; i++)); do STATE[$r,$i]=$1; done
     done
 }
+reset_board() { set_board F; }
 
 # Checks that the screen shows every pawn as STATE says, and the further expectations
 # of pionnade_xprobe given after the first two arguments.
@@ -129,25 +171,11 @@ check_board() {
 }
 
 # --- the window -------------------------------------------------------------------------
-CAPTION_MODE=
-# Checks the caption for that move and player: either the design caption when no language
-# is applied, or the caption of the language, the same kind throughout the run.
 check_caption() {
-    local titled="Pionnade [Tour $1 : Joueur $2]" name expected
-    case $CAPTION_MODE in
-    plain) expected=Pionnade ;;
-    titled) expected=$titled ;;
-    *) expected="Pionnade or $titled" ;;
-    esac
+    local expected name
+    expected=$(caption_for "$1" "$2")
     caption_is_expected() {
-        name=$(xdotool getwindowname "$WIN" 2>/dev/null) || return 1
-        case $CAPTION_MODE in
-        plain) [ "$name" = Pionnade ] ;;
-        titled) [ "$name" = "$titled" ] ;;
-        *) [ "$name" = Pionnade ] && CAPTION_MODE=plain
-           [ "$name" = "$titled" ] && CAPTION_MODE=titled
-           [ -n "$CAPTION_MODE" ] ;;
-        esac
+        name=$(xdotool getwindowname "$WIN" 2>/dev/null) && [ "$name" = "$expected" ]
     }
     poll 5000 caption_is_expected || fail "the caption is '$name', expected '$expected'"
     echo "   caption: '$name'"
@@ -163,8 +191,8 @@ window_geometry() {
         WIDTH=*) WW=${line#WIDTH=} ;;
         HEIGHT=*) WH=${line#HEIGHT=} ;;
         esac
-    done < <(xdotool getwindowgeometry --shell "$WIN" 2>/dev/null)
-    [ -n "$WX" ] || fail "cannot read the geometry of window $WIN"
+    done < <(xdotool getwindowgeometry --shell "${1:-$WIN}" 2>/dev/null)
+    [ -n "$WX" ] || fail "cannot read the geometry of window ${1:-$WIN}"
 }
 
 # Ended, even when not yet reaped (a zombie).
@@ -190,13 +218,32 @@ wait_extra_windows() {
     }
     poll "$1" found_any
 }
+# Waits up to $1 ms for one window beside the main one, titled $2, which $3 opened; its
+# id goes to BOX.
+BOX=
+expect_window() {
+    local name
+    wait_extra_windows "$1" || fail "$3 opened no window"
+    [ ${#FOUND[@]} -eq 1 ] || fail "$3 opened ${#FOUND[@]} windows"
+    BOX=${FOUND[0]}
+    name=$(xdotool getwindowname "$BOX" 2>/dev/null)
+    [ "$name" = "$2" ] || fail "$3 opened the window '$name', expected '$2'"
+    echo "   window '$name' ($BOX)"
+}
+# Exactly $1 windows beside the main one (menus count).
+extra_window_count_is() { [ "$(extra_windows | wc -l)" -eq "$1" ]; }
+
+# The whole screen, once what was just opened had time to paint itself.
+screen_shot() {
+    sleep 0.2
+    "$XPROBE" check "$ROOT" 0 "$SHOTS/$1.png" >/dev/null 2>&1
+}
 
 # Closes the windows in FOUND as a window manager would, else with Escape, then Return,
 # after saving the screen to $1.png.
 close_found_windows() {
     local w name
-    sleep 0.2 # the screenshot shows them painted
-    "$XPROBE" check "$ROOT" 0 "$SHOTS/$1.png" >/dev/null 2>&1
+    screen_shot "$1"
     for w in "${FOUND[@]}"; do
         name=$(xdotool getwindowname "$w" 2>/dev/null)
         echo "   closing the window '$name' ($w) the game opened (screen: $SHOTS/$1.png)"
@@ -212,43 +259,112 @@ close_found_windows() {
 }
 
 # --- input ------------------------------------------------------------------------------
-# A real key press (XTEST) into the focused main window.
+# A real key press (XTEST) into the focused window, the main one by default.
 press() {
-    xdotool windowfocus --sync "$WIN" 2>/dev/null || fail "xdotool could not focus the window"
+    xdotool windowfocus --sync "${2:-$WIN}" 2>/dev/null || fail "xdotool could not focus the window"
     xdotool key "$1" || fail "xdotool could not press $1"
 }
 
-click_pawn() {
-    local r=$1 i=$2
-    window_geometry
-    xdotool mousemove --sync $((WX + $(pawn_x "$r" "$i") + 16)) $((WY + $(pawn_y "$r") + 16)) click 1 ||
-        fail "xdotool could not click pawn $i of row $r"
+# Moves the pointer to a point of the screen and waits until it is there. (xdotool's
+# --sync waits for a motion: 15 s when the pointer is already there.)
+move_pointer() {
+    [ "$(xdotool getmouselocation 2>/dev/null | cut -d ' ' -f 1-2)" = "x:$1 y:$2" ] ||
+        xdotool mousemove --sync "$1" "$2" || fail "xdotool could not move the pointer"
 }
 
-# The pointer out of the window: no hover effect or cursor in the screenshots.
-pointer_away() { xdotool mousemove --sync 0 0; }
+click_at() {
+    window_geometry "${3:-$WIN}"
+    move_pointer $((WX + $1)) $((WY + $2))
+    xdotool click 1 || fail "xdotool could not click"
+}
 
-# --- the game ---------------------------------------------------------------------------
-step "starting $PROGRAM"
-QT_QPA_PLATFORM=xcb "$PROGRAM" >"$SHOTS/program.log" 2>&1 &
-PROGRAM_PID=$!
-pointer_away
-WIN=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pionnade' 2>/dev/null | head -n 1)
-[ -n "$WIN" ] || fail "no window named Pionnade appeared within 30 s"
-echo "   window $WIN"
+click_pawn() { click_at $(($(pawn_x "$1" "$2") + 16)) $(($(pawn_y "$1") + 16)); }
 
-step "the window"
-check_caption 1 1
-window_geometry
-if [ "$WW" != 500 ] || [ "$WH" != 378 ]; then fail "client size is ${WW}x$WH, expected 500x378"; fi
-echo "   client size: ${WW}x$WH at $WX,$WY"
+# The pointer out of the window: no hover effect, tool tip or cursor in the screenshots.
+pointer_away() { move_pointer 0 0; }
 
-step "a new game of $ROWS rows"
-reset_board
-check_board start "25 free pawns"
-TOOLBAR=0,0,500,26
-START_SHOT=$SHOTS/start.png
+# Opens the options menu with a click on its tool button and walks it with the keys
+# given, which the open menu takes: Down to the next item (the first Down to the first
+# item), Right into a sub-menu (it opens with its first item active), Return to choose.
+# Checks that the menus open and that all close after the choice.
+options_menu() {
+    local key open=1
+    # The menu grabs the keyboard; should the grab fail, the keys reach it through the
+    # focused main window.
+    xdotool windowfocus --sync "$WIN" 2>/dev/null || fail "xdotool could not focus the window"
+    click_at "$OPTIONS_X" 13
+    poll 3000 extra_window_count_is 1 || fail "the options menu does not open"
+    pointer_away # out of the menu: only the keys choose
+    for key in "$@"; do
+        xdotool key "$key" || fail "xdotool could not press $key"
+        if [ "$key" = Right ]; then
+            open=$((open + 1))
+            poll 3000 extra_window_count_is "$open" || fail "no sub-menu opens at the key Right"
+        fi
+    done
+    poll 3000 extra_window_count_is 0 || fail "the menus stay open after the key Return"
+}
+# The items of the options menu, from the top: colours per player, Player 1, Player 2,
+# Language; the players' sub-menus: human, PC, random PC; the language sub-menu: the
+# language files in order (French, English, ...).
+menu_player() { # PLAYER KIND (1 human, 2 PC, 3 random PC)
+    local keys=(Down Down) k
+    [ "$1" = 2 ] && keys+=(Down)
+    keys+=(Right)
+    for ((k = 1; k < $2; k++)); do keys+=(Down); done
+    options_menu "${keys[@]}" Return
+}
+menu_language() { # the number of the language file
+    local keys=(Down Down Down Down Right) k
+    for ((k = 0; k < $1; k++)); do keys+=(Down); done
+    options_menu "${keys[@]}" Return
+}
 
+# --- the program ------------------------------------------------------------------------
+# Starts the copy of the program and waits for its window, which must show the caption of
+# the language $1 from the start (before the language applies it may show "Pionnade").
+start_program() {
+    local expected name
+    use_language "$1"
+    step "starting the program (expected language: $1)"
+    (cd "$APP" && QT_QPA_PLATFORM=xcb exec ./"$(basename "$PROGRAM")") >>"$SHOTS/program.log" 2>&1 &
+    PROGRAM_PID=$!
+    pointer_away
+    window_shown() {
+        WIN=$(xdotool search --onlyvisible --name '^Pionnade' 2>/dev/null | head -n 1)
+        [ -n "$WIN" ] || { program_ended && fail "the program ended without showing its window"; }
+    }
+    poll 30000 window_shown || fail "no window named Pionnade appeared within 30 s"
+    echo "   window $WIN"
+    expected=$(caption_for 1 1)
+    caption_at_start() {
+        name=$(xdotool getwindowname "$WIN" 2>/dev/null) || return 1
+        [ "$name" = "$expected" ] && return 0
+        [ "$name" = Pionnade ] || fail "the window came up with the caption '$name', expected '$expected'"
+        return 1
+    }
+    poll 5000 caption_at_start || fail "the caption is '$name', expected '$expected'"
+    echo "   caption: '$name'"
+    MOVE=1
+    PLAYER=1
+    window_geometry
+    if [ "$WW" != 500 ] || [ "$WH" != 378 ]; then fail "client size is ${WW}x$WH, expected 500x378"; fi
+    echo "   client size: ${WW}x$WH at $WX,$WY"
+}
+
+close_program() {
+    local status
+    step "closing the window"
+    "$XPROBE" close "$WIN"
+    poll 10000 program_ended || fail "the program still runs 10 s after its window was closed"
+    wait "$PROGRAM_PID"
+    status=$?
+    PROGRAM_PID=
+    [ "$status" -eq 0 ] || fail "the program exited with status $status"
+    echo "   exit status 0"
+}
+
+# --- moves ------------------------------------------------------------------------------
 MOVE=1
 PLAYER=1
 LAST=no
@@ -263,30 +379,17 @@ play() {
         STATE[$r,$i]=S
     done
     pointer_away
-    check_board "move$MOVE-selected" "pawns $* of row $r selected"
+    check_board "$SHOT_PREFIX-move$MOVE-selected" "pawns $* of row $r selected"
     press F5
     for i in "$@"; do STATE[$r,$i]=R; done
     # After the last move the end-of-game dialog may cover the board: it is checked then.
-    [ "$LAST" = yes ] || check_board "move$MOVE-played" "pawns $* of row $r removed"
+    [ "$LAST" = yes ] || check_board "$SHOT_PREFIX-move$MOVE-played" "pawns $* of row $r removed"
 }
 next_turn() {
     MOVE=$((MOVE + 1))
     PLAYER=$((3 - PLAYER))
     check_caption "$MOVE" "$PLAYER"
 }
-
-play 5 1 2
-next_turn
-play 5 3 4 5 6 7 8 9
-next_turn
-play 4 1 2 3 4 5 6 7
-next_turn
-play 3 1 2 3 4 5
-next_turn
-play 2 1 2 3
-next_turn
-LAST=yes
-play 1 1 # the last pawn: the game is over
 
 # Closes the window a key press opened, if one opens within $1 ms, and fails when another
 # follows it: one key press, one effect.
@@ -296,42 +399,184 @@ answer_window() {
     close_found_windows "$shot"
     wait_extra_windows 1500 || return 0
     name=$(xdotool getwindowname "${FOUND[0]}" 2>/dev/null)
-    sleep 0.2
-    "$XPROBE" check "$ROOT" 0 "$SHOTS/$shot-again.png" >/dev/null 2>&1
+    screen_shot "$shot-again"
     fail "after that window closed, the window '$name' appeared: the $key was handled twice" \
         "(screen: $SHOTS/$shot-again.png)"
 }
 
-step "the end of the game"
-# The end-of-game dialog, when there is one.
-answer_window 5000 end-dialog "F5 that ended the game"
-program_alive || fail "the program is gone after the last move"
-# The validate button greys out: the tool bar changes.
-check_board end "no pawn left, validate button disabled" "$TOOLBAR=changed:$START_SHOT"
-check_caption "$MOVE" "$PLAYER"
+# --- phases -----------------------------------------------------------------------------
+# A whole game between two humans, its end, F5 after it and a new game with F2.
+human_game() {
+    SHOT_PREFIX=human
+    step "a new game of $ROWS rows"
+    reset_board
+    check_board human-start "25 free pawns"
+    START_SHOT=$SHOTS/human-start.png
 
-step "F5 after the end of the game"
-# It may warn that no pawn is selected.
-press F5
-answer_window 1500 end-f5 "F5 after the end of the game"
-program_alive || fail "the program is gone after F5 at the end of the game"
-check_board end-f5 "still no pawn"
+    play 5 1 2
+    next_turn
+    play 5 3 4 5 6 7 8 9
+    next_turn
+    play 4 1 2 3 4 5 6 7
+    next_turn
+    play 3 1 2 3 4 5
+    next_turn
+    play 2 1 2 3
+    next_turn
+    LAST=yes
+    play 1 1 # the last pawn: the game is over
+    LAST=no
 
-step "F2: a new game"
-press F2
+    step "the end of the game"
+    expect_window 5000 "$END_CAPTION" "the last move"
+    answer_window 0 human-end-dialog "F5 that ended the game"
+    program_alive || fail "the program is gone after the last move"
+    # The validate button greys out: the tool bar changes.
+    check_board human-end "no pawn left, validate button disabled" "$TOOLBAR=changed:$START_SHOT"
+    check_caption "$MOVE" "$PLAYER"
+
+    step "F5 after the end of the game"
+    # It may warn that no pawn is selected.
+    press F5
+    answer_window 1500 human-end-f5 "F5 after the end of the game"
+    program_alive || fail "the program is gone after F5 at the end of the game"
+    check_board human-end-f5-board "still no pawn"
+
+    step "F2: a new game"
+    press F2
+    reset_board
+    check_board human-new-game "25 free pawns again, the tool bar as at the start" \
+        "$TOOLBAR=same:$START_SHOT"
+    MOVE=1
+    PLAYER=1
+    check_caption 1 1
+}
+
+# The boxes of F1 (the about box) and Shift+F1 (the hint): each opens one window with its
+# title, which Esc closes; the game goes on as before. Needs a new game on the board.
+boxes() {
+    local lang=$1 key title
+    for key in "F1=$ABOUT_CAPTION" "shift+F1=Information"; do
+        title=${key#*=}
+        key=${key%%=*}
+        step "$key: the box '$title'"
+        press "$key"
+        expect_window 5000 "$title" "$key"
+        screen_shot "$lang-box-${key/+/-}"
+        echo "   screen: $SHOTS/$lang-box-${key/+/-}.png"
+        press Escape "$BOX"
+        poll 3000 gone "$BOX" || fail "Esc does not close the window '$title'"
+        wait_extra_windows 500 && fail "another window appeared after '$title' closed: the $key was handled twice"
+        program_alive || fail "the program is gone after the window '$title' closed"
+    done
+    step "the game still answers"
+    check_caption 1 1
+    click_pawn 1 1
+    STATE[1,1]=S
+    pointer_away
+    check_board "$lang-after-boxes-click" "the pawn of row 1 selected by a click"
+    click_pawn 1 1
+    STATE[1,1]=F
+    pointer_away
+    check_board "$lang-after-boxes-unclick" "the pawn of row 1 free again after a second click"
+}
+
+# The language chosen in the options menu gives the window its caption.
+choose_language() { # the number of the language file, its name for use_language
+    step "choosing the language $2 in the options menu"
+    menu_language "$1"
+    use_language "$2"
+    check_caption "$MOVE" "$PLAYER"
+    [ -f "$APP/pionnade.ini" ] || fail "the choice of a language wrote no settings beside the program"
+}
+
+# The two computers play a game by themselves: player 2 is made a random PC while player 1,
+# human, is to move; then player 1 is made a PC, and the game plays itself to its end.
+computer_game() {
+    local start_shot=$SHOTS/pc-start.png held line y row rows=() caption final move player
+    step "a game between the computers"
+    reset_board
+    check_board pc-start "25 free pawns"
+    menu_player 2 3
+    check_caption 1 1
+    menu_player 1 2
+
+    # Each computer move shows the pawns it takes selected for a moment: catch one.
+    local expect=() r i
+    for ((r = 1; r <= ROWS; r++)); do
+        for ((i = 1; i <= 2 * r - 1; i++)); do expect+=("$(pawn_x "$r" "$i"),$(pawn_y "$r")=$CHOSEN"); done
+    done
+    held=$("$XPROBE" any "$WIN" 10000 "$SHOTS/pc-selection.png" "${expect[@]}") ||
+        fail "no computer move showed selected pawns within 10 s (screenshot $SHOTS/pc-selection.png)"
+    while read -r line; do
+        y=${line#*,}
+        y=${y%%=*}
+        row=$(row_at_y "$y")
+        [[ " ${rows[*]} " == *" $row "* ]] || rows+=("$row")
+    done <<<"$held"
+    echo "   selected by a computer: $(wc -l <<<"$held") pawn(s) of row(s) ${rows[*]} (screen: $SHOTS/pc-selection.png)"
+    [ ${#rows[@]} -eq 1 ] || fail "a computer move selects pawns of several rows: ${rows[*]}"
+
+    # At most 25 moves of about a second each.
+    step "the end of the computers' game"
+    expect_window 60000 "$END_CAPTION" "the computers' game (caption '$(xdotool getwindowname "$WIN")')"
+    screen_shot pc-end-dialog
+    echo "   screen: $SHOTS/pc-end-dialog.png"
+    # The caption names the player who took the last pawn, the winner. Player 1 moved
+    # first; every move takes from one row, so no fewer moves than rows.
+    caption=$(xdotool getwindowname "$WIN")
+    final=
+    for ((move = ROWS; move <= ROWS * ROWS; move++)); do
+        player=$(((move - 1) % 2 + 1))
+        [ "$caption" = "$(caption_for "$move" "$player")" ] && final="$move $player" && break
+    done
+    [ -n "$final" ] || fail "the caption at the end is '$caption', no move of the game's"
+    echo "   caption: '$caption'"
+    # The dialog's OK button fills its bottom panel.
+    click_at 185 137 "$BOX"
+    pointer_away
+    poll 3000 gone "$BOX" || fail "the OK button does not close the window '$END_CAPTION'"
+    program_alive || fail "the program is gone after the end of the game"
+    set_board R
+    check_board pc-end "no pawn left, validate button disabled" \
+        "$TOOLBAR_LEFT=same:$start_shot" "$TOOLBAR_RIGHT=changed:$start_shot"
+    # shellcheck disable=SC2086 # two numbers
+    check_caption $final
+
+    step "Esc: both players human; F2: a new game"
+    press Escape
+    press F2
+    reset_board
+    MOVE=1
+    PLAYER=1
+    check_board pc-new-game "25 free pawns again, the tool bar as at the start" \
+        "$TOOLBAR_LEFT=same:$start_shot" "$TOOLBAR_RIGHT=same:$start_shot"
+    check_caption 1 1
+    # Were a computer still to play, it would take pawns the checks do not expect.
+    SHOT_PREFIX=pc-human
+    play 5 1
+    next_turn
+    play 4 1 2
+    next_turn
+}
+
+# --- the test ---------------------------------------------------------------------------
+step "starting Xvfb"
+start_xvfb || fail "could not start Xvfb on any display from :45 to :49 (see $SHOTS/xvfb.log)"
+echo "   display $DISPLAY"
+ROOT=$(xwininfo -root -int 2>/dev/null | awk '/Window id:/ {print $4}')
+[ -n "$ROOT" ] || fail "xwininfo cannot read the root window (Debian package x11-utils)"
+
+start_program fr
+human_game
+boxes fr
+choose_language 1 en
+close_program
+
+start_program en # the choice of English is remembered
 reset_board
-check_board new-game "25 free pawns again, the tool bar as at the start" "$TOOLBAR=same:$START_SHOT"
-MOVE=1
-PLAYER=1
-check_caption 1 1
-
-step "closing the window"
-"$XPROBE" close "$WIN"
-poll 10000 program_ended || fail "the program still runs 10 s after its window was closed"
-wait "$PROGRAM_PID"
-status=$?
-PROGRAM_PID=
-[ "$status" -eq 0 ] || fail "the program exited with status $status"
-echo "   exit status 0"
+boxes en
+computer_game
+close_program
 
 echo "PASS (screenshots in $SHOTS)"

@@ -11,6 +11,9 @@
 //         X,Y,W,H=same:REF.png     a rectangle as in an earlier grab
 //         X,Y,W,H=changed:REF.png  a rectangle that differs from an earlier grab (on
 //                                  success, where it differs is printed)
+//   pionnade_xprobe any WINDOW TIMEOUT_MS SHOT.png EXPECTATION...
+//       The same, but waits until at least one expectation holds, and prints those that
+//       hold in the grab it saves, one a line: to catch a picture shown for a moment.
 //   pionnade_xprobe windows
 //       The viewable top-level windows, one a line: id (decimal) and name.
 //   pionnade_xprobe close WINDOW
@@ -20,6 +23,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <chrono>
@@ -195,8 +199,9 @@ Window parseWindow(const char* text) {
     return static_cast<Window>(std::strtoul(text, nullptr, 0));
 }
 
-int check(Display* dpy, int argc, char** argv) {
-    if (argc < 5)
+// "check" (every expectation) and "any" (at least one).
+int check(Display* dpy, int argc, char** argv, bool any) {
+    if (argc < 5 || (any && argc < 6))
         return 2;
     const Window w = parseWindow(argv[2]);
     const int timeoutMs = std::atoi(argv[3]);
@@ -216,7 +221,19 @@ int check(Display* dpy, int argc, char** argv) {
     QImage shot;
     for (;;) {
         shot = grab(dpy, w);
-        bool all = !shot.isNull();
+        if (any && !shot.isNull()) {
+            QStringList held;
+            for (const Expectation& e : expectations)
+                if (e.mismatch(shot).isEmpty())
+                    held << e.text;
+            if (!held.isEmpty()) {
+                shot.save(shotPath);
+                for (const QString& text : held)
+                    std::printf("%s\n", qPrintable(text));
+                return 0;
+            }
+        }
+        bool all = !any && !shot.isNull();
         for (const Expectation& e : expectations)
             if (all && !e.mismatch(shot).isEmpty())
                 all = false;
@@ -242,12 +259,40 @@ int check(Display* dpy, int argc, char** argv) {
         return 1;
     }
     shot.save(shotPath);
+    if (any) {
+        std::fprintf(stderr, "  none of the %zu expectations held\n", expectations.size());
+        return 1;
+    }
     for (const Expectation& e : expectations) {
         const QString why = e.mismatch(shot);
         if (!why.isEmpty())
             std::fprintf(stderr, "  %s: %s\n", qPrintable(e.text), qPrintable(why));
     }
     return 1;
+}
+
+// The UTF-8 _NET_WM_NAME when there is one, else WM_NAME (Latin-1 when of type STRING).
+QString windowName(Display* dpy, Window w) {
+    const Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
+    XTextProperty name{};
+    if (XGetTextProperty(dpy, w, &name, XInternAtom(dpy, "_NET_WM_NAME", False)) && name.value &&
+        name.encoding == utf8) {
+        const QString title = QString::fromUtf8(reinterpret_cast<const char*>(name.value),
+                                                static_cast<int>(name.nitems));
+        XFree(name.value);
+        return title;
+    }
+    if (name.value)
+        XFree(name.value);
+    name = XTextProperty{};
+    if (!XGetWMName(dpy, w, &name) || !name.value)
+        return {};
+    const auto* text = reinterpret_cast<const char*>(name.value);
+    const int size = static_cast<int>(name.nitems);
+    const QString title = name.encoding == XA_STRING ? QString::fromLatin1(text, size)
+                                                     : QString::fromUtf8(text, size);
+    XFree(name.value);
+    return title;
 }
 
 int windows(Display* dpy) {
@@ -260,14 +305,7 @@ int windows(Display* dpy) {
         XWindowAttributes a;
         if (!XGetWindowAttributes(dpy, children[i], &a) || a.map_state != IsViewable)
             continue;
-        XTextProperty name{};
-        QString title;
-        if (XGetWMName(dpy, children[i], &name) && name.value) {
-            title = QString::fromUtf8(reinterpret_cast<const char*>(name.value),
-                                      static_cast<int>(name.nitems));
-            XFree(name.value);
-        }
-        std::printf("%lu %s\n", children[i], qPrintable(title));
+        std::printf("%lu %s\n", children[i], qPrintable(windowName(dpy, children[i])));
     }
     if (children)
         XFree(children);
@@ -292,6 +330,7 @@ int close(Display* dpy, int argc, char** argv) {
 
 int usage() {
     std::fprintf(stderr, "usage: pionnade_xprobe check WINDOW TIMEOUT_MS SHOT.png EXPECTATION...\n"
+                         "       pionnade_xprobe any WINDOW TIMEOUT_MS SHOT.png EXPECTATION...\n"
                          "       pionnade_xprobe windows\n"
                          "       pionnade_xprobe close WINDOW\n");
     return 2;
@@ -303,8 +342,8 @@ int main(int argc, char** argv) {
     if (argc < 2)
         return usage();
     const QString command = QString::fromLocal8Bit(argv[1]);
-    if (command != QLatin1String("check") && command != QLatin1String("windows") &&
-        command != QLatin1String("close"))
+    if (command != QLatin1String("check") && command != QLatin1String("any") &&
+        command != QLatin1String("windows") && command != QLatin1String("close"))
         return usage();
     Display* dpy = XOpenDisplay(nullptr);
     if (!dpy) {
@@ -313,8 +352,8 @@ int main(int argc, char** argv) {
     }
     XSetErrorHandler(ignoreErrors);
     int code = 2;
-    if (command == QLatin1String("check"))
-        code = check(dpy, argc, argv);
+    if (command == QLatin1String("check") || command == QLatin1String("any"))
+        code = check(dpy, argc, argv, command == QLatin1String("any"));
     else if (command == QLatin1String("windows"))
         code = windows(dpy);
     else
