@@ -2,6 +2,7 @@
 // Esc stops a game between computers, and input handled during a computer's pauses can
 // neither nest games, nor give a turn two moves, nor touch a destroyed board.
 #include "TestSupport.h"
+#include "WindowTest.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
@@ -22,34 +23,27 @@ using testing_support::Recorder;
 
 namespace {
 
-class ComputerGame : public ::testing::Test {
+class ComputerGame : public WindowTest {
 protected:
     void SetUp() override {
+        WindowTest::SetUp();
         // Each pause's wait runs the test's action in place of sleeping.
         platform::Application::setSleepHook([this](int) {
             ++pauses;
             if (duringPause)
                 duringPause();
         });
-        window = std::make_unique<TAccueil>();
-        AboutBoxWindow = new TAboutBoxWindow;
-        GagnantWindow = new TGagnantWindow;
-        GagnantWindow->TexteGagnant = QStringLiteral("%d %d");
         recorder.onModal = [this](QDialog& d) {
             if (&d == GagnantWindow)
                 winners.push_back({window->Joueur, window->Tour});
         };
-        window->show(); // applies the language
+        start();
         window->FormatTitre = QStringLiteral("T%d J%d");
     }
     void TearDown() override {
         platform::Application::setSleepHook({});
         duringPause = nullptr;
-        window.reset();
-        delete GagnantWindow;
-        GagnantWindow = nullptr;
-        delete AboutBoxWindow;
-        AboutBoxWindow = nullptr;
+        WindowTest::TearDown();
     }
     bool over() const { return !window->B_Jouer->isEnabled(); }
     void post(int key, Qt::KeyboardModifiers mods = {}) {
@@ -64,7 +58,6 @@ protected:
 
     ProgramDir dir{true, true};
     Recorder recorder;
-    std::unique_ptr<TAccueil> window;
     std::function<void()> duringPause;
     std::vector<std::pair<int, int>> winners;
     int pauses = 0;

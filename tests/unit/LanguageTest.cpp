@@ -2,6 +2,7 @@
 // the settings, the texts applied to the windows, the shipped files, and the failures of
 // every file involved.
 #include "TestSupport.h"
+#include "WindowTest.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
@@ -271,26 +272,8 @@ const std::vector<Cible>& cibles() {
     return table;
 }
 
-class Language : public ::testing::Test {
+class Language : public WindowTest {
 protected:
-    void SetUp() override { platform::Cursors::clear(); }
-    void TearDown() override {
-        window.reset();
-        delete GagnantWindow;
-        GagnantWindow = nullptr;
-        delete AboutBoxWindow;
-        AboutBoxWindow = nullptr;
-    }
-
-    // Builds the windows the way the program does and shows the main one.
-    void start() {
-        window = std::make_unique<TAccueil>();
-        if (!AboutBoxWindow)
-            AboutBoxWindow = new TAboutBoxWindow;
-        if (!GagnantWindow)
-            GagnantWindow = new TGagnantWindow;
-        window->show();
-    }
     // Closes the main window and starts the program again in the same directory.
     void restart() {
         window.reset();
@@ -338,7 +321,6 @@ protected:
 
     ProgramDir dir{true, true};
     Recorder recorder;
-    std::unique_ptr<TAccueil> window;
 };
 
 TEST_F(Language, ShippedFilesMakeTheMenuInTheirOrder) {

@@ -1,6 +1,7 @@
 // The main window: start-up state, new games, turns and validation, the end of a game,
 // the colour toggle, the keyboard commands and the failures of its files.
 #include "TestSupport.h"
+#include "WindowTest.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
@@ -19,24 +20,8 @@ using testing_support::Recorder;
 
 namespace {
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public WindowTest {
 protected:
-    void SetUp() override { platform::Cursors::clear(); }
-    void TearDown() override {
-        window.reset();
-        delete GagnantWindow;
-        GagnantWindow = nullptr;
-        delete AboutBoxWindow;
-        AboutBoxWindow = nullptr;
-    }
-
-    void start() {
-        window = std::make_unique<TAccueil>();
-        AboutBoxWindow = new TAboutBoxWindow;
-        GagnantWindow = new TGagnantWindow;
-        window->show();
-        QApplication::setActiveWindow(window.get());
-    }
     void key(int k, Qt::KeyboardModifiers mods = {}) {
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus && focus->window() == window.get() ? focus : window.get(),
@@ -63,7 +48,6 @@ protected:
 
     ProgramDir dir{true, true};
     Recorder recorder;
-    std::unique_ptr<TAccueil> window;
 };
 
 TEST_F(MainWindow, StartState) {
