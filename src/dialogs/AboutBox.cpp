@@ -127,10 +127,7 @@ TAboutBoxWindow::TAboutBoxWindow(QWidget* parent) : QDialog(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Informations"));
     setFont(Police(QStringLiteral("MS Sans Serif"), 11));
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, platform::Panel::buttonFace());
-    setPalette(fond);
-    setAutoFillBackground(true);
+    platform::Panel::fillWithButtonFace(*this);
     setFixedSize(427, 261);
 
     CreerControles();

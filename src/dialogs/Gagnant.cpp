@@ -57,10 +57,7 @@ TGagnantWindow::TGagnantWindow(QWidget* parent) : QDialog(parent) {
     QFont police(QStringLiteral("MS Sans Serif"));
     police.setPixelSize(11);
     setFont(police);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, platform::Panel::buttonFace());
-    setPalette(fond);
-    setAutoFillBackground(true);
+    platform::Panel::fillWithButtonFace(*this);
     setFixedSize(370, 154);
 
     CreerControles();

@@ -65,10 +65,7 @@ TAccueil::TAccueil(QWidget* parent) : QWidget(parent) {
     setWindowIcon(QIcon(QStringLiteral(":/ui/icon.png")));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setContextMenuPolicy(Qt::NoContextMenu);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, platform::Panel::buttonFace());
-    setPalette(fond);
-    setAutoFillBackground(true);
+    platform::Panel::fillWithButtonFace(*this);
     setFixedSize(363, 244);
 
     CreerControles();

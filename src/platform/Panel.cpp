@@ -50,6 +50,13 @@ QRect Panel::clientRect() const {
 QColor Panel::buttonFace() {
     return QColor(240, 240, 240);
 }
+void Panel::fillWithButtonFace(QWidget& window) {
+    QPalette background = window.palette();
+    background.setColor(QPalette::Window, buttonFace());
+    window.setPalette(background);
+    window.setAutoFillBackground(true);
+}
+
 QColor Panel::buttonHighlight() {
     return QColor(255, 255, 255);
 }

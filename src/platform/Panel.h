@@ -21,6 +21,8 @@ public:
     QRect clientRect() const;
 
     static QColor buttonFace();
+    // Gives a window the button-face colour as its background, as every form has.
+    static void fillWithButtonFace(QWidget& window);
     static QColor buttonHighlight();
     static QColor buttonShadow();
 
