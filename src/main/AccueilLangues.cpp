@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
-#include <QListView>
 #include <QMenu>
 #include <QToolButton>
 
@@ -105,7 +104,6 @@ void TAccueil::ChoisirLangue(QObject* sender) {
     for (int i = 0; i < 6 && i < BoxFormes->count(); ++i)
         BoxFormes->setItemText(i, lire(Formes[i][0], Formes[i][1]));
     BoxFormes->setCurrentIndex(forme);
-    BoxFormes->view()->setMinimumWidth(BoxFormes->view()->sizeHintForColumn(0) + 24);
 
     AfficherTitre();
     if (GagnantWindow)

@@ -16,7 +16,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QListView>
 #include <QMenu>
 #include <QPainter>
 #include <QTimer>
@@ -153,8 +152,6 @@ void TAccueil::CreerControles() {
     for (QComboBox* box : {BoxNbLignes, BoxFormes}) {
         box->setEditable(false);
         box->setFocusPolicy(Qt::StrongFocus);
-        // The open list may be wider than the closed box.
-        box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 24);
     }
 
     PopupMenu1 = new QMenu(this);

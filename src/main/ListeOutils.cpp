@@ -1,7 +1,13 @@
 #include "main/ListeOutils.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QPainterPath>
+
+void ListeOutils::showPopup() {
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 24);
+    QComboBox::showPopup();
+}
 
 void ListeOutils::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -8,6 +8,9 @@ class ListeOutils : public QComboBox {
 public:
     using QComboBox::QComboBox;
 
+    // The open list is as wide as its longest item, wider than the closed box if need be.
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
