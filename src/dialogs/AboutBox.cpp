@@ -6,20 +6,20 @@
 #include "platform/Cursors.h"
 #include "platform/Desktop.h"
 #include "platform/Exceptions.h"
+#include "platform/FileReader.h"
 #include "platform/IniFile.h"
 #include "platform/KeyPreview.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
+#include "platform/PlainText.h"
 #include "platform/Shell.h"
 #include "platform/SpeedButton.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -58,6 +58,7 @@ template <class Label>
 Label* CreerLabel(QWidget* parent, const char* nom, int x, int y, const QString& texte) {
     auto* label = new Label(parent);
     label->setObjectName(QLatin1String(nom));
+    platform::makePlain(*label);
     label->setText(texte);
     label->move(x, y);
     label->adjustSize();
@@ -100,23 +101,15 @@ QString CheminHistorique(const QString& langue) {
     return (point > dossier ? langue.left(point) : langue) + QStringLiteral(".nhs");
 }
 
-// The lines of a Windows-1252 text file, broken at CR LF or LF; a break that ends the file
-// starts no further line.
+// The lines of the history file. Missing or unreadable, it is "not found"; too large, it
+// is named.
 QStringList LireLignes(const QString& chemin) {
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
+    const platform::FileRead lu = platform::readFile(chemin, platform::kMaxTextFile);
+    if (lu.status == platform::FileRead::Status::TooLarge)
+        platform::throwReadError(lu, chemin);
+    if (!lu.ok())
         throw platform::EInOutError(QStringLiteral("File not found"));
-    const QByteArray octets = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError)
-        throw platform::EInOutError(QStringLiteral("File not found"));
-    QStringDecoder decodeur("windows-1252");
-    QStringList lignes = QString(decodeur(octets)).split(QLatin1Char('\n'));
-    if (lignes.back().isEmpty())
-        lignes.removeLast();
-    for (QString& ligne : lignes)
-        if (ligne.endsWith(QLatin1Char('\r')))
-            ligne.chop(1);
-    return lignes;
+    return platform::textLines(lu.bytes);
 }
 
 } // namespace
@@ -145,6 +138,7 @@ void TAboutBoxWindow::CreerControles() {
 
     L_Titre = new QLabel(QStringLiteral("Pionnade"), Panel3);
     L_Titre->setObjectName(QStringLiteral("L_Titre"));
+    platform::makePlain(*L_Titre);
     L_Titre->setGeometry(48, 0, 329, 33);
     L_Titre->setAlignment(Qt::AlignCenter);
     L_Titre->setFont(Police(QStringLiteral("Arial"), 27, true));
@@ -158,6 +152,7 @@ void TAboutBoxWindow::CreerControles() {
 
     L_Version = new QLabel(QStringLiteral("Version") + SuffixeVersion(), Panel3);
     L_Version->setObjectName(QStringLiteral("L_Version"));
+    platform::makePlain(*L_Version);
     L_Version->setGeometry(48, 32, 329, 14);
     L_Version->setAlignment(Qt::AlignCenter);
     L_Version->setFont(Police(QStringLiteral("Arial"), 9));
@@ -215,6 +210,7 @@ void TAboutBoxWindow::CreerControles() {
     Image3->resize(77, 76);
     L_Credits = new QLabel(Panel6);
     L_Credits->setObjectName(QStringLiteral("L_Credits"));
+    platform::makePlain(*L_Credits);
     L_Credits->setGeometry(112, 16, 281, 76);
     L_Credits->setWordWrap(true);
     L_Credits->setAlignment(Qt::AlignLeft | Qt::AlignTop);

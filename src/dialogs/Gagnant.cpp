@@ -8,6 +8,7 @@
 #include "platform/IniFile.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
+#include "platform/PlainText.h"
 #include "platform/SpeedButton.h"
 
 #include <QGuiApplication>
@@ -20,8 +21,10 @@ TGagnantWindow* GagnantWindow = nullptr;
 namespace {
 // A label of fixed size with its text centred on its top line.
 QLabel* etiquette(QWidget* parent, const char* name, const QRect& cadre, const QString& texte) {
-    auto* label = new QLabel(texte, parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
+    platform::makePlain(*label);
+    label->setText(texte);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->move(cadre.topLeft());
     label->setFixedSize(cadre.size());

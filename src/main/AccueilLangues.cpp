@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
 #include "platform/IniFile.h"
+#include "platform/PlainText.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -88,13 +89,13 @@ void TAccueil::ChoisirLangue(QObject* sender) {
     B_2_pc->setText(lire("MenuJoueurPC", "PC"));
     B_2_pc_bete->setText(lire("MenuJoueurPCBete", "PC aléatoire"));
     Langue1->setTitle(lire("MenuLangue", "Langue"));
-    B_Nouveau->setToolTip(lire("B_Nouveau", "Nouvelle partie (F2)"));
-    B_Options->setToolTip(lire("B_Options", "Options"));
-    B_Jouer->setToolTip(lire("B_Jouer", "Jouer (F5)"));
-    B_About->setToolTip(lire("B_About", "Informations (F1)"));
-    B_Quitter->setToolTip(lire("B_Quitter", "Quitter (ALT+F4)"));
-    BoxNbLignes->setToolTip(lire("BoxNbLignes", "Nombre de lignes"));
-    BoxFormes->setToolTip(lire("BoxFormes", "Forme des pions"));
+    B_Nouveau->setToolTip(platform::plainToolTip(lire("B_Nouveau", "Nouvelle partie (F2)")));
+    B_Options->setToolTip(platform::plainToolTip(lire("B_Options", "Options")));
+    B_Jouer->setToolTip(platform::plainToolTip(lire("B_Jouer", "Jouer (F5)")));
+    B_About->setToolTip(platform::plainToolTip(lire("B_About", "Informations (F1)")));
+    B_Quitter->setToolTip(platform::plainToolTip(lire("B_Quitter", "Quitter (ALT+F4)")));
+    BoxNbLignes->setToolTip(platform::plainToolTip(lire("BoxNbLignes", "Nombre de lignes")));
+    BoxFormes->setToolTip(platform::plainToolTip(lire("BoxFormes", "Forme des pions")));
 
     // Renaming the shapes is no choice of the user: the pictures stay as they are.
     static const char* const Formes[6][2] = {{"BoxFormes1", "Cônes"}, {"BoxFormes2", "Balles"},

@@ -1,11 +1,9 @@
 #include "main/Langues.h"
 
 #include "platform/Exceptions.h"
-#include "platform/IniText.h"
+#include "platform/FileReader.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace langues {
@@ -30,32 +28,19 @@ QStringList ChercherFichiers(const QString& dossier) {
 }
 
 QString LireTitre(const QString& chemin) {
-    const QFileInfo info(chemin);
-    if (!info.exists())
+    using Status = platform::FileRead::Status;
+    const platform::FileRead lu = platform::readFile(chemin, platform::kMaxTextFile);
+    switch (lu.status) {
+    case Status::Ok:
+        return platform::firstLine(lu.bytes, platform::kMaxTitle);
+    case Status::Missing:
         throw platform::EInOutError(QStringLiteral("File not found"));
-    // Only a plain file is read: a directory cannot be, and a pipe or a device could
-    // block or never end.
-    QFile fichier(chemin);
-    if (!info.isFile() || !fichier.open(QIODevice::ReadOnly)) {
-        if (!QFileInfo::exists(chemin))
-            throw platform::EInOutError(QStringLiteral("File not found"));
+    case Status::TooLarge:
+        platform::throwReadError(lu, chemin);
+    default:
+        // A directory cannot be read as text; a pipe or a device could block or never end.
         throw platform::EInOutError(QStringLiteral("Access denied"));
     }
-    QByteArray ligne;
-    for (;;) {
-        const QByteArray bloc = fichier.read(4096);
-        if (bloc.isEmpty()) {
-            if (fichier.error() != QFileDevice::NoError)
-                throw platform::EInOutError(QStringLiteral("Access denied"));
-            break;
-        }
-        const auto fin =
-            std::find_if(bloc.begin(), bloc.end(), [](char c) { return c == '\r' || c == '\n'; });
-        ligne.append(bloc.constData(), fin - bloc.begin());
-        if (fin != bloc.end())
-            break;
-    }
-    return platform::IniText::decode(ligne);
 }
 
 QString FichierReglages(const QString& programme) {

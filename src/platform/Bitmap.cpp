@@ -1,8 +1,8 @@
 #include "platform/Bitmap.h"
 
+#include "platform/BitmapHeader.h"
 #include "platform/Exceptions.h"
-
-#include <QFile>
+#include "platform/FileReader.h"
 
 namespace platform {
 
@@ -14,15 +14,17 @@ const QImage& emptyImage() {
 } // namespace
 
 void Bitmap::loadFromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileRead read = readFile(path, kMaxFileBytes);
+    if (read.status == FileRead::Status::TooLarge)
+        throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid"));
+    if (!read.ok())
         throw EFOpenError::forFile(path);
-    loadFromData(file.readAll());
+    loadFromData(read.bytes);
 }
 
 void Bitmap::loadFromData(const QByteArray& bytes) {
     QImage image;
-    if (!bytes.startsWith("BM") || !image.loadFromData(bytes, "BMP") || image.isNull())
+    if (!isWholeBitmap(bytes) || !image.loadFromData(bytes, "BMP") || image.isNull())
         throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid"));
     assign(image);
 }

@@ -13,8 +13,8 @@ public:
     Bitmap() = default;
 
     // Replaces the content by the bitmap in the file. Throws EFOpenError when the file
-    // cannot be opened, EInvalidGraphic when it is not a bitmap; the content is then
-    // unchanged.
+    // cannot be opened (or is no regular file), EInvalidGraphic when it is not a whole
+    // bitmap within the bounds of BitmapHeader; the content is then unchanged.
     void loadFromFile(const QString& path);
     // Replaces the content by a bitmap decoded from bytes (EInvalidGraphic on failure).
     void loadFromData(const QByteArray& bytes);
@@ -29,6 +29,9 @@ public:
     const QImage& transparentImage() const;
     // True when both show the very same loaded content.
     bool sharesWith(const Bitmap& other) const { return data_ == other.data_; }
+
+    // No bitmap within the bounds is larger: the cap of the file's read.
+    static constexpr qint64 kMaxFileBytes = qint64(8) << 20;
 
 private:
     struct Data {

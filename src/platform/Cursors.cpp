@@ -1,7 +1,8 @@
 #include "platform/Cursors.h"
 
+#include "platform/FileReader.h"
+
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QPixmap>
 #include <QWidget>
@@ -59,12 +60,11 @@ QImage decodeDib32(const QByteArray& bytes, quint32 offset, quint32 size) {
     return image;
 }
 
-// Reads a Windows cursor file: its picture and the hot spot of its first entry.
-std::optional<QCursor> readCursor(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
+} // namespace
+
+namespace Cursors {
+
+std::optional<CursorImage> decode(const QByteArray& bytes) {
     // Directory header (6 bytes) and the first entry (16 bytes).
     if (bytes.size() < 22)
         return std::nullopt;
@@ -84,16 +84,16 @@ std::optional<QCursor> readCursor(const QString& path) {
     }
     if (image.isNull())
         return std::nullopt;
-    return QCursor(QPixmap::fromImage(image), qBound(0, hotX, image.width() - 1),
-                   qBound(0, hotY, image.height() - 1));
+    const QPoint hotSpot(qBound(0, hotX, image.width() - 1), qBound(0, hotY, image.height() - 1));
+    return CursorImage{image, hotSpot};
 }
-} // namespace
-
-namespace Cursors {
 
 void load(int index, const QString& path) {
-    if (auto cursor = readCursor(path))
-        table()[index] = *cursor;
+    const FileRead read = readFile(path, kMaxFileBytes);
+    const auto cursor = read.ok() ? decode(read.bytes) : std::nullopt;
+    if (cursor)
+        table()[index] =
+            QCursor(QPixmap::fromImage(cursor->image), cursor->hotSpot.x(), cursor->hotSpot.y());
     else
         table().erase(index);
 }

@@ -1,7 +1,10 @@
 // The process-wide table of custom cursors, indexed by small integers.
 #pragma once
 
+#include <QByteArray>
 #include <QCursor>
+#include <QImage>
+#include <QPoint>
 #include <QString>
 #include <optional>
 
@@ -10,8 +13,19 @@ class QWidget;
 namespace platform {
 
 namespace Cursors {
-// Loads a cursor file into the table. A file that is missing or cannot be read leaves
-// the index undefined; nothing is reported.
+// No cursor file is larger: the cap of the file's read.
+constexpr qint64 kMaxFileBytes = qint64(1) << 20;
+
+struct CursorImage {
+    QImage image;
+    QPoint hotSpot; // inside the image
+};
+// The picture and hot spot of the first entry of a Windows cursor file, or nothing.
+std::optional<CursorImage> decode(const QByteArray& bytes);
+
+// Loads a cursor file into the table. A file that is missing, cannot be read, is no
+// regular file, is larger than kMaxFileBytes or cannot be decoded leaves the index
+// undefined; nothing is reported.
 void load(int index, const QString& path);
 std::optional<QCursor> get(int index);
 // Gives the widget the cursor of that index, or the default cursor when it is undefined.

@@ -25,6 +25,8 @@ void showMessage(MessageKind kind, const QString& title, const QString& text) {
     }
     QMessageBox box;
     box.setWindowTitle(title);
+    // The text may quote a file: it is shown as written.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     switch (kind) {

@@ -1,24 +1,23 @@
 #include "platform/IniFile.h"
 
 #include "platform/Exceptions.h"
+#include "platform/FileReader.h"
 #include "platform/IniText.h"
+#include "platform/SafeSave.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <cstdint>
 
 namespace platform {
 
-IniFile::IniFile(const QString& path) : fileName_(path) {}
-
-std::optional<QByteArray> IniFile::load() const {
-    QFile file(fileName_);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+namespace {
+// A missing file, or a folder in its place, reads as an empty one.
+bool readsAsEmpty(const FileRead& read) {
+    return read.status == FileRead::Status::Missing || read.status == FileRead::Status::Directory;
 }
+} // namespace
+
+IniFile::IniFile(const QString& path) : fileName_(path) {}
 
 void IniFile::writeError() const {
     throw EIniFileException(QStringLiteral("Unable to write to ") +
@@ -26,8 +25,12 @@ void IniFile::writeError() const {
 }
 
 const IniText& IniFile::text() const {
-    if (!text_)
-        text_.emplace(load().value_or(QByteArray()));
+    if (!text_) {
+        const FileRead read = readFile(fileName_, kMaxTextFile);
+        if (!read.ok() && !readsAsEmpty(read))
+            throwReadError(read, fileName_);
+        text_.emplace(read.bytes);
+    }
     return *text_;
 }
 
@@ -37,18 +40,18 @@ QString IniFile::ReadString(const QString& section, const QString& key,
 }
 
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-    auto bytes = load();
+    // Read, changed and saved under the lock, so that another copy of the program writing
+    // at the same time loses nothing of what this one writes, nor this one of its.
+    const FolderLock lock(fileName_);
+    if (!lock.acquired())
+        writeError();
+    const FileRead read = readFile(fileName_, kMaxTextFile);
     // A file that is there but cannot be read must not be replaced by one holding only the
     // new key.
-    if (!bytes && QFileInfo::exists(fileName_))
+    if (!read.ok() && read.status != FileRead::Status::Missing)
         writeError();
-    const QByteArray updated = IniText(bytes.value_or(QByteArray())).withValue(section, key, value);
-
-    // Written beside the file and then renamed over it, so that a failed write leaves the
-    // old file whole; straight into the file when the folder allows no new files.
-    QSaveFile file(fileName_);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(updated) != updated.size() || !file.commit())
+    const QByteArray updated = IniText(read.bytes).withValue(section, key, value);
+    if (!saveFile(fileName_, updated))
         writeError();
     text_.emplace(updated);
 }

@@ -1,9 +1,9 @@
 #include "platform/IniText.h"
 
-#include <QHash>
-#include <QStringDecoder>
+#include "platform/Cp1252.h"
+
 #include <algorithm>
-#include <array>
+#include <cstring>
 
 namespace platform {
 
@@ -34,6 +34,20 @@ QString trimmed(const QString& name) {
     return name.mid(begin, end - begin);
 }
 
+// The searches stay inside the line: searching the rest of the file from every line would
+// take time in the square of its size.
+qsizetype firstIn(const QByteArray& bytes, char c, qsizetype begin, qsizetype end) {
+    const auto* found = static_cast<const char*>(
+        std::memchr(bytes.constData() + begin, c, std::size_t(end - begin)));
+    return found ? found - bytes.constData() : -1;
+}
+qsizetype lastIn(const QByteArray& bytes, char c, qsizetype begin, qsizetype end) {
+    for (qsizetype i = end - 1; i >= begin; --i)
+        if (bytes[i] == c)
+            return i;
+    return -1;
+}
+
 bool sameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -46,66 +60,9 @@ QString oneLine(const QString& text) {
     return out;
 }
 
-// The characters of bytes 0x80 to 0xFF, in order.
-const std::array<char16_t, 128>& upperHalf() {
-    static const std::array<char16_t, 128> table = [] {
-        std::array<char16_t, 128> out{};
-        QByteArray bytes;
-        for (int b = 0x80; b <= 0xFF; ++b)
-            bytes.append(char(b));
-        QStringDecoder decoder("windows-1252");
-        const QString text = decoder(bytes);
-        for (int i = 0; i < 128; ++i)
-            out[i] = i < text.size() ? text[i].unicode() : char16_t(0x80 + i);
-        return out;
-    }();
-    return table;
-}
-
 } // namespace
 
-QString IniText::decode(const QByteArray& bytes) {
-    // Windows-1252 maps every byte to one character of the Basic Multilingual Plane, so
-    // the text keeps the byte offsets: character i is byte i.
-    const auto& table = upperHalf();
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        out[i] = b < 0x80 ? QChar(b) : QChar(table[b - 0x80]);
-    }
-    return text;
-}
-
-QByteArray IniText::encode(const QString& text) {
-    static const QHash<char16_t, char> reverse = [] {
-        QHash<char16_t, char> out;
-        const auto& table = upperHalf();
-        for (int i = 0; i < 128; ++i)
-            out.insert(table[i], char(0x80 + i));
-        return out;
-    }();
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < 0x80) {
-            bytes.append(char(c));
-            continue;
-        }
-        const auto found = reverse.constFind(c);
-        if (found != reverse.constEnd()) {
-            bytes.append(*found);
-            continue;
-        }
-        bytes.append('?');
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i; // one '?' for the whole character
-    }
-    return bytes;
-}
-
-IniText::IniText(QByteArray bytes) : bytes_(std::move(bytes)), text_(decode(bytes_)) {
+IniText::IniText(QByteArray bytes) : bytes_(std::move(bytes)), text_(Cp1252::decode(bytes_)) {
     const qsizetype size = bytes_.size();
     qsizetype pos = 0;
     while (pos < size) {
@@ -126,15 +83,14 @@ IniText::IniText(QByteArray bytes) : bytes_(std::move(bytes)), text_(decode(byte
             line.kind = Kind::Blank;
         } else if (bytes_[begin] == ';') {
             line.kind = Kind::Comment;
-        } else if (qsizetype close = bytes_[begin] == '[' ? bytes_.lastIndexOf(']', end - 1) : -1;
+        } else if (qsizetype close = bytes_[begin] == '[' ? lastIn(bytes_, ']', begin, end) : -1;
                    close > begin) {
             qsizetype nameBegin = begin + 1;
             qsizetype nameEnd = close;
             trim(bytes_, nameBegin, nameEnd);
             line.kind = Kind::Section;
             line.name = text_.mid(nameBegin, nameEnd - nameBegin);
-        } else if (const qsizetype equals = bytes_.indexOf('=', begin);
-                   equals >= 0 && equals < end) {
+        } else if (const qsizetype equals = firstIn(bytes_, '=', begin, end); equals >= 0) {
             qsizetype keyEnd = equals;
             trim(bytes_, begin, keyEnd);
             qsizetype valueBegin = equals + 1;
@@ -193,14 +149,15 @@ QByteArray IniText::withValue(const QString& section, const QString& key,
     static const QByteArray crlf("\r\n");
     const QString sectionName = trimmed(oneLine(section));
     const QString keyName = trimmed(oneLine(key));
-    const QByteArray keyLine = encode(keyName + QLatin1Char('=') + oneLine(value));
+    const QByteArray keyLine = Cp1252::encode(keyName + QLatin1Char('=') + oneLine(value));
 
     QByteArray out = bytes_;
     const qsizetype header = findSection(sectionName);
     if (header < 0) {
         if (!out.isEmpty() && !out.endsWith('\n') && !out.endsWith('\r'))
             out += crlf;
-        out += encode(QLatin1Char('[') + sectionName + QLatin1Char(']')) + crlf + keyLine + crlf;
+        out += Cp1252::encode(QLatin1Char('[') + sectionName + QLatin1Char(']')) + crlf + keyLine +
+               crlf;
         return out;
     }
 

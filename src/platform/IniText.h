@@ -64,9 +64,6 @@ public:
     // The bytes of the file with the key set to the value.
     QByteArray withValue(const QString& section, const QString& key, const QString& value) const;
 
-    static QString decode(const QByteArray& bytes);
-    static QByteArray encode(const QString& text);
-
 private:
     // The index of the header line of the first section of that name, or -1.
     qsizetype findSection(const QString& name) const;

@@ -1,6 +1,7 @@
 // Feeds any bytes to the reader and the writer of initialisation files. Beyond not
 // crashing, checks that a key written reads back, that writing it again changes nothing,
 // and that a write touches no byte outside the one line it adds or replaces.
+#include "platform/Cp1252.h"
 #include "platform/IniText.h"
 
 #include <algorithm>
@@ -72,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Names and a value cut from the input itself: anything at all, so only a write that
     // does not crash is asked of them.
-    const QString wild = IniText::decode(bytes.left(24));
-    const QString tail = IniText::decode(bytes.right(24));
+    const QString wild = platform::Cp1252::decode(bytes.left(24));
+    const QString tail = platform::Cp1252::decode(bytes.right(24));
     const IniText written(text.withValue(wild, tail, wild + tail));
     written.value(wild, tail);
     text.withValue(tail, wild, QString());
