@@ -1,0 +1,182 @@
+// Saving the settings: replaced whole or left byte for byte as it was, through links, with
+// its permissions, in a folder that takes no new file, and by two writers at once.
+#include "platform/SafeSave.h"
+
+#include "TestSupport.h"
+#include "platform/Exceptions.h"
+#include "platform/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+using platform::IniFile;
+
+namespace {
+
+// A file-size limit on the whole process while it lives, as a full disk would stop a
+// write part-way; the signal it raises is ignored, so the write fails with EFBIG.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+// While it lives, no folder takes a new file.
+class NoNewFiles {
+public:
+    NoNewFiles() : previous_(platform::setNewFileHook([](const QString&) { return false; })) {}
+    ~NoNewFiles() { platform::setNewFileHook(previous_); }
+
+private:
+    platform::NewFileHook previous_;
+};
+
+class SafeSave : public ::testing::Test {
+protected:
+    QString path(const char* name = "test.ini") const {
+        return dir_.path() + QLatin1Char('/') + QLatin1String(name);
+    }
+    void put(const QByteArray& bytes, const char* name = "test.ini") const {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    QByteArray get(const char* name = "test.ini") const {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    QStringList entries() const {
+        return QDir(dir_.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    static ino_t inode(const QString& file) {
+        struct stat info {};
+        ::stat(QFile::encodeName(file).constData(), &info);
+        return info.st_ino;
+    }
+    static mode_t mode(const QString& file) {
+        struct stat info {};
+        ::stat(QFile::encodeName(file).constData(), &info);
+        return info.st_mode & 07777;
+    }
+
+    QTemporaryDir dir_;
+};
+
+// What the user keeps: other sections, comments, odd bytes, no final line end.
+const QByteArray kKept = "; mine\r\n[Config]\r\nLangue=1.nlg\r\n\r\n[Other]\r\nx=\xe9t\xe9\r\n" +
+                         QByteArray(2000, 'k') + "\r\nlast";
+
+TEST_F(SafeSave, WriteThatFailsPartWayChangesNothing) {
+    const struct {
+        const char* how;
+        bool newFiles;
+    } cases[] = {{"through a temporary file", true}, {"in place", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        put(kKept);
+        const ino_t before = inode(path());
+        std::optional<NoNewFiles> noNewFiles;
+        if (!c.newFiles)
+            noNewFiles.emplace();
+        // Room for half the file through a temporary, for the old file but not the new
+        // one in place.
+        const FileSizeLimit full(c.newFiles ? kKept.size() / 2 : kKept.size() + 10);
+        IniFile ini(path());
+        try {
+            ini.WriteString("Config", "Langue", QString(100, QLatin1Char('z')));
+            ADD_FAILURE() << "no error";
+        } catch (const platform::EIniFileException& error) {
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path()));
+        }
+        EXPECT_EQ(get(), kKept);
+        EXPECT_EQ(inode(path()), before);
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("test.ini")});
+    }
+}
+
+TEST_F(SafeSave, FolderThatTakesNoNewFileIsWrittenInPlace) {
+    put(kKept);
+    ::chmod(QFile::encodeName(path()).constData(), 0640);
+    const ino_t before = inode(path());
+    const NoNewFiles noNewFiles;
+    for (const char* value : {"2.nlg", "a much longer value than before", ""}) {
+        IniFile(path()).WriteString("Config", "Langue", QLatin1String(value));
+        EXPECT_EQ(get(), QByteArray(kKept).replace("Langue=1.nlg", "Langue=" + QByteArray(value)));
+    }
+    EXPECT_EQ(inode(path()), before);
+    EXPECT_EQ(mode(path()), 0640u);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("test.ini")});
+    // With no file to write into, nothing can be saved.
+    EXPECT_THROW(IniFile(path("new.ini")).WriteString("A", "x", "1"), platform::EIniFileException);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("test.ini")});
+}
+
+TEST_F(SafeSave, LinksAreFollowedAndPermissionsKept) {
+    QDir(dir_.path()).mkdir(QStringLiteral("real"));
+    put(kKept, "real/settings.ini");
+    ::chmod(QFile::encodeName(path("real/settings.ini")).constData(), 0604);
+    QFile::link(path("real/settings.ini"), path("middle"));
+    QFile::link(QStringLiteral("middle"), path("test.ini")); // a relative link to a link
+
+    IniFile(path()).WriteString("Config", "Langue", "3.nlg");
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_TRUE(QFileInfo(path("middle")).isSymLink());
+    EXPECT_EQ(get("real/settings.ini"), QByteArray(kKept).replace("1.nlg", "3.nlg"));
+    EXPECT_EQ(mode(path("real/settings.ini")), 0604u);
+    EXPECT_EQ(QDir(path("real")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("settings.ini")});
+
+    // A new file gets the permissions of any new file.
+    const mode_t mask = ::umask(022);
+    IniFile(path("new.ini")).WriteString("A", "x", "1");
+    ::umask(mask);
+    EXPECT_EQ(mode(path("new.ini")), 0644u);
+}
+
+TEST_F(SafeSave, WritersAtTheSameTimeLoseNothing) {
+    put("[Config]\r\nLangue=0.nlg\r\n");
+    constexpr int kWriters = 4;
+    constexpr int kKeys = 25;
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w)
+        writers.emplace_back([this, w] {
+            for (int k = 0; k < kKeys; ++k)
+                IniFile(path()).WriteString(QStringLiteral("W%1").arg(w),
+                                            QStringLiteral("K%1").arg(k), QStringLiteral("v"));
+        });
+    for (auto& writer : writers)
+        writer.join();
+    const IniFile ini(path());
+    EXPECT_EQ(ini.ReadString("Config", "Langue", ""), QStringLiteral("0.nlg"));
+    for (int w = 0; w < kWriters; ++w)
+        for (int k = 0; k < kKeys; ++k)
+            EXPECT_EQ(
+                ini.ReadString(QStringLiteral("W%1").arg(w), QStringLiteral("K%1").arg(k), ""),
+                QStringLiteral("v"))
+                << w << ' ' << k;
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("test.ini")});
+}
+
+} // namespace
