@@ -64,6 +64,8 @@ QString oneLine(const QString& text) {
 
 IniText::IniText(QByteArray bytes) : bytes_(std::move(bytes)), text_(Cp1252::decode(bytes_)) {
     const qsizetype size = bytes_.size();
+    // Growing the list line by line would copy it over and over on a large file.
+    lines_.reserve(std::size_t(std::count(bytes_.cbegin(), bytes_.cend(), '\n')) + 1);
     qsizetype pos = 0;
     while (pos < size) {
         Line line{Kind::Blank, pos, pos, pos, QString()};

@@ -3,7 +3,8 @@
 // Goals, checked by reading the summary printed at the end (never asserted):
 //  - building the board, loading its pictures and playing one validated move each take
 //    under 16 ms (one frame);
-//  - TPlateau::ChargerImages takes at most twice the bare decoding of its four bitmaps.
+//  - TPlateau::ChargerImages takes at most twice the bare decoding of its four bitmaps;
+//  - 1 MiB of the worst initialisation-file lines parses in under 10 ms (ini_bench.cpp).
 //
 // Run: build/tests/bench/pionnade_bench (it uses the offscreen platform by itself).
 #include "board/ObjNim.h"
@@ -24,8 +25,9 @@
 namespace {
 
 constexpr int Lignes = 9;
-constexpr int Forme = 2;       // balls
-constexpr double Image = 16.0; // ms, one frame at 60 Hz
+constexpr int Forme = 2;            // balls
+constexpr double Image = 16.0;      // ms, one frame at 60 Hz
+constexpr double IniPireCas = 10.0; // ms, 1 MiB of the worst initialisation-file lines
 
 // The four files of shape 2, as the board loads them.
 const char* const FichiersForme[4] = {"res/boule_bleue.bmp", "res/boule_rouge.bmp",
@@ -119,6 +121,9 @@ public:
                 std::printf("  %-20s %8.3f ms   goal < %.0f ms   %s\n", nom, it->second, Image,
                             it->second < Image ? "met" : "MISSED");
         }
+        if (const auto ini = ms_.find("LireIniPireCas"); ini != ms_.end())
+            std::printf("  %-20s %8.3f ms   goal < %.0f ms   %s\n", ini->first.c_str(), ini->second,
+                        IniPireCas, ini->second < IniPireCas ? "met" : "MISSED");
         const auto charger = ms_.find("ChargerImages");
         const auto decoder = ms_.find("DecoderQuatreBitmaps");
         if (charger != ms_.end() && decoder != ms_.end() && decoder->second > 0) {
@@ -146,7 +151,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::AddCustomContext("data", PIONNADE_DATA_DIR);
-    benchmark::AddCustomContext("goals", "each < 16 ms; ChargerImages <= 2x bare decoding");
+    benchmark::AddCustomContext("goals",
+                                "each < 16 ms; ChargerImages <= 2x bare decoding; ini < 10 ms");
     Rapport rapport;
     benchmark::RunSpecifiedBenchmarks(&rapport);
     rapport.Resumer();
