@@ -1,8 +1,12 @@
-// Feeds any format and arguments to Format: it may raise EConvertError, nothing else.
+// Feeds any format and arguments to Format: it may raise EConvertError, nothing else, and
+// its output stays within the bound that the caps on width and precision set: no
+// placeholder gives more than 4097 characters (4096 digits and a sign).
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -20,7 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString format =
         QString::fromUtf8(reinterpret_cast<const char*>(data + pos), qsizetype(size - pos));
     try {
-        platform::Format(format, args);
+        const QString out = platform::Format(format, args);
+        if (out.size() > format.size() * 4097) {
+            std::fprintf(stderr, "FormatFuzz: %lld characters from a format of %lld\n",
+                         static_cast<long long>(out.size()), static_cast<long long>(format.size()));
+            std::abort();
+        }
     } catch (const platform::EConvertError&) {
     }
     return 0;
