@@ -1,4 +1,6 @@
-// The language files: the language menu and the application of a language's texts.
+// The language files and the settings: the language menu, the application of a
+// language's texts and the remembered rule of the game.
+#include "board/Accessible.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
@@ -16,6 +18,7 @@
 namespace {
 const QString Config = QStringLiteral("Config");
 const QString CleLangue = QStringLiteral("Langue");
+const QString CleMisere = QStringLiteral("Misere");
 const QString Section = QStringLiteral("AccueilNim");
 
 platform::IniFile Reglages() {
@@ -88,6 +91,16 @@ void TAccueil::ChoisirLangue(QObject* sender) {
     B_2_pc->setText(lire("MenuJoueurPC", "PC"));
     B_2_pc_bete->setText(lire("MenuJoueurPCBete", "PC aléatoire"));
     Langue1->setTitle(lire("MenuLangue", "Langue"));
+    M_Misere->setText(lire("MenuMisere", "Qui prend le dernier pion perd"));
+    TitreAvertissement = lire("TitreAvertissement", "Warning");
+    TitreInformation = lire("TitreInformation", "Information");
+    TextesPlateau.Conseil = lire("Conseil", "Sélectionnez %d pions sur la ligne numéro %d");
+    TextesPlateau.ConseilLibre = lire("ConseilLibre", "Vous pouvez jouer ce que vous voulez ...");
+    TextesPlateau.Plateau = lire("AccPlateau", "Plateau");
+    TextesPlateau.Ligne = lire("AccLigne", "Ligne %d, %d pions");
+    TextesPlateau.Pion = lire("AccPion", "Ligne %d, pion %d");
+    TextesPlateau.PionSelectionne = lire("AccPionSelectionne", "Ligne %d, pion %d, sélectionné");
+    FormatTour = lire("AccTour", "Tour %d : au joueur %d de jouer");
     B_Nouveau->setToolTip(lire("B_Nouveau", "Nouvelle partie (F2)"));
     B_Options->setToolTip(lire("B_Options", "Options"));
     B_Jouer->setToolTip(lire("B_Jouer", "Jouer (F5)"));
@@ -105,9 +118,32 @@ void TAccueil::ChoisirLangue(QObject* sender) {
         BoxFormes->setItemText(i, lire(Formes[i][0], Formes[i][1]));
     BoxFormes->setCurrentIndex(forme);
 
+    // Assistive technology names the tool bar's controls after their tool tips.
+    for (QWidget* controle : std::initializer_list<QWidget*>{
+             B_Nouveau, BoxNbLignes, BoxFormes, B_Options, B_Jouer, B_About, B_Quitter})
+        controle->setAccessibleName(controle->toolTip());
+
+    if (Plateau) {
+        Plateau->Textes = TextesPlateau;
+        Plateau->TexteTour = FormatAccessible(FormatTour, {Tour, Joueur});
+    }
     AfficherTitre();
     if (GagnantWindow)
         GagnantWindow->ChargerLangue(langue);
     if (AboutBoxWindow)
         AboutBoxWindow->ChargerLangue(langue);
+}
+
+// Anything but "1" is normal play: no key, a hand-edited value, an unreadable file.
+bool TAccueil::LireReglageMisere() const {
+    return Reglages().ReadString(Config, CleMisere, QStringLiteral("0")).trimmed() ==
+           QLatin1String("1");
+}
+
+// The item carries its own check mark; the rule applies to the running game at once.
+void TAccueil::M_MisereClick() {
+    if (Plateau)
+        Plateau->Misere = M_Misere->isChecked();
+    Reglages().WriteString(Config, CleMisere,
+                           M_Misere->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
