@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <utility>
 
 namespace {
 
@@ -79,7 +80,22 @@ QAccessibleInterface* Fabrique(const QString&, QObject* objet) {
     return nullptr;
 }
 
+AccessibleHook& hook() {
+    static AccessibleHook h;
+    return h;
+}
+
+void Envoyer(QAccessibleEvent& evenement) {
+    if (hook())
+        hook()(evenement);
+    QAccessible::updateAccessibility(&evenement);
+}
+
 } // namespace
+
+AccessibleHook setAccessibleHook(AccessibleHook h) {
+    return std::exchange(hook(), std::move(h));
+}
 
 void InstallerAccessibilite() {
     static const bool installe = [] {
@@ -101,17 +117,17 @@ void SignalerEtatAccessible(QWidget& pion) {
     QAccessible::State change;
     change.checked = true;
     QAccessibleStateChangeEvent etat(&pion, change);
-    QAccessible::updateAccessibility(&etat);
+    Envoyer(etat);
     QAccessibleEvent nom(&pion, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nom);
+    Envoyer(nom);
 }
 
 void SignalerFocusAccessible(QWidget& pion) {
     QAccessibleEvent focus(&pion, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    Envoyer(focus);
 }
 
 void SignalerTourAccessible(QWidget& plateau) {
     QAccessibleEvent tour(&plateau, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&tour);
+    Envoyer(tour);
 }

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
 
+class QAccessibleEvent;
 class QWidget;
 
 // Makes Qt ask this module for the interfaces of pawns, rows and boards (once).
@@ -22,3 +24,8 @@ void SignalerEtatAccessible(QWidget& pion);
 void SignalerFocusAccessible(QWidget& pion);
 // Tells it the board's description changed: the turn is announced.
 void SignalerTourAccessible(QWidget& plateau);
+
+// Sees every event the board sends, before Qt does (which passes events on only while a
+// platform with accessibility is active). An empty hook removes it; returns the previous.
+using AccessibleHook = std::function<void(QAccessibleEvent&)>;
+AccessibleHook setAccessibleHook(AccessibleHook hook);
