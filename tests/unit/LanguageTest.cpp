@@ -396,6 +396,39 @@ TEST_F(Language, ChoiceIsRememberedForTheNextStart) {
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
 }
 
+TEST_F(Language, MisereRuleIsTheLastItemAndIsRemembered) {
+    start();
+    const QList<QAction*> menu = window->PopupMenu1->actions();
+    ASSERT_EQ(menu.size(), 5);
+    EXPECT_EQ(menu[0], window->M_ChangeCouleur);
+    EXPECT_EQ(menu[3], window->Langue1->menuAction());
+    EXPECT_EQ(menu[4], window->M_Misere);
+    EXPECT_TRUE(window->M_Misere->isCheckable());
+    EXPECT_FALSE(window->M_Misere->isChecked()); // no settings: normal play
+    EXPECT_FALSE(Plateau->Misere);
+
+    window->M_Misere->trigger();
+    EXPECT_TRUE(Plateau->Misere); // the running game at once
+    EXPECT_EQ(lireOctets(settingsPath()), QByteArray("[Config]\r\nMisere=1\r\n"));
+    item(1)->trigger();
+    EXPECT_EQ(window->M_Misere->text(), u8("Whoever takes the last pawn loses"));
+    restart();
+    EXPECT_TRUE(window->M_Misere->isChecked());
+    EXPECT_TRUE(Plateau->Misere);
+    window->M_Misere->trigger();
+    EXPECT_FALSE(Plateau->Misere);
+    EXPECT_EQ(lireOctets(settingsPath()), QByteArray("[Config]\r\nMisere=0\r\nLangue=1.nlg\r\n"));
+
+    // Anything but 1 is normal play.
+    for (const char* valeur : {"0", "", "oui", "2"}) {
+        dir.write(QStringLiteral("pionnade.ini"),
+                  cp1252({QStringLiteral("[Config]"), u8("Misere=") + u8(valeur)}));
+        restart();
+        EXPECT_FALSE(window->M_Misere->isChecked()) << valeur;
+    }
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
+}
+
 TEST_F(Language, EveryKeyReachesItsTarget) {
     QStringList lignes{QStringLiteral("Essai"), QStringLiteral("[AccueilNim]")};
     for (const Cible& c : cibles())
