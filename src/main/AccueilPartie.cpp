@@ -5,12 +5,13 @@
 //  - a new game asked for during a computer move (or during a new game's own pumping)
 //    never runs nested: the move is abandoned, the calls unwind, and the new game starts
 //    from the event loop (a zero timer), so the call stack stays bounded;
-//  - a validation, an undo or a redo asked for during a computer move is ignored, and a change of a
-//    player's kind is only recorded: the chain of moves reads the kinds at every turn,
-//    so no turn ever gets two moves;
+//  - a validation, an undo or a redo asked for during a computer move is ignored, and a
+//    change of a player's kind is only recorded: the chain of moves reads the kinds at
+//    every turn, so no turn ever gets two moves;
 //  - a move whose board is destroyed (the window closed) stops at its next pumping point
 //    without touching the board again, and a closed window starts no game.
-// Everything else (Esc, clicks on pawns, F1, Shift+F1) acts as at any other time.
+// Everything else (Esc, clicks on pawns, the board's keys, F1, Shift+F1) acts as at any
+// other time.
 #include "board/Accessible.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
