@@ -1,3 +1,4 @@
+#include "board/Accessible.h"
 #include "board/ObjNim.h"
 #include "platform/Exceptions.h"
 
@@ -15,10 +16,28 @@ TLigne& TAllum::Ligne() const {
 }
 
 void TAllum::Click() {
+    Basculer();
+}
+
+void TAllum::Basculer() {
     if (Etat == eaLibre)
         Selectionner();
     else if (Etat == eaSelectionne)
         Deselectionner();
+}
+
+int TAllum::Numero() const {
+    const TLigne& ligne = Ligne();
+    for (int i = 1; i <= ligne.NbAllum; ++i)
+        if (ligne.Allums[i] == this)
+            return i;
+    return 0;
+}
+
+QString TAllum::NomAccessible() const {
+    const TTextesPlateau& textes = Ligne().Plateau().Textes;
+    return FormatAccessible(Etat == eaSelectionne ? textes.PionSelectionne : textes.Pion,
+                            {Ligne().Numero(), Numero()});
 }
 
 void TAllum::Selectionner() {
@@ -26,13 +45,17 @@ void TAllum::Selectionner() {
     Ligne().SignalerSelection();
     Etat = eaSelectionne;
     Afficher();
+    SignalerEtatAccessible(*this);
 }
 
 void TAllum::Deselectionner() {
     if (Etat == eaRetire)
         return;
+    const bool change = Etat != eaLibre;
     Etat = eaLibre;
     Afficher();
+    if (change)
+        SignalerEtatAccessible(*this);
 }
 
 bool TAllum::Retirer() {
@@ -40,12 +63,16 @@ bool TAllum::Retirer() {
         return false;
     Etat = eaRetire;
     Afficher();
+    SignalerEtatAccessible(*this);
     return true;
 }
 
 void TAllum::Remettre() {
+    const bool change = Etat != eaLibre;
     Etat = eaLibre;
     Afficher();
+    if (change)
+        SignalerEtatAccessible(*this);
 }
 
 void TAllum::Afficher() {

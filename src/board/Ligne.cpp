@@ -1,5 +1,8 @@
+#include "board/Accessible.h"
 #include "board/ObjNim.h"
 #include "platform/Exceptions.h"
+
+#include <QPainter>
 
 TLigne::TLigne(TPlateau* owner, int n) : platform::Panel(owner) {
     NbAllum = n;
@@ -64,4 +67,29 @@ bool TLigne::RetirerSelection() {
         if (Allums[i]->Retirer())
             retire = true;
     return retire;
+}
+
+int TLigne::Numero() const {
+    const TPlateau& plateau = Plateau();
+    for (int i = 1; i <= plateau.NbLignes; ++i)
+        if (plateau.Lignes[i] == this)
+            return i;
+    return 0;
+}
+
+QString TLigne::NomAccessible() const {
+    return FormatAccessible(Plateau().Textes.Ligne, {Numero(), NbRestants()});
+}
+
+void TLigne::paintEvent(QPaintEvent* event) {
+    platform::Panel::paintEvent(event);
+    auto* plateau = dynamic_cast<TPlateau*>(parent());
+    if (!plateau || !plateau->FocusVisible())
+        return;
+    const TAllum* pion = plateau->PionFocus();
+    if (!pion || pion->parent() != this)
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(0, 0, 128), 2));
+    painter.drawRect(pion->geometry().adjusted(-3, -3, 2, 2));
 }

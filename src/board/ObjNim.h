@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // State of a pawn.
 enum TEtatAllum : std::uint8_t { eaLibre = 0, eaRetire = 1, eaSelectionne = 2 };
@@ -31,12 +32,16 @@ public:
     bool Retirer();
     void Remettre();
     void Afficher();
+    // What a click does: selects a free pawn, unselects a selected one.
+    void Basculer();
+    // Its number in its row, from 1.
+    int Numero() const;
+    // "Ligne 3, pion 2, sélectionné": what assistive technology reads.
+    QString NomAccessible() const;
+    TLigne& Ligne() const;
 
 protected:
     void Click() override;
-
-private:
-    TLigne& Ligne() const;
 };
 
 // One row of the pyramid: a panel that creates, places and owns its pawns.
@@ -60,9 +65,26 @@ public:
     // Computer players: select count pawns (a count of 0 or less draws one at random).
     void Prendre(int count);
     void PrendreHasard();
-
-private:
+    // Its number on the board, from 1.
+    int Numero() const;
+    // "Ligne 3, 2 pions": what assistive technology reads.
+    QString NomAccessible() const;
     TPlateau& Plateau() const;
+
+protected:
+    // Draws the keyboard focus around the focused pawn, outside the pawn itself.
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The texts of the board that a language file may give: the hint, and the names that
+// assistive technology reads. The formats go through platform::Format.
+struct TTextesPlateau {
+    QString Conseil = QStringLiteral("Sélectionnez %d pions sur la ligne numéro %d"); // count, row
+    QString ConseilLibre = QStringLiteral("Vous pouvez jouer ce que vous voulez ...");
+    QString Plateau = QStringLiteral("Plateau");
+    QString Ligne = QStringLiteral("Ligne %d, %d pions");                       // row, pawns left
+    QString Pion = QStringLiteral("Ligne %d, pion %d");                         // row, pawn
+    QString PionSelectionne = QStringLiteral("Ligne %d, pion %d, sélectionné"); // row, pawn
 };
 
 // The board of one game.
@@ -85,6 +107,10 @@ public:
     void ChargerImages(int forme);
     void Reinitialiser(int forme);
 
+    // The rule of the game: whoever takes the last pawn loses when set.
+    bool Misere = false;
+    TTextesPlateau Textes;
+
     // Computer players and hint.
     void CalculerCoup(int& ligne, int& nombre) const;
     bool JouerOrdinateur(TTypeJoueur type);
@@ -93,11 +119,37 @@ public:
     // selecting nothing more and answering False.
     void Abandonner() { FAbandon = true; }
 
+    // Undo and redo: the pawns (by number) of a row put back or taken again, with the
+    // colour set the board shows then. Either drops the pending selection.
+    void RemettreCoup(int ligne, const std::vector<int>& pions, int couleur);
+    void RejouerCoup(int ligne, const std::vector<int>& pions, int couleur);
+    void AnnulerSelection();
+
+    // The keyboard: the arrow keys move a focus over the pawns left, Space selects or
+    // unselects the focused pawn. The focus is drawn once the keyboard has moved it.
+    TAllum* PionFocus() const;
+    bool FocusVisible() const { return FFocusVisible && hasFocus(); }
+    // What assistive technology reads as the board's description: whose turn it is.
+    QString TexteTour;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     void DetruirePieces();
+    // Moves the focus to the pawn nearest the focused one (or to the first pawn left)
+    // when that pawn is gone.
+    void AjusterFocus();
+    void DeplacerFocus(int dLigne, int dPion);
+    void FocusChange();
 
     int FCouleur = 2;
     bool FAbandon = false;
+    int FFocusLigne = 1;
+    int FFocusPion = 1;
+    bool FFocusVisible = false;
 };
 
 // The board class the main window builds; it adds nothing.
@@ -118,6 +170,13 @@ extern std::array<TImagesCouleur, 3> ImagesCouleurs;
 // The nim-sum of counts 1 to n of a 1-based table of 10 rows.
 using TComptes = std::array<int, TPlateau::Capacite + 1>;
 int SommeNim(TComptes comptes, int n);
+
+// The move of the "PC" player on rows 1 to n of the counts: the fullest row (the first of
+// equals) and the count to take from it, 0 for a random count.
+void CoupNormal(const TComptes& comptes, int n, int& ligne, int& nombre);
+// The same when whoever takes the last pawn loses: the normal move, but a move that would
+// leave only rows of one pawn leaves an odd number of them.
+void CoupMisere(const TComptes& comptes, int n, int& ligne, int& nombre);
 
 // Holds the screen for half a second with the cursor hidden, after handling the
 // events already waiting.

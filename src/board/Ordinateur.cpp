@@ -1,6 +1,7 @@
 // The two computer players and the hint.
 #include "board/ObjNim.h"
 #include "platform/Application.h"
+#include "platform/Format.h"
 #include "platform/Random.h"
 
 #include <QPointer>
@@ -47,23 +48,55 @@ void TLigne::PrendreHasard() {
     Prendre(platform::Random::draw(NbRestants()) + 1);
 }
 
-void TPlateau::CalculerCoup(int& ligne, int& nombre) const {
-    TComptes comptes{};
+void CoupNormal(const TComptes& comptes, int n, int& ligne, int& nombre) {
     ligne = 1;
     int max = 0;
-    for (int i = 1; i <= NbLignes; ++i) {
-        comptes[i] = Lignes[i]->NbRestants();
+    int restantes = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (comptes[i] > 0)
+            ++restantes;
         if (comptes[i] > max) {
             max = comptes[i];
             ligne = i;
         }
     }
-    if (NbLignesRestantes() == 1) {
+    if (restantes == 1) {
         nombre = comptes[ligne];
         return;
     }
-    const int s = SommeNim(comptes, NbLignes);
+    const int s = SommeNim(comptes, n);
     nombre = s > max ? s - max : s;
+}
+
+void CoupMisere(const TComptes& comptes, int n, int& ligne, int& nombre) {
+    CoupNormal(comptes, n, ligne, nombre);
+    // A random count is drawn only while another row holds two pawns or more.
+    if (nombre <= 0)
+        return;
+    int uns = 0;
+    for (int i = 1; i <= n; ++i) {
+        const int reste = i == ligne ? comptes[i] - nombre : comptes[i];
+        if (reste > 1)
+            return;
+        uns += reste;
+    }
+    if (uns % 2 == 1)
+        return;
+    // Taking one pawn more or one less changes the parity; a lone pawn must be taken.
+    if (comptes[ligne] - nombre == 1)
+        ++nombre;
+    else if (nombre > 1)
+        --nombre;
+}
+
+void TPlateau::CalculerCoup(int& ligne, int& nombre) const {
+    TComptes comptes{};
+    for (int i = 1; i <= NbLignes; ++i)
+        comptes[i] = Lignes[i]->NbRestants();
+    if (Misere)
+        CoupMisere(comptes, NbLignes, ligne, nombre);
+    else
+        CoupNormal(comptes, NbLignes, ligne, nombre);
 }
 
 void TPlateau::Conseil(QString& texte) const {
@@ -71,10 +104,9 @@ void TPlateau::Conseil(QString& texte) const {
     int nombre = 0;
     CalculerCoup(ligne, nombre);
     if (nombre > 0)
-        texte =
-            QStringLiteral("Sélectionnez %1 pions sur la ligne numéro %2").arg(nombre).arg(ligne);
+        texte = platform::Format(Textes.Conseil, {nombre, ligne});
     else
-        texte = QStringLiteral("Vous pouvez jouer ce que vous voulez ...");
+        texte = Textes.ConseilLibre;
 }
 
 // Every pumping point can run handlers that destroy this board (the window closed) or

@@ -1,5 +1,10 @@
+#include "board/Accessible.h"
 #include "board/ObjNim.h"
 #include "platform/Application.h"
+
+#include <QKeyEvent>
+#include <algorithm>
+#include <cstdlib>
 
 std::array<TImagesCouleur, 3> ImagesCouleurs{};
 
@@ -18,6 +23,8 @@ constexpr const char* Fichiers[6][4] = {
 } // namespace
 
 TPlateau::TPlateau(QWidget* owner, int n, int forme) : platform::Panel(owner) {
+    InstallerAccessibilite();
+    setFocusPolicy(Qt::TabFocus);
     FCouleur = 2;
     NbLignes = n;
     try {
@@ -78,8 +85,10 @@ bool TPlateau::ValiderSelection(int couleur) {
     if (LigneSel == nullptr)
         return false;
     const bool retire = LigneSel->RetirerSelection();
-    if (retire)
+    if (retire) {
         FCouleur = couleur;
+        AjusterFocus();
+    }
     return retire;
 }
 
@@ -108,4 +117,167 @@ void TPlateau::Reinitialiser(int forme) {
     LigneSel = nullptr;
     for (int i = 1; i <= NbLignes; ++i)
         Lignes[i]->ToutRemettre();
+}
+
+void TPlateau::AnnulerSelection() {
+    if (LigneSel)
+        LigneSel->ToutDeselectionner();
+    LigneSel = nullptr;
+    NbClics = 0;
+}
+
+void TPlateau::RemettreCoup(int ligne, const std::vector<int>& pions, int couleur) {
+    AnnulerSelection();
+    FCouleur = couleur;
+    if (ligne < 1 || ligne > NbLignes)
+        return;
+    for (int i : pions)
+        if (i >= 1 && i <= Lignes[ligne]->NbAllum)
+            Lignes[ligne]->Allums[i]->Remettre();
+    AjusterFocus();
+}
+
+void TPlateau::RejouerCoup(int ligne, const std::vector<int>& pions, int couleur) {
+    AnnulerSelection();
+    FCouleur = couleur;
+    if (ligne < 1 || ligne > NbLignes)
+        return;
+    for (int i : pions)
+        if (i >= 1 && i <= Lignes[ligne]->NbAllum) {
+            TAllum* pion = Lignes[ligne]->Allums[i];
+            pion->Etat = eaSelectionne;
+            pion->Retirer();
+        }
+    AjusterFocus();
+}
+
+TAllum* TPlateau::PionFocus() const {
+    if (FFocusLigne < 1 || FFocusLigne > NbLignes)
+        return nullptr;
+    const TLigne* ligne = Lignes[FFocusLigne];
+    if (FFocusPion < 1 || FFocusPion > ligne->NbAllum)
+        return nullptr;
+    TAllum* pion = ligne->Allums[FFocusPion];
+    return pion->Etat == eaRetire ? nullptr : pion;
+}
+
+namespace {
+// The middle of a pawn across the board: rows are shifted, so pawns above each other
+// have different numbers.
+int Milieu(const TPlateau& plateau, int ligne, int pion) {
+    return plateau.Lignes[ligne]->x() + plateau.Lignes[ligne]->Allums[pion]->x() + 16;
+}
+
+// The pawn left in a row whose middle is nearest x (the left one of two), or 0.
+int PlusProche(const TPlateau& plateau, int ligne, int x) {
+    int meilleur = 0;
+    for (int i = 1; i <= plateau.Lignes[ligne]->NbAllum; ++i)
+        if (plateau.Lignes[ligne]->Allums[i]->Etat != eaRetire &&
+            (meilleur == 0 || std::abs(Milieu(plateau, ligne, i) - x) <
+                                  std::abs(Milieu(plateau, ligne, meilleur) - x)))
+            meilleur = i;
+    return meilleur;
+}
+} // namespace
+
+void TPlateau::AjusterFocus() {
+    if (PionFocus())
+        return;
+    // The nearest pawn left: in the same row first, then in the nearest row.
+    const int x = FFocusLigne >= 1 && FFocusLigne <= NbLignes && FFocusPion >= 1 &&
+                          FFocusPion <= Lignes[FFocusLigne]->NbAllum
+                      ? Milieu(*this, FFocusLigne, FFocusPion)
+                      : 0;
+    const int depart = std::clamp(FFocusLigne, 1, std::max(NbLignes, 1));
+    for (int ecart = 0; ecart <= NbLignes; ++ecart)
+        for (int ligne : {depart - ecart, depart + ecart}) {
+            if (ligne < 1 || ligne > NbLignes || Lignes[ligne]->NbRestants() == 0)
+                continue;
+            FFocusLigne = ligne;
+            FFocusPion = PlusProche(*this, ligne, x);
+            FocusChange();
+            return;
+        }
+}
+
+void TPlateau::DeplacerFocus(int dLigne, int dPion) {
+    TAllum* actuel = PionFocus();
+    if (!actuel) {
+        AjusterFocus();
+        return;
+    }
+    if (dPion != 0) {
+        for (int i = FFocusPion + dPion; i >= 1 && i <= Lignes[FFocusLigne]->NbAllum; i += dPion)
+            if (Lignes[FFocusLigne]->Allums[i]->Etat != eaRetire) {
+                FFocusPion = i;
+                break;
+            }
+    } else {
+        const int x = Milieu(*this, FFocusLigne, FFocusPion);
+        for (int ligne = FFocusLigne + dLigne; ligne >= 1 && ligne <= NbLignes; ligne += dLigne) {
+            if (Lignes[ligne]->NbRestants() == 0)
+                continue;
+            FFocusLigne = ligne;
+            FFocusPion = PlusProche(*this, ligne, x);
+            break;
+        }
+    }
+    if (PionFocus() != actuel)
+        FocusChange();
+}
+
+void TPlateau::FocusChange() {
+    for (int i = 1; i <= NbLignes; ++i)
+        Lignes[i]->update();
+    if (TAllum* pion = PionFocus(); pion && hasFocus())
+        SignalerFocusAccessible(*pion);
+}
+
+void TPlateau::keyPressEvent(QKeyEvent* event) {
+    const int dLigne[] = {0, -1, 0, 1};
+    const int dPion[] = {-1, 0, 1, 0};
+    const int fleches[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        platform::Panel::keyPressEvent(event);
+        return;
+    }
+    for (int k = 0; k < 4; ++k)
+        if (event->key() == fleches[k]) {
+            platform::guard([&] {
+                const bool montrer = !FFocusVisible;
+                FFocusVisible = true;
+                DeplacerFocus(dLigne[k], dPion[k]);
+                if (montrer)
+                    FocusChange();
+            });
+            return;
+        }
+    if (event->key() == Qt::Key_Space) {
+        platform::guard([this] {
+            FFocusVisible = true;
+            AjusterFocus();
+            if (TAllum* pion = PionFocus())
+                pion->Basculer();
+            for (int i = 1; i <= NbLignes; ++i)
+                Lignes[i]->update();
+        });
+        return;
+    }
+    platform::Panel::keyPressEvent(event);
+}
+
+void TPlateau::focusInEvent(QFocusEvent* event) {
+    platform::Panel::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        FFocusVisible = true;
+    platform::guard([this] {
+        AjusterFocus();
+        FocusChange();
+    });
+}
+
+void TPlateau::focusOutEvent(QFocusEvent* event) {
+    platform::Panel::focusOutEvent(event);
+    for (int i = 1; i <= NbLignes; ++i)
+        Lignes[i]->update();
 }

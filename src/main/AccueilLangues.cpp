@@ -1,4 +1,6 @@
-// The language files: the language menu and the application of a language's texts.
+// The language files and the settings: the language menu, the application of a
+// language's texts and the remembered rule of the game.
+#include "board/Accessible.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
@@ -17,6 +19,7 @@
 namespace {
 const QString Config = QStringLiteral("Config");
 const QString CleLangue = QStringLiteral("Langue");
+const QString CleMisere = QStringLiteral("Misere");
 const QString Section = QStringLiteral("AccueilNim");
 
 platform::IniFile Reglages() {
@@ -89,13 +92,29 @@ void TAccueil::ChoisirLangue(QObject* sender) {
     B_2_pc->setText(lire("MenuJoueurPC", "PC"));
     B_2_pc_bete->setText(lire("MenuJoueurPCBete", "PC aléatoire"));
     Langue1->setTitle(lire("MenuLangue", "Langue"));
-    B_Nouveau->setToolTip(platform::plainToolTip(lire("B_Nouveau", "Nouvelle partie (F2)")));
-    B_Options->setToolTip(platform::plainToolTip(lire("B_Options", "Options")));
-    B_Jouer->setToolTip(platform::plainToolTip(lire("B_Jouer", "Jouer (F5)")));
-    B_About->setToolTip(platform::plainToolTip(lire("B_About", "Informations (F1)")));
-    B_Quitter->setToolTip(platform::plainToolTip(lire("B_Quitter", "Quitter (ALT+F4)")));
-    BoxNbLignes->setToolTip(platform::plainToolTip(lire("BoxNbLignes", "Nombre de lignes")));
-    BoxFormes->setToolTip(platform::plainToolTip(lire("BoxFormes", "Forme des pions")));
+    M_Misere->setText(lire("MenuMisere", "Qui prend le dernier pion perd"));
+    TitreAvertissement = lire("TitreAvertissement", "Warning");
+    TitreInformation = lire("TitreInformation", "Information");
+    TextesPlateau.Conseil = lire("Conseil", "Sélectionnez %d pions sur la ligne numéro %d");
+    TextesPlateau.ConseilLibre = lire("ConseilLibre", "Vous pouvez jouer ce que vous voulez ...");
+    TextesPlateau.Plateau = lire("AccPlateau", "Plateau");
+    TextesPlateau.Ligne = lire("AccLigne", "Ligne %d, %d pions");
+    TextesPlateau.Pion = lire("AccPion", "Ligne %d, pion %d");
+    TextesPlateau.PionSelectionne = lire("AccPionSelectionne", "Ligne %d, pion %d, sélectionné");
+    FormatTour = lire("AccTour", "Tour %d : au joueur %d de jouer");
+    // Assistive technology names the tool bar's controls after their tool tips.
+    const auto conseil = [&](QWidget* controle, const char* cle, const QString& defaut) {
+        const QString texte = lire(cle, defaut);
+        controle->setToolTip(platform::plainToolTip(texte));
+        controle->setAccessibleName(texte);
+    };
+    conseil(B_Nouveau, "B_Nouveau", "Nouvelle partie (F2)");
+    conseil(B_Options, "B_Options", "Options");
+    conseil(B_Jouer, "B_Jouer", "Jouer (F5)");
+    conseil(B_About, "B_About", "Informations (F1)");
+    conseil(B_Quitter, "B_Quitter", "Quitter (ALT+F4)");
+    conseil(BoxNbLignes, "BoxNbLignes", "Nombre de lignes");
+    conseil(BoxFormes, "BoxFormes", "Forme des pions");
 
     // Renaming the shapes is no choice of the user: the pictures stay as they are.
     static const char* const Formes[6][2] = {{"BoxFormes1", "Cônes"}, {"BoxFormes2", "Balles"},
@@ -106,9 +125,27 @@ void TAccueil::ChoisirLangue(QObject* sender) {
         BoxFormes->setItemText(i, lire(Formes[i][0], Formes[i][1]));
     BoxFormes->setCurrentIndex(forme);
 
+    if (Plateau) {
+        Plateau->Textes = TextesPlateau;
+        Plateau->TexteTour = FormatAccessible(FormatTour, {Tour, Joueur});
+    }
     AfficherTitre();
     if (GagnantWindow)
         GagnantWindow->ChargerLangue(langue);
     if (AboutBoxWindow)
         AboutBoxWindow->ChargerLangue(langue);
+}
+
+// Anything but "1" is normal play: no key, a hand-edited value, an unreadable file.
+bool TAccueil::LireReglageMisere() const {
+    return Reglages().ReadString(Config, CleMisere, QStringLiteral("0")).trimmed() ==
+           QLatin1String("1");
+}
+
+// The item carries its own check mark; the rule applies to the running game at once.
+void TAccueil::M_MisereClick() {
+    if (Plateau)
+        Plateau->Misere = M_Misere->isChecked();
+    Reglages().WriteString(Config, CleMisere,
+                           M_Misere->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }

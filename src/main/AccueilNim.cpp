@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -186,6 +187,12 @@ void TAccueil::CreerControles() {
     Langue1 = PopupMenu1->addMenu(ImageList1[7], QStringLiteral("Langue"));
     Langue1->setObjectName(QStringLiteral("Langue1"));
 
+    M_Misere = PopupMenu1->addAction(QStringLiteral("Qui prend le dernier pion perd"));
+    M_Misere->setObjectName(QStringLiteral("M_Misere"));
+    M_Misere->setCheckable(true);
+    connect(M_Misere, &QAction::triggered, this,
+            [this] { platform::guard([this] { M_MisereClick(); }); });
+
     B_Options->setMenu(PopupMenu1);
     B_Options->setPopupMode(QToolButton::InstantPopup);
     B_Options->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
@@ -223,6 +230,7 @@ void TAccueil::FormCreate() {
     platform::Cursors::load(1, dossier + QStringLiteral("res/hand.cur"));
     platform::Cursors::load(2, dossier + QStringLiteral("res/point.cur"));
     FormatTitre = windowTitle();
+    M_Misere->setChecked(LireReglageMisere());
     ChercherLangues();
     NouvellePartie();
 }
@@ -262,7 +270,11 @@ void TAccueil::closeEvent(QCloseEvent* event) {
 bool TAccueil::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && platform::isFirstKeyDelivery(*this, watched)) {
         const auto* touche = static_cast<QKeyEvent*>(event);
+        const QPointer<QObject> destinataire(watched);
         platform::guard([&] { FormKeyDown(touche->key(), touche->modifiers()); });
+        // A key that destroyed its receiver (F2 while the board has the focus) stops here.
+        if (!destinataire)
+            return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -280,7 +292,7 @@ void TAccueil::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
                 break;
             QString texte;
             Plateau->Conseil(texte);
-            platform::showInformation(texte);
+            platform::showMessage(platform::MessageKind::Information, TitreInformation, texte);
         } else {
             B_AboutClick();
         }
@@ -291,6 +303,25 @@ void TAccueil::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_F5:
         // Also while B_Jouer is disabled.
         B_JouerClick();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Validates as F5 does while the board has the keyboard focus.
+        if (Plateau && Plateau->hasFocus())
+            B_JouerClick();
+        break;
+    case Qt::Key_Z:
+        if ((modifiers & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier) {
+            if (modifiers & Qt::ShiftModifier)
+                Retablir();
+            else
+                Annuler();
+        }
+        break;
+    case Qt::Key_Y:
+        if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) ==
+            Qt::ControlModifier)
+            Retablir();
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/ObjNim.h"
+#include "main/Historique.h"
 
 #include <QIcon>
 #include <QString>
@@ -46,6 +47,7 @@ public:
     QAction* B_2_pc = nullptr;
     QAction* B_2_pc_bete = nullptr;
     QMenu* Langue1 = nullptr;
+    QAction* M_Misere = nullptr;
 
     // Game state.
     int Tour = 0;
@@ -54,6 +56,14 @@ public:
     std::unique_ptr<QStringList> Langues;
     QString TexteAucunPion;
     QString FormatTitre;
+    // The titles of the message boxes, the board's texts and the announcement of a turn
+    // (move, player), as the language gives them.
+    QString TitreAvertissement = QStringLiteral("Warning");
+    QString TitreInformation = QStringLiteral("Information");
+    TTextesPlateau TextesPlateau;
+    QString FormatTour = QStringLiteral("Tour %d : au joueur %d de jouer");
+    // The moves of the running game; a new game clears it.
+    THistorique Historique;
 
     void NouvellePartie();
     void JoueurSuivant();
@@ -61,6 +71,10 @@ public:
     void ChangerTypeJoueur(int joueur, TTypeJoueur type);
     void ChercherLangues();
     void ChoisirLangue(QObject* sender);
+    // Takes back the last move (and the computers' moves since a human's turn), and plays
+    // it again; neither runs during a computer's move.
+    void Annuler();
+    void Retablir();
 
     // Event handlers.
     void FormCreate();
@@ -76,6 +90,7 @@ public:
     void BoxNbLignesChange();
     void BoxFormesChange();
     void M_ChangeCouleurClick();
+    void M_MisereClick();
     void B_1_humainClick();
     void B_1_pcClick();
     void B_1_pc_beteClick();
@@ -94,7 +109,13 @@ private:
     QAction* CreerTypeJoueur(QMenu* menu, QActionGroup* groupe, const char* nom,
                              const QString& texte, void (TAccueil::*clic)());
     void AfficherTitre();
+    // The caption, the pawns' pictures and the announcement of the player to move.
+    void AfficherTour();
+    // After a move: the next player's turn, or the end of the game.
+    void FinCoup();
     bool CoupOrdinateur(TTypeJoueur type);
+    // The rule remembered in the settings.
+    bool LireReglageMisere() const;
 
     bool ordinateurEnCours_ = false;
     bool nouvellePartieEnCours_ = false;

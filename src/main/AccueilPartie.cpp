@@ -5,12 +5,14 @@
 //  - a new game asked for during a computer move (or during a new game's own pumping)
 //    never runs nested: the move is abandoned, the calls unwind, and the new game starts
 //    from the event loop (a zero timer), so the call stack stays bounded;
-//  - a validation asked for during a computer move is ignored, and a change of a
-//    player's kind is only recorded: the chain of moves reads the kinds at every turn,
-//    so no turn ever gets two moves;
+//  - a validation, an undo or a redo asked for during a computer move is ignored, and a
+//    change of a player's kind is only recorded: the chain of moves reads the kinds at
+//    every turn, so no turn ever gets two moves;
 //  - a move whose board is destroyed (the window closed) stops at its next pumping point
 //    without touching the board again, and a closed window starts no game.
-// Everything else (Esc, clicks on pawns, F1, Shift+F1) acts as at any other time.
+// Everything else (Esc, clicks on pawns, the board's keys, F1, Shift+F1) acts as at any
+// other time.
+#include "board/Accessible.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
 #include "platform/Application.h"
@@ -23,6 +25,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QToolButton>
+#include <iterator>
 
 Tplateau1* Plateau = nullptr;
 
@@ -74,8 +77,17 @@ void TAccueil::NouvellePartie() {
         setFixedSize(100 * n, 50 * n + 128);
         CoolBar1->resize(width(), CoolBar1->height());
         platform::centreOnDesktop(*this);
+        Historique.Vider();
         Plateau = new Tplateau1(this, n, BoxFormes->currentIndex() + 1);
+        Plateau->Misere = M_Misere->isChecked();
+        Plateau->Textes = TextesPlateau;
         Plateau->show();
+        // Tab goes from the tool bar's controls, in their order, to the board.
+        QWidget* ordre[] = {B_Nouveau, BoxNbLignes, BoxFormes, B_Options,
+                            B_Jouer,   B_About,     B_Quitter, Plateau};
+        for (int i = 0; i + 1 < int(std::size(ordre)); ++i)
+            setTabOrder(ordre[i], ordre[i + 1]);
+        Plateau->setFocus(Qt::OtherFocusReason);
     }
     B_Jouer->setEnabled(true);
     if (nouvellePartieDemandee_) {
@@ -91,15 +103,23 @@ void TAccueil::AfficherTitre() {
     setWindowTitle(platform::Format(FormatTitre, {Tour, Joueur}));
 }
 
+void TAccueil::AfficherTour() {
+    AfficherTitre();
+    if (!Plateau)
+        return;
+    Plateau->ChargerImages(BoxFormes->currentIndex() + 1);
+    Plateau->TexteTour = FormatAccessible(FormatTour, {Tour, Joueur});
+    SignalerTourAccessible(*Plateau);
+}
+
 void TAccueil::JoueurSuivant() {
     if (Joueur == 1)
         Joueur = 2;
     else if (Joueur == 2)
         Joueur = 1;
-    AfficherTitre();
+    AfficherTour();
     if (!Plateau)
         return;
-    Plateau->ChargerImages(BoxFormes->currentIndex() + 1);
     if (CoupOrdinateur(TypesJoueurs[Joueur]))
         ValiderCoup();
 }
@@ -123,24 +143,75 @@ bool TAccueil::CoupOrdinateur(TTypeJoueur type) {
 void TAccueil::ValiderCoup() {
     if (ordinateurEnCours_ || !Plateau)
         return;
+    TCoup coup;
+    coup.Joueur = Joueur;
+    coup.Tour = Tour;
+    coup.CouleurAvant = Plateau->Couleur();
+    if (TLigne* ligne = Plateau->LigneSel) {
+        coup.Ligne = ligne->Numero();
+        for (int i = 1; i <= ligne->NbAllum; ++i)
+            if (ligne->Allums[i]->Etat == eaSelectionne)
+                coup.Pions.push_back(i);
+    }
     if (!JouerSelection(Plateau, Joueur)) {
-        platform::showWarning(TexteAucunPion);
+        platform::showMessage(platform::MessageKind::Warning, TitreAvertissement, TexteAucunPion);
         return;
     }
+    coup.CouleurApres = Plateau->Couleur();
+    Historique.Jouer(std::move(coup));
+    FinCoup();
+}
+
+void TAccueil::FinCoup() {
     if (Plateau->NbLignesRestantes() != 0) {
         ++Tour;
         JoueurSuivant();
         return;
     }
-    // The game is over even when the announcement fails.
+    // Whoever took the last pawn wins, or loses by the misère rule. The game is over even
+    // when the announcement fails.
+    const int gagnant = Plateau->Misere ? 3 - Joueur : Joueur;
     try {
         if (GagnantWindow)
-            GagnantWindow->Annoncer(Joueur, Tour);
+            GagnantWindow->Annoncer(gagnant, Tour);
     } catch (...) {
         B_Jouer->setEnabled(false);
         throw;
     }
     B_Jouer->setEnabled(false);
+}
+
+void TAccueil::Annuler() {
+    if (ordinateurEnCours_ || !Plateau)
+        return;
+    const int n = Historique.AAnnuler(TypesJoueurs);
+    if (n == 0)
+        return;
+    TCoup coup;
+    for (int i = 0; i < n; ++i) {
+        coup = Historique.Annuler();
+        Plateau->RemettreCoup(coup.Ligne, coup.Pions, coup.CouleurAvant);
+    }
+    Tour = coup.Tour;
+    Joueur = coup.Joueur;
+    B_Jouer->setEnabled(true);
+    AfficherTour();
+}
+
+void TAccueil::Retablir() {
+    if (ordinateurEnCours_ || !Plateau)
+        return;
+    const int n = Historique.ARetablir(TypesJoueurs);
+    if (n == 0)
+        return;
+    TCoup coup;
+    for (int i = 0; i < n; ++i) {
+        coup = Historique.Retablir();
+        Plateau->RejouerCoup(coup.Ligne, coup.Pions, coup.CouleurApres);
+    }
+    Tour = coup.Tour;
+    Joueur = coup.Joueur;
+    FinCoup();
 }
 
 void TAccueil::ChangerTypeJoueur(int joueur, TTypeJoueur type) {

@@ -8,7 +8,9 @@
 #     hint; English chosen from the options menu; the window closed;
 #  2. started again in the same folder: English at once; the about box and the hint; a
 #     game between the two computer players, chosen from the options menu, to its end;
-#     Esc (both players human again), a new game and two moves; the window closed.
+#     Esc (both players human again), a new game and two moves; a move with the keyboard
+#     alone, its undo (Ctrl+Z) and redo (Ctrl+Y); a game by the misère rule that the
+#     computer "PC" wins; the window closed.
 #
 # Usage: run.sh PROGRAM [XPROBE]
 #   PROGRAM  the built game; its data files lie beside it (res/, the language files).
@@ -560,6 +562,104 @@ computer_game() {
     next_turn
 }
 
+# --- beyond the classic game: keyboard, undo, misère ----------------------------------
+# A whole move with the keyboard alone (the board has the focus at a new game; the arrows
+# move a focus over the pawns, Space selects, Enter validates), its undo by Ctrl+Z and
+# its redo by Ctrl+Y.
+keyboard_and_undo() {
+    step "keyboard: F2, then Down Down Space Right Space Return"
+    press F2
+    reset_board
+    MOVE=1
+    PLAYER=1
+    check_caption 1 1
+    pointer_away
+    press Down
+    press Down
+    press space
+    press Right
+    press space
+    STATE[3,3]=S
+    STATE[3,4]=S
+    check_board kbd-selected "pawns 3 and 4 of row 3 selected with the keyboard"
+    press Return
+    STATE[3,3]=R
+    STATE[3,4]=R
+    check_board kbd-played "pawns 3 and 4 of row 3 removed by Enter"
+    next_turn
+
+    step "Ctrl+Z: the move taken back"
+    press ctrl+z
+    STATE[3,3]=F
+    STATE[3,4]=F
+    MOVE=1
+    PLAYER=1
+    check_caption 1 1
+    check_board undo "pawns 3 and 4 of row 3 back"
+
+    step "Ctrl+Y: the move played again"
+    press ctrl+y
+    STATE[3,3]=R
+    STATE[3,4]=R
+    check_board redo "pawns 3 and 4 of row 3 removed again"
+    next_turn
+}
+
+# Whoever takes the last pawn loses: the rule chosen in the options menu (its last item),
+# player 2 made "PC", and a game the human loses: each takes pawns from the left of a row,
+# so the pawns left in a row are its last ones. The computer's last move is the misère
+# one: from 3 and 1 it takes all 3, leaving the human the last pawn.
+misere_game() {
+    local move r n i first
+    local -a left=(0 1 3 5 7 9)
+    # Row and count of each move, human and computer in turn.
+    local -a moves=(1:1 5:8 2:1 4:1 2:1 4:3 2:1 3:2 3:3 4:3 5:1)
+    step "misère: the rule from the options menu, player 2 the PC, a new game"
+    options_menu Down Down Down Down Down Return
+    grep -q '^Misere=1' "$APP/pionnade.ini" || fail "the misère rule is not remembered in the settings"
+    menu_player 2 2
+    press F2
+    reset_board
+    MOVE=1
+    PLAYER=1
+    check_caption 1 1
+    SHOT_PREFIX=misere
+    for move in "${moves[@]}"; do
+        r=${move%%:*}
+        n=${move##*:}
+        first=$((2 * r - 1 - left[r] + 1))
+        if [ "$PLAYER" = 1 ]; then
+            local pawns=()
+            for ((i = first; i < first + n; i++)); do pawns+=("$i"); done
+            # The board is checked once the computer has answered, not while it plays.
+            LAST=yes
+            play "$r" "${pawns[@]}"
+            LAST=no
+        else
+            step "move $MOVE, the PC: $n pawn(s) of row $r"
+            for ((i = first; i < first + n; i++)); do STATE[$r,$i]=R; done
+        fi
+        left[r]=$((left[r] - n))
+        [ "$move" = 5:1 ] && break
+        next_turn
+        [ "$PLAYER" = 1 ] && check_board "misere-move$((MOVE - 1))-pc" "the PC's move"
+    done
+
+    step "the end of the misère game: the human took the last pawn, the PC won"
+    expect_window 5000 "$END_CAPTION" "the last pawn"
+    screen_shot misere-end-dialog
+    echo "   screen: $SHOTS/misere-end-dialog.png"
+    click_at 185 137 "$BOX"
+    pointer_away
+    poll 3000 gone "$BOX" || fail "the OK button does not close the window '$END_CAPTION'"
+    check_caption "$MOVE" 1
+
+    step "misère off again, both players human"
+    options_menu Down Down Down Down Down Return
+    grep -q '^Misere=0' "$APP/pionnade.ini" || fail "the normal rule is not remembered in the settings"
+    press Escape
+}
+
 # --- the test ---------------------------------------------------------------------------
 step "starting Xvfb"
 start_xvfb || fail "could not start Xvfb on any display from :45 to :49 (see $SHOTS/xvfb.log)"
@@ -577,6 +677,8 @@ start_program en # the choice of English is remembered
 reset_board
 boxes en
 computer_game
+keyboard_and_undo
+misere_game
 close_program
 
 echo "PASS (screenshots in $SHOTS)"

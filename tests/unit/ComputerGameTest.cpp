@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <functional>
@@ -104,6 +105,45 @@ TEST_F(ComputerGame, TwoComputersPlayAWholeGame) {
     const int avant = pauses;
     window->B_1_pc_beteClick();
     EXPECT_EQ(pauses, avant);
+}
+
+TEST_F(ComputerGame, MisereGameIsWonByThePlayerWhoLeavesTheLastPawn) {
+    window->M_Misere->trigger();
+    GagnantWindow->TexteGagnant = QStringLiteral("%d/%d");
+    QStringList annonces;
+    recorder.onModal = [&](QDialog&) { annonces << GagnantWindow->L_Texte->text(); };
+    for (int rows : {3, 5, 9}) {
+        window->TypesJoueurs[1] = tjPC;
+        window->TypesJoueurs[2] = tjPCBete;
+        annonces.clear();
+        newGame(rows);
+        ASSERT_TRUE(over()) << rows;
+        // The caption names who took the last pawn; the dialog, the other player.
+        EXPECT_EQ(annonces,
+                  QStringList{QStringLiteral("%1/%2").arg(3 - window->Joueur).arg(window->Tour)});
+    }
+    // The "PC" player against a human who leaves it a position lost in misère play.
+    window->TypesJoueurs[1] = tjHumain;
+    window->TypesJoueurs[2] = tjPC;
+    newGame(3);
+    // 1 3 5 -> 1 3 1, which the computer makes 1 1 1; then one single pawn each.
+    const int coups[][2] = {{3, 4}, {2, 1}, {0, 1}};
+    for (const auto& [choisie, nombre] : coups) {
+        ASSERT_FALSE(over());
+        int ligne = choisie;
+        for (int l = 1; ligne == 0; ++l)
+            if (Plateau->Lignes[l]->NbRestants() > 0)
+                ligne = l;
+        for (int i = 1, pris = 0; pris < nombre; ++i)
+            if (Plateau->Lignes[ligne]->Allums[i]->Etat == eaLibre) {
+                Plateau->Lignes[ligne]->Allums[i]->Selectionner();
+                ++pris;
+            }
+        window->B_Jouer->click();
+    }
+    ASSERT_TRUE(over());
+    EXPECT_EQ(window->Joueur, 1); // the human took the last pawn
+    EXPECT_EQ(annonces.last(), QStringLiteral("2/%1").arg(window->Tour));
 }
 
 TEST_F(ComputerGame, EscapeStopsAGameBetweenComputersAfterTheMoveInProgress) {

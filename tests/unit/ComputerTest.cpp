@@ -2,9 +2,11 @@
 // positions that matter, the pawn walk, the random draws and the pauses.
 #include "TestSupport.h"
 #include "board/ObjNim.h"
+#include "platform/Exceptions.h"
 #include "platform/Random.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <memory>
 
 using testing_support::ProgramDir;
@@ -99,6 +101,91 @@ TEST_F(Computer, ChoiceOfRowAndCount) {
         EXPECT_EQ(ligne, c.ligne) << ::testing::PrintToString(c.counts);
         EXPECT_EQ(nombre, c.nombre) << ::testing::PrintToString(c.counts);
     }
+}
+
+TEST_F(Computer, MisereChoiceOfRowAndCount) {
+    struct Cas {
+        std::vector<int> counts;
+        int ligne, nombre;
+    };
+    const Cas cas[] = {
+        // The normal move leaves a row of two pawns or more: the same move.
+        {{1, 3, 5}, 3, 2},
+        {{1, 3, 5, 7, 9}, 5, 9},
+        {{1, 2, 4}, 3, 3},
+        {{1, 3, 3}, 2, 1},
+        {{0, 1, 1}, 2, 0}, // random count, as in normal play
+        {{0, 0, 0}, 1, 0},
+        // The normal move leaves only rows of one pawn, an even number: one pawn more.
+        {{1, 2, 0}, 2, 2},
+        {{0, 1, 3}, 3, 3},
+        {{1, 0, 5, 0}, 3, 5},
+        {{1, 1, 1, 2}, 4, 2},
+        // ...or one pawn less.
+        {{1, 1, 5}, 3, 4},
+        {{0, 0, 4}, 3, 3},
+        {{1, 1, 3}, 3, 2},
+        // Only single pawns: one is taken, whatever the parity.
+        {{0, 0, 1}, 3, 1},
+        {{1, 1, 1}, 1, 1},
+    };
+    for (const Cas& c : cas) {
+        TComptes comptes{};
+        std::copy(c.counts.begin(), c.counts.end(), comptes.begin() + 1);
+        int ligne = -1, nombre = -1;
+        CoupMisere(comptes, int(c.counts.size()), ligne, nombre);
+        EXPECT_EQ(ligne, c.ligne) << ::testing::PrintToString(c.counts);
+        EXPECT_EQ(nombre, c.nombre) << ::testing::PrintToString(c.counts);
+    }
+}
+
+TEST_F(Computer, MisereMoveOnEveryPositionOfFourRows) {
+    // Every position of a four-row board: the move is legal, it is the normal move
+    // unless that leaves only single pawns, and then it leaves an odd number of them
+    // whenever a row of two or more is there to choose from.
+    for (int a = 0; a <= 1; ++a)
+        for (int b = 0; b <= 3; ++b)
+            for (int c = 0; c <= 5; ++c)
+                for (int d = 0; d <= 7; ++d) {
+                    const TComptes comptes{0, a, b, c, d};
+                    const std::string cas = ::testing::PrintToString(std::vector<int>{a, b, c, d});
+                    int ln = 0, nn = 0, lm = 0, nm = 0;
+                    CoupNormal(comptes, 4, ln, nn);
+                    CoupMisere(comptes, 4, lm, nm);
+                    ASSERT_EQ(lm, ln) << cas;
+                    ASSERT_LE(nm, comptes[lm]) << cas;
+                    if (nn <= 0) {
+                        EXPECT_EQ(nm, nn) << cas;
+                        continue;
+                    }
+                    ASSERT_GE(nm, 1) << cas;
+                    TComptes apres = comptes, normal = comptes;
+                    apres[lm] -= nm;
+                    normal[ln] -= nn;
+                    const auto seulementDesUns = [](const TComptes& t) {
+                        return std::all_of(t.begin(), t.end(), [](int x) { return x <= 1; });
+                    };
+                    if (!seulementDesUns(normal)) {
+                        EXPECT_EQ(nm, nn) << cas;
+                        continue;
+                    }
+                    const bool grande =
+                        std::any_of(comptes.begin(), comptes.end(), [](int x) { return x >= 2; });
+                    if (grande) {
+                        EXPECT_EQ(std::count(apres.begin(), apres.end(), 1) % 2, 1) << cas;
+                    }
+                }
+}
+
+TEST_F(Computer, MisereBoardPlaysAndHintsTheMisereMove) {
+    auto p = position({1, 1, 5});
+    p->Misere = true;
+    QString texte;
+    p->Conseil(texte);
+    EXPECT_EQ(texte, QStringLiteral("Sélectionnez 4 pions sur la ligne numéro 3"));
+    ASSERT_TRUE(p->JouerOrdinateur(tjPC));
+    ASSERT_TRUE(p->ValiderSelection(2));
+    EXPECT_EQ(counts(*p), (std::vector<int>{1, 1, 1}));
 }
 
 TEST_F(Computer, FirstMoveOnFullBoards) {
@@ -236,6 +323,16 @@ TEST_F(Computer, HintTexts) {
         QString texte;
         p->Conseil(texte);
         EXPECT_EQ(texte, QString::fromUtf8(c.texte));
+    }
+    // The language's texts, through the safe formatter.
+    {
+        auto p = position({1, 3, 5});
+        p->Textes.Conseil = QStringLiteral("Row %1:d, %0:d pawns");
+        QString texte;
+        p->Conseil(texte);
+        EXPECT_EQ(texte, QStringLiteral("Row 3, 2 pawns"));
+        p->Textes.Conseil = QStringLiteral("%s");
+        EXPECT_THROW(p->Conseil(texte), platform::EConvertError);
     }
     // Selected pawns count as in play.
     auto p = position({1, 3, 5});

@@ -160,11 +160,14 @@ TEST(LanguageHelpers, TitleIsTheFirstLineInWindows1252) {
 // ---- The shipped files -----------------------------------------------------------------
 
 const char* const ClesAccueil[] = {
-    "Caption",          "NoSelect",     "MenuCouleurs",     "MenuJoueur1", "MenuJoueur2",
-    "MenuJoueurHumain", "MenuJoueurPC", "MenuJoueurPCBete", "MenuLangue",  "B_Nouveau",
-    "B_Options",        "B_Jouer",      "B_About",          "B_Quitter",   "BoxNbLignes",
-    "BoxFormes",        "BoxFormes1",   "BoxFormes2",       "BoxFormes3",  "BoxFormes4",
-    "BoxFormes5",       "BoxFormes6"};
+    "Caption",     "NoSelect",         "MenuCouleurs",       "MenuJoueur1",
+    "MenuJoueur2", "MenuJoueurHumain", "MenuJoueurPC",       "MenuJoueurPCBete",
+    "MenuLangue",  "B_Nouveau",        "B_Options",          "B_Jouer",
+    "B_About",     "B_Quitter",        "BoxNbLignes",        "BoxFormes",
+    "BoxFormes1",  "BoxFormes2",       "BoxFormes3",         "BoxFormes4",
+    "BoxFormes5",  "BoxFormes6",       "TitreAvertissement", "TitreInformation",
+    "Conseil",     "ConseilLibre",     "MenuMisere",         "AccPlateau",
+    "AccLigne",    "AccPion",          "AccPionSelectionne", "AccTour"};
 const char* const ClesGagnant[] = {"Caption", "Titre", "Gagnant"};
 const char* const ClesAboutBox[] = {"Caption", "Dev",     "Titre",   "TabCreateur",
                                     "Version", "Credits", "TabHist", "TabCredits"};
@@ -210,13 +213,17 @@ TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
                     langue.ReadString(section, QLatin1String(sections[s].second[k]), "").isEmpty())
                     << sections[s].first << '/' << sections[s].second[k];
         }
-        // Move then player; player then moves: exactly two integers each.
-        for (const char* section : {"AccueilNim", "Gagnant"}) {
+        // Two integers each (move and player, count and row, row and pawn...).
+        const std::pair<const char*, const char*> formats[] = {
+            {"AccueilNim", "Caption"}, {"Gagnant", "Gagnant"},
+            {"AccueilNim", "Conseil"}, {"AccueilNim", "AccLigne"},
+            {"AccueilNim", "AccPion"}, {"AccueilNim", "AccPionSelectionne"},
+            {"AccueilNim", "AccTour"}};
+        for (const auto& [section, cle] : formats) {
             const QString format =
-                langue.ReadString(QLatin1String(section),
-                                  QLatin1String(section[0] == 'G' ? "Gagnant" : "Caption"), "");
-            EXPECT_EQ(format.count(QLatin1Char('%')), 2) << section;
-            EXPECT_EQ(format.count(QLatin1String("%d")), 2) << section;
+                langue.ReadString(QLatin1String(section), QLatin1String(cle), "");
+            EXPECT_EQ(format.count(QLatin1Char('%')), 2) << cle;
+            EXPECT_EQ(format.count(QLatin1String("%d")), 2) << cle;
             EXPECT_NO_THROW(platform::Format(format, {7, 2}));
         }
         const QByteArray histoire = lireOctets(nhs);
@@ -228,11 +235,13 @@ TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
 
 // ---- The main window -------------------------------------------------------------------
 
-// One text the language file sets: its key, where it lands and its French default.
+// One text the language file sets: its key, where it lands and its default, and the
+// French file's text where it differs from the default.
 struct Cible {
     const char* cle;
     std::function<QString(const TAccueil&)> lire;
     const char* defaut;
+    const char* francais = nullptr;
 };
 
 const std::vector<Cible>& cibles() {
@@ -268,6 +277,24 @@ const std::vector<Cible>& cibles() {
         {"BoxFormes4", [](const TAccueil& w) { return w.BoxFormes->itemText(3); }, "Tetra"},
         {"BoxFormes5", [](const TAccueil& w) { return w.BoxFormes->itemText(4); }, "Autos"},
         {"BoxFormes6", [](const TAccueil& w) { return w.BoxFormes->itemText(5); }, "Floppy"},
+        {"TitreAvertissement", [](const TAccueil& w) { return w.TitreAvertissement; }, "Warning",
+         "Avertissement"},
+        {"TitreInformation", [](const TAccueil& w) { return w.TitreInformation; }, "Information"},
+        {"Conseil", [](const TAccueil& w) { return w.TextesPlateau.Conseil; },
+         "Sélectionnez %d pions sur la ligne numéro %d"},
+        {"Conseil", [](const TAccueil&) { return Plateau->Textes.Conseil; },
+         "Sélectionnez %d pions sur la ligne numéro %d"},
+        {"ConseilLibre", [](const TAccueil&) { return Plateau->Textes.ConseilLibre; },
+         "Vous pouvez jouer ce que vous voulez ..."},
+        {"MenuMisere", [](const TAccueil& w) { return w.M_Misere->text(); },
+         "Qui prend le dernier pion perd"},
+        {"AccPlateau", [](const TAccueil&) { return Plateau->Textes.Plateau; }, "Plateau"},
+        {"AccLigne", [](const TAccueil&) { return Plateau->Textes.Ligne; }, "Ligne %d, %d pions"},
+        {"AccPion", [](const TAccueil&) { return Plateau->Textes.Pion; }, "Ligne %d, pion %d"},
+        {"AccPionSelectionne", [](const TAccueil&) { return Plateau->Textes.PionSelectionne; },
+         "Ligne %d, pion %d, sélectionné"},
+        {"AccTour", [](const TAccueil& w) { return w.FormatTour; },
+         "Tour %d : au joueur %d de jouer"},
     };
     return table;
 }
@@ -369,6 +396,39 @@ TEST_F(Language, ChoiceIsRememberedForTheNextStart) {
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
 }
 
+TEST_F(Language, MisereRuleIsTheLastItemAndIsRemembered) {
+    start();
+    const QList<QAction*> menu = window->PopupMenu1->actions();
+    ASSERT_EQ(menu.size(), 5);
+    EXPECT_EQ(menu[0], window->M_ChangeCouleur);
+    EXPECT_EQ(menu[3], window->Langue1->menuAction());
+    EXPECT_EQ(menu[4], window->M_Misere);
+    EXPECT_TRUE(window->M_Misere->isCheckable());
+    EXPECT_FALSE(window->M_Misere->isChecked()); // no settings: normal play
+    EXPECT_FALSE(Plateau->Misere);
+
+    window->M_Misere->trigger();
+    EXPECT_TRUE(Plateau->Misere); // the running game at once
+    EXPECT_EQ(lireOctets(settingsPath()), QByteArray("[Config]\r\nMisere=1\r\n"));
+    item(1)->trigger();
+    EXPECT_EQ(window->M_Misere->text(), u8("Whoever takes the last pawn loses"));
+    restart();
+    EXPECT_TRUE(window->M_Misere->isChecked());
+    EXPECT_TRUE(Plateau->Misere);
+    window->M_Misere->trigger();
+    EXPECT_FALSE(Plateau->Misere);
+    EXPECT_EQ(lireOctets(settingsPath()), QByteArray("[Config]\r\nMisere=0\r\nLangue=1.nlg\r\n"));
+
+    // Anything but 1 is normal play.
+    for (const char* valeur : {"0", "", "oui", "2"}) {
+        dir.write(QStringLiteral("pionnade.ini"),
+                  cp1252({QStringLiteral("[Config]"), u8("Misere=") + u8(valeur)}));
+        restart();
+        EXPECT_FALSE(window->M_Misere->isChecked()) << valeur;
+    }
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
+}
+
 TEST_F(Language, EveryKeyReachesItsTarget) {
     QStringList lignes{QStringLiteral("Essai"), QStringLiteral("[AccueilNim]")};
     for (const Cible& c : cibles())
@@ -406,8 +466,13 @@ TEST_F(Language, FrenchFileHoldsExactlyTheDefaults) {
         francais.push_back(c.lire(*window));
     dir.write("1.nlg", cp1252({QStringLiteral("Vide")}));
     item(1)->trigger();
-    for (size_t i = 0; i < cibles().size(); ++i)
-        EXPECT_EQ(francais[i], cibles()[i].lire(*window)) << cibles()[i].cle;
+    for (size_t i = 0; i < cibles().size(); ++i) {
+        const Cible& c = cibles()[i];
+        if (c.francais)
+            EXPECT_EQ(francais[i], u8(c.francais)) << c.cle;
+        else
+            EXPECT_EQ(francais[i], c.lire(*window)) << c.cle;
+    }
 }
 
 TEST_F(Language, ChangeRetitlesAtOnceAndKeepsTheShapeAndItsPictures) {

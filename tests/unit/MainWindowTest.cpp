@@ -149,7 +149,7 @@ TEST_F(MainWindow, ValidationWithoutSelectionWarnsAndChangesNothing) {
     ASSERT_EQ(recorder.messages.size(), 2u);
     for (const auto& m : recorder.messages) {
         EXPECT_EQ(m.kind, platform::MessageKind::Warning);
-        EXPECT_EQ(m.title, QStringLiteral("Warning"));
+        EXPECT_EQ(m.title, QStringLiteral("Avertissement")); // the French file's title
         EXPECT_EQ(m.text, QStringLiteral("Aucun pion sélectionné"));
     }
     EXPECT_EQ(window->Tour, 1);

@@ -1,0 +1,133 @@
+#include "board/Accessible.h"
+
+#include "board/ObjNim.h"
+#include "platform/Application.h"
+#include "platform/Exceptions.h"
+#include "platform/Format.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <utility>
+
+namespace {
+
+class PionAccessible : public QAccessibleWidget {
+public:
+    explicit PionAccessible(TAllum* pion) : QAccessibleWidget(pion, QAccessible::CheckBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return pion().NomAccessible();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = pion().Etat == eaSelectionne;
+        s.focusable = true;
+        s.focused =
+            pion().Ligne().Plateau().hasFocus() && pion().Ligne().Plateau().PionFocus() == &pion();
+        return s;
+    }
+    QStringList actionNames() const override { return {toggleAction()}; }
+    void doAction(const QString& name) override {
+        if (name == toggleAction() || name == pressAction())
+            platform::guard([this] { pion().Basculer(); });
+    }
+
+private:
+    TAllum& pion() const { return *static_cast<TAllum*>(widget()); }
+};
+
+class LigneAccessible : public QAccessibleWidget {
+public:
+    explicit LigneAccessible(TLigne* ligne) : QAccessibleWidget(ligne, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<TLigne*>(widget())->NomAccessible();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+class PlateauAccessible : public QAccessibleWidget {
+public:
+    explicit PlateauAccessible(TPlateau* plateau) : QAccessibleWidget(plateau, QAccessible::Pane) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return plateau().Textes.Plateau;
+        if (t == QAccessible::Description)
+            return plateau().TexteTour;
+        return QAccessibleWidget::text(t);
+    }
+    QAccessibleInterface* focusChild() const override {
+        TAllum* pion = plateau().hasFocus() ? plateau().PionFocus() : nullptr;
+        return pion ? QAccessible::queryAccessibleInterface(pion) : nullptr;
+    }
+
+private:
+    TPlateau& plateau() const { return *static_cast<TPlateau*>(widget()); }
+};
+
+QAccessibleInterface* Fabrique(const QString&, QObject* objet) {
+    if (auto* pion = dynamic_cast<TAllum*>(objet))
+        return new PionAccessible(pion);
+    if (auto* ligne = dynamic_cast<TLigne*>(objet))
+        return new LigneAccessible(ligne);
+    if (auto* plateau = dynamic_cast<TPlateau*>(objet))
+        return new PlateauAccessible(plateau);
+    return nullptr;
+}
+
+AccessibleHook& hook() {
+    static AccessibleHook h;
+    return h;
+}
+
+void Envoyer(QAccessibleEvent& evenement) {
+    if (hook())
+        hook()(evenement);
+    QAccessible::updateAccessibility(&evenement);
+}
+
+} // namespace
+
+AccessibleHook setAccessibleHook(AccessibleHook h) {
+    return std::exchange(hook(), std::move(h));
+}
+
+void InstallerAccessibilite() {
+    static const bool installe = [] {
+        QAccessible::installFactory(&Fabrique);
+        return true;
+    }();
+    (void)installe;
+}
+
+QString FormatAccessible(const QString& format, std::initializer_list<int> args) {
+    try {
+        return platform::Format(format, args);
+    } catch (const platform::EConvertError&) {
+        return format;
+    }
+}
+
+void SignalerEtatAccessible(QWidget& pion) {
+    QAccessible::State change;
+    change.checked = true;
+    QAccessibleStateChangeEvent etat(&pion, change);
+    Envoyer(etat);
+    QAccessibleEvent nom(&pion, QAccessible::NameChanged);
+    Envoyer(nom);
+}
+
+void SignalerFocusAccessible(QWidget& pion) {
+    QAccessibleEvent focus(&pion, QAccessible::Focus);
+    Envoyer(focus);
+}
+
+void SignalerTourAccessible(QWidget& plateau) {
+    QAccessibleEvent tour(&plateau, QAccessible::DescriptionChanged);
+    Envoyer(tour);
+}
