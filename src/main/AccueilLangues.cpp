@@ -103,7 +103,7 @@ void TAccueil::ChoisirLangue(QObject* sender) {
     TextesPlateau.PionSelectionne = lire("AccPionSelectionne", "Ligne %d, pion %d, sélectionné");
     FormatTour = lire("AccTour", "Tour %d : au joueur %d de jouer");
     // Assistive technology names the tool bar's controls after their tool tips.
-    const auto conseil = [&](QWidget* controle, const char* cle, const QString& defaut) {
+    const auto conseil = [&](QWidget* controle, const char* cle, const char* defaut) {
         const QString texte = lire(cle, defaut);
         controle->setToolTip(platform::plainToolTip(texte));
         controle->setAccessibleName(texte);
