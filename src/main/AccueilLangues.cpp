@@ -2,6 +2,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
+#include "main/CheminReglages.h"
 #include "main/Langues.h"
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
@@ -19,7 +20,7 @@ const QString CleLangue = QStringLiteral("Langue");
 const QString Section = QStringLiteral("AccueilNim");
 
 platform::IniFile Reglages() {
-    return platform::IniFile(langues::FichierReglages(platform::Application::exeName()));
+    return platform::IniFile(reglages::Chemin(platform::Application::exeName()));
 }
 } // namespace
 
