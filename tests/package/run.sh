@@ -20,7 +20,7 @@ set -uo pipefail
 
 BUILD=$(cd "${1:?usage: run.sh BUILD_DIR XPROBE}" && pwd)
 XPROBE=${2:?usage: run.sh BUILD_DIR XPROBE}
-APP_ID=org.example.Pionnade
+APP_ID=org.example.pionnade
 OPTIONS_X=174 # the middle of the options tool button, in logical pixels
 CAPTION_FR='Pionnade [Tour 1 : Joueur 1]'
 CAPTION_EN='Pionnade [Move 1 : Player 1]'
@@ -84,7 +84,7 @@ mkdir "$PORTABLE" && tar -xzf "$TGZ" -C "$PORTABLE" --strip-components=1 || fail
 check_tree() {
     local top=$1 path
     local files=(
-        bin/pionnade lib/pionnade/pionnade lib/pionnade/0.nlg lib/pionnade/0.nhs
+        games/pionnade lib/pionnade/pionnade lib/pionnade/0.nlg lib/pionnade/0.nhs
         lib/pionnade/res/hand.cur lib/pionnade/res/coupe.bmp lib/pionnade/res/coupe@2x.bmp
         lib/pionnade/res/boule_bleue@2x.bmp lib/pionnade/res/vorel@2x.bmp
         share/applications/$APP_ID.desktop share/metainfo/$APP_ID.metainfo.xml
@@ -96,8 +96,8 @@ check_tree() {
     for path in "${files[@]}"; do
         [ -f "$top/$path" ] || fail "$(basename "$2") lacks $path"
     done
-    [ "$(readlink "$top/bin/pionnade")" = ../lib/pionnade/pionnade ] ||
-        fail "bin/pionnade is not a relative link to the program in $(basename "$2")"
+    [ "$(readlink "$top/games/pionnade")" = ../lib/pionnade/pionnade ] ||
+        fail "games/pionnade is not a relative link to the program in $(basename "$2")"
     for size in 16 48 256; do
         identify -format '%wx%h' "$top/share/icons/hicolor/${size}x$size/apps/$APP_ID.png" |
             grep -qx "${size}x$size" || fail "the ${size}x$size icon has another size"
@@ -134,17 +134,20 @@ start_xvfb() {
 
 USER_HOME=$WORK/home
 mkdir -p "$USER_HOME" && chown nobody: "$USER_HOME"
-# Runs the program as nobody with a clean environment; extra NAME=VALUE words come first.
+# Runs the program as nobody with a clean environment and the package's games/ on PATH.
 start_game() { # EXPECTED_CAPTION PROGRAM [NAME=VALUE...]
     local expected=$1 program=$2 name=
     shift 2
     setpriv --reuid=nobody --regid=nogroup --clear-groups \
-        env -i DISPLAY="$DISPLAY" HOME="$USER_HOME" PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb "$@" \
+        env -i DISPLAY="$DISPLAY" HOME="$USER_HOME" PATH="$ROOT/usr/games:/usr/bin:/bin" \
+        QT_QPA_PLATFORM=xcb "$@" \
         "$program" >>"$WORK/program.log" 2>&1 &
     GAME_PID=$!
     window_shown() {
         WIN=$(xdotool search --onlyvisible --name '^Pionnade' 2>/dev/null | head -n 1)
-        [ -n "$WIN" ] || { kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended at start"; }
+        [ -n "$WIN" ] && return 0
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended at start"
+        return 1
     }
     poll 30000 window_shown || fail "no window named Pionnade within 30 s"
     caption_is() { name=$(xdotool getwindowname "$WIN" 2>/dev/null) && [ "$name" = "$expected" ]; }
@@ -176,11 +179,11 @@ choose_language() {
 settings_say() { [ -f "$1" ] && grep -q "^Langue=$2" "$1"; }
 
 start_xvfb
-INSTALLED=$ROOT/usr/bin/pionnade
+INSTALLED=$ROOT/usr/games/pionnade
 CONFIG=$USER_HOME/.config/pionnade/pionnade.ini
 
 step "the installed package as nobody: a language chosen goes to ~/.config"
-start_game "$CAPTION_FR" "$INSTALLED"
+start_game "$CAPTION_FR" pionnade # the launcher, found on PATH
 choose_language 1
 caption_en() { [ "$(xdotool getwindowname "$WIN" 2>/dev/null)" = "$CAPTION_EN" ]; }
 poll 5000 caption_en || fail "choosing English did not change the caption"
@@ -220,7 +223,7 @@ close_game
 step "the portable folder the user owns keeps the settings beside the program"
 chown -R nobody: "$PORTABLE"
 printf '[Config]\r\nLangue=3.nlg\r\n' >"$PORTABLE/lib/pionnade/pionnade.ini"
-start_game "$CAPTION_ES" "$PORTABLE/bin/pionnade"
+start_game "$CAPTION_ES" "$PORTABLE/games/pionnade"
 close_game
 settings_say "$CONFIG" 1.nlg || fail "the portable program changed $CONFIG"
 
