@@ -36,8 +36,10 @@ void Picture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // The device really drawn on: the window's backing store, or the image a render()
     // is redirected to.
-    const QPaintDevice* device = painter.paintEngine()->paintDevice();
-    painter.drawImage(0, 0, picture_.imageFor(device->devicePixelRatioF(), transparent_));
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    const qreal ratio = device ? device->devicePixelRatioF() : devicePixelRatioF();
+    painter.drawImage(0, 0, picture_.imageFor(ratio, transparent_));
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {
