@@ -1,6 +1,7 @@
 #include "board/Accessible.h"
 #include "board/ObjNim.h"
 #include "platform/Application.h"
+#include "platform/DoubleSize.h"
 
 #include <QKeyEvent>
 #include <algorithm>
@@ -106,7 +107,8 @@ void TPlateau::ChargerImages(int forme) {
         platform::Bitmap* images[4] = {ImagesCouleurs[2].Normale, ImagesCouleurs[2].Choisie,
                                        ImagesCouleurs[1].Normale, ImagesCouleurs[1].Choisie};
         for (int k = 0; k < 4; ++k)
-            images[k]->loadFromFile(dossier + QLatin1String(Fichiers[forme - 1][k]));
+            platform::loadWithDoubleSize(*images[k],
+                                         dossier + QLatin1String(Fichiers[forme - 1][k]));
     }
     for (int i = 1; i <= NbLignes; ++i)
         Lignes[i]->ToutAfficher();

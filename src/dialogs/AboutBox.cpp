@@ -5,6 +5,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Cursors.h"
 #include "platform/Desktop.h"
+#include "platform/DoubleSize.h"
 #include "platform/Exceptions.h"
 #include "platform/FileReader.h"
 #include "platform/IniFile.h"
@@ -145,6 +146,11 @@ void TAboutBoxWindow::CreerControles() {
 
     platform::Bitmap logo;
     logo.assign(QImage(QStringLiteral(":/ui/about_logo.png")));
+    if (platform::screenRatio() > 1) {
+        platform::Bitmap twice;
+        twice.assign(QImage(QStringLiteral(":/ui/about_logo@2x.png")));
+        logo.setDoubleSize(twice);
+    }
     Image1 = CreerImage(Panel3, "Image1", 8, 8);
     MontrerImage(*Image1, logo);
     Image2 = CreerImage(Panel3, "Image2", 384, 8);
@@ -271,7 +277,8 @@ void TAboutBoxWindow::FormCreate() {
     platform::Cursors::apply(*L_Site, 2);
     platform::Cursors::apply(*L_Sources, 2);
     platform::Bitmap photo;
-    photo.loadFromFile(platform::Application::exeDir() + QStringLiteral("res/vorel.bmp"));
+    platform::loadWithDoubleSize(photo,
+                                 platform::Application::exeDir() + QStringLiteral("res/vorel.bmp"));
     MontrerImage(*Image3, photo);
 }
 

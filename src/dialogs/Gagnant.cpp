@@ -4,6 +4,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
+#include "platform/DoubleSize.h"
 #include "platform/Format.h"
 #include "platform/IniFile.h"
 #include "platform/Panel.h"
@@ -94,7 +95,8 @@ void TGagnantWindow::CreerControles() {
 
 void TGagnantWindow::FormCreate() {
     platform::Bitmap trophee;
-    trophee.loadFromFile(platform::Application::exeDir() + QStringLiteral("res/coupe.bmp"));
+    platform::loadWithDoubleSize(trophee,
+                                 platform::Application::exeDir() + QStringLiteral("res/coupe.bmp"));
     Image1->setPicture(trophee);
     // Each side holds a picture of its own: reloading one leaves the other as it is.
     Image2->setPicture(Image1->picture());

@@ -4,6 +4,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
+#include "main/CheminReglages.h"
 #include "main/Langues.h"
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
@@ -23,7 +24,7 @@ const QString CleMisere = QStringLiteral("Misere");
 const QString Section = QStringLiteral("AccueilNim");
 
 platform::IniFile Reglages() {
-    return platform::IniFile(langues::FichierReglages(platform::Application::exeName()));
+    return platform::IniFile(reglages::Chemin(platform::Application::exeName()));
 }
 } // namespace
 

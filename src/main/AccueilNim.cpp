@@ -7,6 +7,7 @@
 #include "platform/Cursors.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
+#include "platform/DoubleSize.h"
 #include "platform/KeyPreview.h"
 #include "platform/Panel.h"
 
@@ -29,20 +30,27 @@ namespace {
 // The strip at the top of the window that holds the tool bar, on its background picture.
 class CoolBar : public QWidget {
 public:
-    explicit CoolBar(QWidget* parent)
-        : QWidget(parent), fond_(QStringLiteral(":/ui/coolbar.png")) {}
+    explicit CoolBar(QWidget* parent) : QWidget(parent), fond_(QStringLiteral(":/ui/coolbar.png")) {
+        if (platform::screenRatio() > 1) {
+            fondDouble_.load(QStringLiteral(":/ui/coolbar@2x.png"));
+            fondDouble_.setDevicePixelRatio(2);
+        }
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        if (fond_.isNull())
+        const bool dense = devicePixelRatioF() > 1 && !fondDouble_.isNull();
+        const QPixmap& fond = dense ? fondDouble_ : fond_;
+        if (fond.isNull())
             painter.fillRect(rect(), platform::Panel::buttonFace());
         else
-            painter.drawTiledPixmap(rect(), fond_);
+            painter.drawTiledPixmap(rect(), fond);
     }
 
 private:
     QPixmap fond_;
+    QPixmap fondDouble_;
 };
 
 QWidget* separateur(QWidget* parent) {

@@ -12,6 +12,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::Application::setTitle(QStringLiteral("Nim"));
+    // Desktops find the menu entry, and with it the icon, under this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.pionnade"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
 

@@ -27,6 +27,15 @@ public:
     // The picture with the colour of its bottom-left pixel made transparent, computed once
     // per loaded content and shared by every copy.
     const QImage& transparentImage() const;
+    // Adds the same picture drawn at twice the size, for screens with more than one device
+    // pixel to a logical pixel. Ignored unless it is exactly twice as wide and as high;
+    // size() and image() stay those of the picture.
+    void setDoubleSize(const Bitmap& twice);
+    bool hasDoubleSize() const { return data_ && !data_->twice.isNull(); }
+    // What to draw on a device of that pixel ratio, optionally with the transparent colour
+    // (taken from each picture's own bottom-left pixel): the double-size picture, with its
+    // device pixel ratio set to 2, when there is one and the ratio is above 1.
+    const QImage& imageFor(qreal ratio, bool transparent) const;
     // True when both show the very same loaded content.
     bool sharesWith(const Bitmap& other) const { return data_ == other.data_; }
 
@@ -37,6 +46,8 @@ private:
     struct Data {
         QImage image;
         mutable QImage transparent;
+        QImage twice;
+        mutable QImage twiceTransparent;
     };
     std::shared_ptr<const Data> data_;
 };

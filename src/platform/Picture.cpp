@@ -4,6 +4,7 @@
 #include "platform/Cursors.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace platform {
@@ -33,7 +34,12 @@ void Picture::paintEvent(QPaintEvent*) {
     if (picture_.isEmpty())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, transparent_ ? picture_.transparentImage() : picture_.image());
+    // The device really drawn on: the window's backing store, or the image a render()
+    // is redirected to.
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    const qreal ratio = device ? device->devicePixelRatioF() : devicePixelRatioF();
+    painter.drawImage(0, 0, picture_.imageFor(ratio, transparent_));
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {

@@ -64,6 +64,13 @@ QImage newLayer(int width, int height) {
     return layer;
 }
 
+QString scaledName(const char* name, int scale) {
+    QString file = QString::fromLatin1(name);
+    if (scale != 1)
+        file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+    return file;
+}
+
 void prepare(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -13,6 +13,12 @@ namespace resgen {
 // A transparent picture to draw on; every picture is drawn on one and then written.
 QImage newLayer(int width, int height);
 
+// Every picture is drawn at these scales: 1, then 2 for high-density screens.
+constexpr int Scales[] = {1, 2};
+
+// The file name of a picture at a scale: "@2x" before the extension at scale 2.
+QString scaledName(const char* name, int scale);
+
 // Turns on antialiasing and smooth scaling for a painter that draws a picture.
 void prepare(QPainter& painter);
 

@@ -10,5 +10,6 @@ void makeCursors(const QDir& res);   // hand.cur, point.cur
 void makeTrophy(const QDir& res);    // coupe.bmp
 void makeStrategy(const QDir& res);  // vorel.bmp
 void makeUiPictures(const QDir& ui); // the PNG pictures of res/ui
+void makeIcons(const QDir& icons);   // the program's icon at the theme's sizes, res/icons
 
 } // namespace resgen

@@ -334,24 +334,27 @@ void drawDisk(QPainter& painter, const QColor& colour) {
 
 void writePawns(const QDir& res, const DrawPiece& draw, const ShadowShape& shadow,
                 std::initializer_list<PawnFile> files) {
-    for (const PawnFile& file : files) {
-        QImage piece = newLayer(Side, Side);
-        {
-            QPainter painter(&piece);
-            prepare(painter);
-            draw(painter, file.colour);
+    for (const int scale : Scales)
+        for (const PawnFile& file : files) {
+            QImage piece = newLayer(Side * scale, Side * scale);
+            {
+                QPainter painter(&piece);
+                prepare(painter);
+                painter.scale(scale, scale);
+                draw(painter, file.colour);
+            }
+            QImage pawn = newLayer(Side * scale, Side * scale);
+            {
+                QPainter painter(&pawn);
+                prepare(painter);
+                painter.scale(scale, scale);
+                drawSoftShadow(painter, shadow.centre, shadow.rx, shadow.ry, 0.42);
+            }
+            if (file.glow)
+                stack(pawn, glowAround(piece, palette::SelectionGlow, 4 * scale, 1.6));
+            stack(pawn, piece);
+            writeBitmap(pawn, res.filePath(scaledName(file.name, scale)));
         }
-        QImage pawn = newLayer(Side, Side);
-        {
-            QPainter painter(&pawn);
-            prepare(painter);
-            drawSoftShadow(painter, shadow.centre, shadow.rx, shadow.ry, 0.42);
-        }
-        if (file.glow)
-            stack(pawn, glowAround(piece, palette::SelectionGlow, 4, 1.6));
-        stack(pawn, piece);
-        writeBitmap(pawn, res.filePath(QString::fromLatin1(file.name)));
-    }
 }
 
 } // namespace

@@ -72,13 +72,23 @@ int drawPixelText(QPainter& painter, int left, int top, const char* text, const 
     return x - left - 1;
 }
 
-} // namespace
+// Draws a picture of that size at every scale and writes it as a bitmap.
+void writeScaled(const QDir& res, const char* name, int width, int height,
+                 void (*draw)(QPainter&)) {
+    for (const int scale : Scales) {
+        QImage layer = newLayer(width * scale, height * scale);
+        {
+            QPainter painter(&layer);
+            prepare(painter);
+            painter.scale(scale, scale);
+            draw(painter);
+        }
+        writeBitmap(layer, res.filePath(scaledName(name, scale)));
+    }
+}
 
-void makeTrophy(const QDir& res) {
+void drawTrophy(QPainter& painter) {
     using namespace palette;
-    QImage cup = newLayer(43, 62);
-    QPainter painter(&cup);
-    prepare(painter);
 
     drawSoftShadow(painter, QPointF(22.5, 58.5), 18, 2.6, 0.45);
 
@@ -94,9 +104,10 @@ void makeTrophy(const QDir& res) {
         painter.setPen(QPen(Gold, 2.0, Qt::SolidLine, Qt::RoundCap));
         painter.drawPath(handle);
         painter.setPen(QPen(withAlpha(GoldLight, 0.9), 0.8, Qt::SolidLine, Qt::RoundCap));
+        painter.save();
         painter.translate(-0.5 * side, -0.6);
         painter.drawPath(handle);
-        painter.resetTransform();
+        painter.restore();
     }
 
     // The bowl and the dark inside of its mouth.
@@ -168,15 +179,10 @@ void makeTrophy(const QDir& res) {
 
     drawTwinkle(painter, QPointF(13.2, 12.5), 3.2);
     drawTwinkle(painter, QPointF(28.5, 44.2), 1.8);
-    painter.end();
-    writeBitmap(cup, res.filePath(QStringLiteral("coupe.bmp")));
 }
 
-void makeStrategy(const QDir& res) {
+void drawStrategy(QPainter& painter) {
     using namespace palette;
-    QImage picture = newLayer(77, 76);
-    QPainter painter(&picture);
-    prepare(painter);
 
     // The rows of 1, 3, 5 and 7 pawns, each with its size in binary beside it.
     const int rows[] = {1, 3, 5, 7};
@@ -199,8 +205,16 @@ void makeStrategy(const QDir& res) {
     const char* caption = "xor = 0";
     const int width = 7 * 6 - 1;
     drawPixelText(painter, (77 - width) / 2, 63, caption, StrategyResult);
-    painter.end();
-    writeBitmap(picture, res.filePath(QStringLiteral("vorel.bmp")));
+}
+
+} // namespace
+
+void makeTrophy(const QDir& res) {
+    writeScaled(res, "coupe.bmp", 43, 62, drawTrophy);
+}
+
+void makeStrategy(const QDir& res) {
+    writeScaled(res, "vorel.bmp", 77, 76, drawStrategy);
 }
 
 } // namespace resgen

@@ -20,13 +20,16 @@ constexpr int Small = 16;
 using Draw = std::function<void(QPainter&)>;
 
 void writePicture(const QDir& ui, const char* name, int width, int height, const Draw& draw) {
-    QImage layer = newLayer(width, height);
-    {
-        QPainter painter(&layer);
-        prepare(painter);
-        draw(painter);
+    for (const int scale : Scales) {
+        QImage layer = newLayer(width * scale, height * scale);
+        {
+            QPainter painter(&layer);
+            prepare(painter);
+            painter.scale(scale, scale);
+            draw(painter);
+        }
+        writePng(layer, ui.filePath(scaledName(name, scale)));
     }
-    writePng(layer, ui.filePath(QString::fromLatin1(name)));
 }
 
 // A gradient from a light to a dark tone of a colour, top to bottom.
@@ -401,6 +404,20 @@ void makeUiPictures(const QDir& ui) {
                  [](QPainter& painter) { drawCoolbar(painter, 256, 26); });
     writePicture(ui, "icon.png", 48, 48, drawIcon);
     writePicture(ui, "about_logo.png", 32, 32, drawAboutLogo);
+}
+
+void makeIcons(const QDir& icons) {
+    // The window icon's drawing, at the sizes of the desktop's icon theme.
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QImage layer = newLayer(size, size);
+        {
+            QPainter painter(&layer);
+            prepare(painter);
+            painter.scale(size / 48.0, size / 48.0);
+            drawIcon(painter);
+        }
+        writePng(layer, icons.filePath(QStringLiteral("%1.png").arg(size)));
+    }
 }
 
 } // namespace resgen

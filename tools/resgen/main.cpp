@@ -1,7 +1,8 @@
 // pionnade_resgen draws every picture of the game's res/ folder: the pawn bitmaps, the cursors,
 // the trophy, the strategy picture of the credits and the PNG pictures of res/ui that are compiled
-// into the program. The pictures are committed; run it again after changing a drawing or a colour
-// (the colours are in Palette.h):
+// into the program, each also at twice the size (NAME@2x) for high-density screens, and the
+// program's icon at the sizes of the desktop's icon theme (res/icons). The pictures are committed;
+// run it again after changing a drawing or a colour (the colours are in Palette.h):
 //
 //   cmake --build <build> --target pionnade_resgen && <build>/tools/pionnade_resgen res
 //
@@ -21,16 +22,18 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QDir res(QString::fromLocal8Bit(argv[1]));
-    if (!res.mkpath(QStringLiteral("ui"))) {
-        std::fprintf(stderr, "%s: cannot make the folder %s/ui\n", argv[0], argv[1]);
-        return 1;
-    }
+    for (const char* folder : {"ui", "icons"})
+        if (!res.mkpath(QString::fromLatin1(folder))) {
+            std::fprintf(stderr, "%s: cannot make the folder %s/%s\n", argv[0], argv[1], folder);
+            return 1;
+        }
     try {
         resgen::makePawns(res);
         resgen::makeCursors(res);
         resgen::makeTrophy(res);
         resgen::makeStrategy(res);
         resgen::makeUiPictures(QDir(res.filePath(QStringLiteral("ui"))));
+        resgen::makeIcons(QDir(res.filePath(QStringLiteral("icons"))));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
         return 1;

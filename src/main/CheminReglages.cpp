@@ -1,0 +1,32 @@
+#include "main/CheminReglages.h"
+
+#include "main/Langues.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <unistd.h>
+
+namespace reglages {
+
+QString Chemin(const QString& programme, bool dossierInscriptible, const QString& configXdg,
+               const QString& maison) {
+    if (dossierInscriptible)
+        return langues::FichierReglages(programme);
+    const QString config =
+        QDir::isAbsolutePath(configXdg) ? configXdg : maison + QStringLiteral("/.config");
+    return QDir::cleanPath(config + QStringLiteral("/pionnade/pionnade.ini"));
+}
+
+QString Chemin(const QString& programme) {
+    const QString dossier = QFileInfo(programme).absolutePath();
+    // access() asks the system itself: it knows read-only mounts and the user's rights.
+    const bool inscriptible = ::access(QFile::encodeName(dossier).constData(), W_OK) == 0;
+    const QString chemin =
+        Chemin(programme, inscriptible, qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
+    if (!inscriptible)
+        QDir().mkpath(QFileInfo(chemin).absolutePath());
+    return chemin;
+}
+
+} // namespace reglages

@@ -1,0 +1,20 @@
+// Where the settings file lives: beside the program when the program's folder can be
+// written (a portable folder), else in the user's configuration folder, so that an
+// installed program still remembers its settings.
+#pragma once
+
+#include <QString>
+
+namespace reglages {
+
+// The choice alone, from what it depends on: the program's full path, whether its folder
+// can be written, the value of $XDG_CONFIG_HOME (used only when it is an absolute path)
+// and the user's home folder.
+QString Chemin(const QString& programme, bool dossierInscriptible, const QString& configXdg,
+               const QString& maison);
+
+// The settings file of this program for this user. When the configuration folder is the
+// one chosen, it is created if need be (a failure shows when the file is written).
+QString Chemin(const QString& programme);
+
+} // namespace reglages

@@ -1,0 +1,40 @@
+// The settings file's place: beside the program in a folder the user can write (exactly as
+// a portable folder always kept it), else in the user's configuration folder.
+#include "TestSupport.h"
+#include "main/CheminReglages.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+struct Case {
+    const char* what;
+    bool writable;
+    const char* xdg;
+    const char* expected;
+};
+
+TEST(SettingsPath, BesideTheProgramOrInTheUsersConfigurationFolder) {
+    const Case cases[] = {
+        {"a writable folder keeps it beside the program", true, "/xdg", "/opt/p/pionnade.ini"},
+        {"$XDG_CONFIG_HOME when set", false, "/xdg", "/xdg/pionnade/pionnade.ini"},
+        {"~/.config when it is not set", false, "", "/home/u/.config/pionnade/pionnade.ini"},
+        {"a relative $XDG_CONFIG_HOME is ignored", false, "cfg",
+         "/home/u/.config/pionnade/pionnade.ini"},
+        {"a trailing separator adds no empty step", false, "/xdg/", "/xdg/pionnade/pionnade.ini"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(reglages::Chemin(QStringLiteral("/opt/p/pionnade"), c.writable,
+                                   QString::fromUtf8(c.xdg), QStringLiteral("/home/u")),
+                  QString::fromUtf8(c.expected))
+            << c.what;
+}
+
+TEST(SettingsPath, AWritableProgramFolderHoldsTheFile) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    EXPECT_EQ(reglages::Chemin(dossier.filePath(QStringLiteral("pionnade"))),
+              dossier.filePath(QStringLiteral("pionnade.ini")));
+}
+
+} // namespace
