@@ -137,10 +137,16 @@ void TAccueil::ChoisirLangue(QObject* sender) {
         AboutBoxWindow->ChargerLangue(langue);
 }
 
-// Anything but "1" is normal play: no key, a hand-edited value, an unreadable file.
+// Anything but "1" is normal play: no key, a hand-edited value, an unreadable file. An
+// unreadable file is reported once, when the remembered language is read from it; here
+// it must not stop the window's creation before its languages and first game.
 bool TAccueil::LireReglageMisere() const {
-    return Reglages().ReadString(Config, CleMisere, QStringLiteral("0")).trimmed() ==
-           QLatin1String("1");
+    try {
+        return Reglages().ReadString(Config, CleMisere, QStringLiteral("0")).trimmed() ==
+               QLatin1String("1");
+    } catch (const platform::Exception&) {
+        return false;
+    }
 }
 
 // The item carries its own check mark; the rule applies to the running game at once.
