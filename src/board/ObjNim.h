@@ -119,6 +119,6 @@ extern std::array<TImagesCouleur, 3> ImagesCouleurs;
 using TComptes = std::array<int, TPlateau::Capacite + 1>;
 int SommeNim(TComptes comptes, int n);
 
-// Holds the screen for half a second with the cursor hidden, after handling the
-// events already waiting.
+// Holds the screen with the cursor hidden until half a second after its start, after
+// handling the events already waiting: the time they take comes out of the wait.
 void Pause();
