@@ -100,15 +100,20 @@ QString CheminHistorique(const QString& langue) {
     return (point > dossier ? langue.left(point) : langue) + QStringLiteral(".nhs");
 }
 
-// The lines of a Windows-1252 text file, broken at CR LF or LF; a break that ends the file
-// starts no further line.
-QStringList LireLignes(const QString& chemin) {
+// The bytes of a file, or EInOutError "File not found".
+QByteArray LireOctets(const QString& chemin) {
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         throw platform::EInOutError(QStringLiteral("File not found"));
-    const QByteArray octets = fichier.readAll();
+    QByteArray octets = fichier.readAll();
     if (fichier.error() != QFileDevice::NoError)
         throw platform::EInOutError(QStringLiteral("File not found"));
+    return octets;
+}
+
+// The lines of Windows-1252 text, broken at CR LF or LF; a break that ends the text starts
+// no further line.
+QStringList Lignes(const QByteArray& octets) {
     QStringDecoder decodeur("windows-1252");
     QStringList lignes = QString(decodeur(octets)).split(QLatin1Char('\n'));
     if (lignes.back().isEmpty())
@@ -265,9 +270,26 @@ void TAboutBoxWindow::ChargerLangue(const platform::IniFile& FichierLangue) {
     PageControl1->setTabText(PageControl1->indexOf(TabSheet3),
                              lire("TabCredits", QStringLiteral("Crédits")));
 
+    // The file is read now, so that a missing one is reported now; its text is built and
+    // laid out only when the memo is about to show it.
+    historique_.clear();
+    historiqueEnAttente_ = true;
+    if (L_Historique->isVisible())
+        MontrerHistorique();
+    historique_ = LireOctets(CheminHistorique(FichierLangue.fileName()));
+    historiqueEnAttente_ = true;
+    if (L_Historique->isVisible())
+        MontrerHistorique();
+}
+
+void TAboutBoxWindow::MontrerHistorique() {
+    if (!historiqueEnAttente_)
+        return;
+    historiqueEnAttente_ = false;
     L_Historique->clear();
-    L_Historique->setPlainText(
-        LireLignes(CheminHistorique(FichierLangue.fileName())).join(QLatin1Char('\n')));
+    if (!historique_.isEmpty())
+        L_Historique->setPlainText(Lignes(historique_).join(QLatin1Char('\n')));
+    historique_ = QByteArray();
 }
 
 void TAboutBoxWindow::FormCreate() {
@@ -337,6 +359,10 @@ bool TAboutBoxWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         break;
     }
+    case QEvent::Show:
+        if (watched == L_Historique)
+            platform::guard([this] { MontrerHistorique(); });
+        break;
     case QEvent::MouseMove:
         if (watched == Panel2)
             platform::guard([this] { Panel2MouseMove(); });

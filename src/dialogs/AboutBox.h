@@ -2,6 +2,7 @@
 // credits.
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
 #include <QString>
 
@@ -53,9 +54,10 @@ public:
     // " <version> (<release date>)", appended to the text of L_Version.
     static QString SuffixeVersion();
 
-    // Applies the texts of the section AboutBox of the open language file, then loads the
-    // history file that goes with it (same path, extension ".nhs"). Throws EInOutError
-    // "File not found" when the history cannot be read; the texts are in place by then.
+    // Applies the texts of the section AboutBox of the open language file, then reads the
+    // history file that goes with it (same path, extension ".nhs"), which the memo shows
+    // from the first time it is shown. Throws EInOutError "File not found" when the
+    // history cannot be read; the texts are in place by then, and the memo is empty.
     void ChargerLangue(const platform::IniFile& FichierLangue);
 
     // Event handlers.
@@ -78,6 +80,11 @@ protected:
 
 private:
     void CreerControles();
+    // Puts the history read last into the memo, if it is not there yet.
+    void MontrerHistorique();
+
+    QByteArray historique_;
+    bool historiqueEnAttente_ = false;
 };
 
 extern TAboutBoxWindow* AboutBoxWindow;
