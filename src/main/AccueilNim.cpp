@@ -224,7 +224,6 @@ void TAccueil::FormCreate() {
 }
 
 void TAccueil::FormShow() {
-    qWarning("TMPFONT %s | %s | %s", qPrintable(BoxFormes->font().toString()), qPrintable(QFontInfo(BoxFormes->font()).family()), qPrintable(BoxFormes->style()->objectName()));
     ChoisirLangue(this);
 }
 

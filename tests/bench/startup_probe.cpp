@@ -11,7 +11,8 @@
 // Usage: pionnade_startup_probe [--size WxH] [--pixel X,Y] [--background RRGGBB]
 //                               [--timeout SECONDS] -- PROGRAM [ARGS]
 // Prints one line: first_frame_ms=... mapped_ms=... pixel=#RRGGBB (the one that changed)
-// peak_rss_kb=... exit=...
+// peak_rss_kb=... cpu_ms=... (user and system time of the whole run, closing included)
+// exit=...
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -209,8 +210,11 @@ int main(int argc, char** argv) {
     XCloseDisplay(dpy);
 
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::printf("first_frame_ms=%.1f mapped_ms=%.1f pixel=#%06lx peak_rss_kb=%ld exit=%d\n", frame,
-                mapped, seen & 0xffffff, usage.ru_maxrss, code);
+    const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    std::printf("first_frame_ms=%.1f mapped_ms=%.1f pixel=#%06lx peak_rss_kb=%ld cpu_ms=%.1f "
+                "exit=%d\n",
+                frame, mapped, seen & 0xffffff, usage.ru_maxrss, cpu, code);
     if (frame < 0) {
         std::fprintf(stderr, "startup_probe: %s\n",
                      exited ? "the program ended before its first frame"
