@@ -97,15 +97,15 @@ game_with_history() {
     echo "$dir/pionnade"
 }
 
-# One start of a program: "FIRST_FRAME_MS PEAK_RSS_KB".
+# One start of a program: "FIRST_FRAME_MS PEAK_RSS_KB CPU_MS".
 measure() {
     local out
     out=$("$PROBE" --size 500x378 --background 000000 -- "$1" 2>"$WORK/probe.err") ||
         die "$1 did not show its first frame: $(cat "$WORK/probe.err") $out"
-    [[ $out =~ first_frame_ms=([0-9.]+).*peak_rss_kb=([0-9]+).*exit=([0-9]+) ]] ||
+    [[ $out =~ first_frame_ms=([0-9.]+).*peak_rss_kb=([0-9]+).*cpu_ms=([0-9.]+).*exit=([0-9]+) ]] ||
         die "unexpected probe output: $out"
-    [ "${BASH_REMATCH[3]}" = 0 ] || die "$1 exited with status ${BASH_REMATCH[3]}"
-    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+    [ "${BASH_REMATCH[4]}" = 0 ] || die "$1 exited with status ${BASH_REMATCH[4]}"
+    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]}"
 }
 
 load1() { cut -d ' ' -f 1 /proc/loadavg; }
@@ -117,33 +117,34 @@ stats() {
         {v[NR] = $1}
         END {v[NR + 1] = v[NR]; printf "%.3f %.3f %.3f %.3f %.3f\n", q(0.5), q(0.25), q(0.75), v[1], v[NR]}'
 }
-verdict() { awk -v r="$1" -v g="$2" 'BEGIN {print (r <= g) ? "met" : "MISSED"}'; }
+verdict() { [ "$2" = - ] || awk -v r="$1" -v g="$2" 'BEGIN {print (r <= g) ? "met" : "MISSED"}'; }
 
 # compare NAME_A PROGRAM_A NAME_B PROGRAM_B: PAIRS alternating starts; the results go to
-# $WORK/runs: "a_ms b_ms time_ratio a_kb b_kb memory_ratio load".
+# $WORK/runs: "a_ms b_ms time_ratio a_kb b_kb memory_ratio load a_cpu b_cpu cpu_ratio".
 compare() {
     local name_a=$1 a=$2 name_b=$3 b=$4
     echo "Load before: $(uptime)"
     measure "$a" >/dev/null
     measure "$b" >/dev/null
-    printf '%4s %6s %10s %10s %7s %10s %10s %7s\n' pair load "$name_a ms" "$name_b ms" ratio \
-        "$name_a KiB" "$name_b KiB" ratio
+    printf '%4s %6s %10s %10s %7s %10s %10s %7s %8s %8s %7s\n' pair load "$name_a ms" "$name_b ms" \
+        ratio "$name_a KiB" "$name_b KiB" ratio "$name_a cpu" "$name_b cpu" ratio
     : >"$WORK/runs"
-    local k a_ms a_kb b_ms b_kb load
+    local k a_ms a_kb a_cpu b_ms b_kb b_cpu load
     for ((k = 1; k <= PAIRS; k++)); do
         load=$(load1)
         # Which program starts first alternates too.
         if ((k % 2)); then
-            read -r a_ms a_kb < <(measure "$a") || exit 1
-            read -r b_ms b_kb < <(measure "$b") || exit 1
+            read -r a_ms a_kb a_cpu < <(measure "$a") || exit 1
+            read -r b_ms b_kb b_cpu < <(measure "$b") || exit 1
         else
-            read -r b_ms b_kb < <(measure "$b") || exit 1
-            read -r a_ms a_kb < <(measure "$a") || exit 1
+            read -r b_ms b_kb b_cpu < <(measure "$b") || exit 1
+            read -r a_ms a_kb a_cpu < <(measure "$a") || exit 1
         fi
         awk -v k="$k" -v l="$load" -v am="$a_ms" -v bm="$b_ms" -v ak="$a_kb" -v bk="$b_kb" \
-            'BEGIN {printf "%4d %6s %10s %10s %7.3f %10s %10s %7.3f\n", k, l, am, bm, am / bm, ak, bk, ak / bk}'
-        awk -v l="$load" -v am="$a_ms" -v bm="$b_ms" -v ak="$a_kb" -v bk="$b_kb" \
-            'BEGIN {printf "%s %s %.4f %s %s %.4f %s\n", am, bm, am / bm, ak, bk, ak / bk, l}' >>"$WORK/runs"
+            -v ac="$a_cpu" -v bc="$b_cpu" \
+            'BEGIN {printf "%4d %6s %10s %10s %7.3f %10s %10s %7.3f %8s %8s %7.3f\n", k, l, am, bm, am / bm, ak, bk, ak / bk, ac, bc, ac / bc}'
+        awk -v l="$load" -v am="$a_ms" -v bm="$b_ms" -v ak="$a_kb" -v bk="$b_kb" -v ac="$a_cpu" \
+            -v bc="$b_cpu" 'BEGIN {printf "%s %s %.4f %s %s %.4f %s %s %s %.4f\n", am, bm, am / bm, ak, bk, ak / bk, l, ac, bc, ac / bc}' >>"$WORK/runs"
     done
     echo "Load after:  $(uptime)"
 }
@@ -173,6 +174,9 @@ medians game anchor
 echo "  peak memory, median: game $(col 4 | stats | cut -d ' ' -f 1) KiB, anchor $(col 5 | stats | cut -d ' ' -f 1) KiB"
 summary "start-up ratio" 3 1.05
 summary "peak memory ratio" 6 1.05
+# The CPU time of a whole run (start, first frame, closing) suffers less from a busy
+# machine than the time to the first frame: a second view of the same cost, no goal.
+summary "CPU time ratio (no goal)" 10 -
 
 echo
 echo "== The game with a 2 MB history against the game with a 1 KB one"
@@ -182,3 +186,4 @@ compare 2MB "$LARGE" 1KB "$SMALL"
 echo
 medians 2MB 1KB
 summary "start-up ratio" 3 1.02
+summary "CPU time ratio (no goal)" 10 -
