@@ -177,14 +177,6 @@ void TAboutBoxWindow::CreerControles() {
     PageControl1->setDocumentMode(true);
     PageControl1->tabBar()->setDrawBase(false);
     PageControl1->tabBar()->setExpanding(false);
-    // Flat buttons: the open page's tab pushed in, the others lighting up under the mouse.
-    PageControl1->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { background: transparent; border: 1px solid transparent;"
-                       "  padding: 3px 6px; margin: 2px 0px 2px 4px; }"
-                       "QTabBar::tab:hover { background: #fafafa;"
-                       "  border-color: #ffffff #a0a0a0 #a0a0a0 #ffffff; }"
-                       "QTabBar::tab:selected { background: #e3e3e3;"
-                       "  border-color: #a0a0a0 #ffffff #ffffff #a0a0a0; }"));
 
     Panel2 = CreerPage(PageControl1, TabSheet1, "TabSheet1", "Panel2", ":/ui/tab0.png",
                        QStringLiteral("Créateur "));
@@ -376,6 +368,19 @@ bool TAboutBoxWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TAboutBoxWindow::showEvent(QShowEvent* event) {
+    if (!ongletsPlats_) {
+        // The tabs take their look when the box is first shown: a style sheet costs its
+        // parsing and a style of its own, which the program's start need not wait for.
+        ongletsPlats_ = true;
+        // Flat buttons: the open page's tab pushed in, the others lighting up under the mouse.
+        PageControl1->tabBar()->setStyleSheet(
+            QStringLiteral("QTabBar::tab { background: transparent; border: 1px solid transparent;"
+                           "  padding: 3px 6px; margin: 2px 0px 2px 4px; }"
+                           "QTabBar::tab:hover { background: #fafafa;"
+                           "  border-color: #ffffff #a0a0a0 #a0a0a0 #ffffff; }"
+                           "QTabBar::tab:selected { background: #e3e3e3;"
+                           "  border-color: #a0a0a0 #ffffff #ffffff #a0a0a0; }"));
+    }
     QDialog::showEvent(event);
     if (!event->spontaneous())
         platform::centreOnDesktop(*this);

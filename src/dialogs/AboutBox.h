@@ -85,6 +85,7 @@ private:
 
     QByteArray historique_;
     bool historiqueEnAttente_ = false;
+    bool ongletsPlats_ = false;
 };
 
 extern TAboutBoxWindow* AboutBoxWindow;
