@@ -117,7 +117,7 @@ stats() {
         {v[NR] = $1}
         END {v[NR + 1] = v[NR]; printf "%.3f %.3f %.3f %.3f %.3f\n", q(0.5), q(0.25), q(0.75), v[1], v[NR]}'
 }
-verdict() { [ "$2" = - ] || awk -v r="$1" -v g="$2" 'BEGIN {print (r <= g) ? "met" : "MISSED"}'; }
+verdict() { awk -v r="$1" -v g="$2" 'BEGIN {print (r <= g) ? "met" : "MISSED"}'; }
 
 # compare NAME_A PROGRAM_A NAME_B PROGRAM_B: PAIRS alternating starts; the results go to
 # $WORK/runs: "a_ms b_ms time_ratio a_kb b_kb memory_ratio load a_cpu b_cpu cpu_ratio".
@@ -154,8 +154,10 @@ col() { awk -v c="$1" '{print $c}' "$WORK/runs"; }
 summary() {
     local med q1 q3 lo hi
     read -r med q1 q3 lo hi < <(col "$2" | stats)
-    printf '  %-24s median %sx   IQR %s-%s   range %s-%s   goal <= %sx   %s\n' "$1" "$med" "$q1" \
-        "$q3" "$lo" "$hi" "$3" "$(verdict "$med" "$3")"
+    local goal="goal <= ${3}x   $(verdict "$med" "$3")"
+    [ "$3" = - ] && goal="no goal"
+    printf '  %-24s median %sx   IQR %s-%s   range %s-%s   %s\n' "$1" "$med" "$q1" "$q3" "$lo" \
+        "$hi" "$goal"
 }
 medians() {
     local med lo hi
@@ -176,7 +178,7 @@ summary "start-up ratio" 3 1.05
 summary "peak memory ratio" 6 1.05
 # The CPU time of a whole run (start, first frame, closing) suffers less from a busy
 # machine than the time to the first frame: a second view of the same cost, no goal.
-summary "CPU time ratio (no goal)" 10 -
+summary "CPU time ratio" 10 -
 
 echo
 echo "== The game with a 2 MB history against the game with a 1 KB one"
@@ -186,4 +188,4 @@ compare 2MB "$LARGE" 1KB "$SMALL"
 echo
 medians 2MB 1KB
 summary "start-up ratio" 3 1.02
-summary "CPU time ratio (no goal)" 10 -
+summary "CPU time ratio" 10 -
