@@ -120,8 +120,10 @@ void UnCoup(benchmark::State& state) {
     state.counters["per_move"] = benchmark::Counter(
         Pions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+// Each iteration builds a board outside the clock: a fixed count keeps the run short.
 BENCHMARK(UnCoup)
     ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000)
     ->Repetitions(Repetitions)
     ->DisplayAggregatesOnly(true);
 
