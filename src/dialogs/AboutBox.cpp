@@ -23,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 TAboutBoxWindow* AboutBoxWindow = nullptr;
 
@@ -100,11 +101,16 @@ QString CheminHistorique(const QString& langue) {
     return (point > dossier ? langue.left(point) : langue) + QStringLiteral(".nhs");
 }
 
-// The bytes of a file, or EInOutError "File not found".
-QByteArray LireOctets(const QString& chemin) {
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
+// A file open for reading, or EInOutError "File not found".
+std::unique_ptr<QFile> Ouvrir(const QString& chemin) {
+    auto fichier = std::make_unique<QFile>(chemin);
+    if (!fichier->open(QIODevice::ReadOnly))
         throw platform::EInOutError(QStringLiteral("File not found"));
+    return fichier;
+}
+
+// The rest of an open file's bytes, or EInOutError "File not found".
+QByteArray LireOctets(QFile& fichier) {
     QByteArray octets = fichier.readAll();
     if (fichier.error() != QFileDevice::NoError)
         throw platform::EInOutError(QStringLiteral("File not found"));
@@ -262,13 +268,13 @@ void TAboutBoxWindow::ChargerLangue(const platform::IniFile& FichierLangue) {
     PageControl1->setTabText(PageControl1->indexOf(TabSheet3),
                              lire("TabCredits", QStringLiteral("Crédits")));
 
-    // The file is read now, so that a missing one is reported now; its text is built and
-    // laid out only when the memo is about to show it.
-    historique_.clear();
+    // The file is opened now, so that a missing one is reported now; it is read, and its
+    // text built and laid out, only when the memo is about to show it.
+    historique_.reset();
     historiqueEnAttente_ = true;
     if (L_Historique->isVisible())
         MontrerHistorique();
-    historique_ = LireOctets(CheminHistorique(FichierLangue.fileName()));
+    historique_ = Ouvrir(CheminHistorique(FichierLangue.fileName()));
     historiqueEnAttente_ = true;
     if (L_Historique->isVisible())
         MontrerHistorique();
@@ -279,9 +285,12 @@ void TAboutBoxWindow::MontrerHistorique() {
         return;
     historiqueEnAttente_ = false;
     L_Historique->clear();
-    if (!historique_.isEmpty())
-        L_Historique->setPlainText(Lignes(historique_).join(QLatin1Char('\n')));
-    historique_ = QByteArray();
+    if (!historique_)
+        return;
+    const std::unique_ptr<QFile> fichier = std::move(historique_);
+    const QByteArray octets = LireOctets(*fichier);
+    if (!octets.isEmpty())
+        L_Historique->setPlainText(Lignes(octets).join(QLatin1Char('\n')));
 }
 
 void TAboutBoxWindow::FormCreate() {

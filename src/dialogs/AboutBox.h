@@ -2,9 +2,10 @@
 // credits.
 #pragma once
 
-#include <QByteArray>
 #include <QDialog>
+#include <QFile>
 #include <QString>
+#include <memory>
 
 class QLabel;
 class QPlainTextEdit;
@@ -54,10 +55,10 @@ public:
     // " <version> (<release date>)", appended to the text of L_Version.
     static QString SuffixeVersion();
 
-    // Applies the texts of the section AboutBox of the open language file, then reads the
-    // history file that goes with it (same path, extension ".nhs"), which the memo shows
-    // from the first time it is shown. Throws EInOutError "File not found" when the
-    // history cannot be read; the texts are in place by then, and the memo is empty.
+    // Applies the texts of the section AboutBox of the open language file, then opens the
+    // history file that goes with it (same path, extension ".nhs"), which the memo reads
+    // and shows when it is next shown. Throws EInOutError "File not found" when the
+    // history cannot be opened; the texts are in place by then, and the memo is empty.
     void ChargerLangue(const platform::IniFile& FichierLangue);
 
     // Event handlers.
@@ -80,10 +81,11 @@ protected:
 
 private:
     void CreerControles();
-    // Puts the history read last into the memo, if it is not there yet.
+    // Reads the history opened last into the memo, if it is not there yet; EInOutError
+    // "File not found" when it cannot be read.
     void MontrerHistorique();
 
-    QByteArray historique_;
+    std::unique_ptr<QFile> historique_;
     bool historiqueEnAttente_ = false;
     bool ongletsPlats_ = false;
 };
