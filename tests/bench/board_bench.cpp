@@ -127,23 +127,44 @@ BENCHMARK(UnCoup)
     ->Repetitions(Repetitions)
     ->DisplayAggregatesOnly(true);
 
-// A new game of 9 rows in the main window on screen, up to its painted frame: the old
-// board destroyed, the window resized, the new board built, shown and painted.
+// A new game of 9 rows, up to its painted frame, as the player asks for it in the main
+// window on screen after the game of 5 rows it opens with: the old board destroyed, the
+// window grown, the new board built, shown and painted. "fresh window": each time in a
+// window just opened (built and shown outside the clock); "same window": again and again
+// in one window, from a game of 5 rows played outside the clock.
 void NouvellePartie9(benchmark::State& state) {
-    TAccueil fenetre;
-    fenetre.show();
-    fenetre.BoxNbLignes->setCurrentIndex(Lignes - 3);
-    QApplication::processEvents();
-    for (auto _ : state) {
+    const bool neuve = state.range(0) == 1;
+    const auto partie = [](TAccueil& fenetre, int lignes) {
+        fenetre.BoxNbLignes->setCurrentIndex(lignes - 3);
         fenetre.NouvellePartie();
         fenetre.repaint();
         QApplication::processEvents();
+    };
+    auto fenetre = std::make_unique<TAccueil>();
+    fenetre->show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (neuve) {
+            fenetre.reset();
+            fenetre = std::make_unique<TAccueil>();
+            fenetre->show();
+            QApplication::processEvents();
+        } else {
+            partie(*fenetre, 5);
+        }
+        state.ResumeTiming();
+        partie(*fenetre, Lignes);
     }
     if (!Plateau || Plateau->NbLignes != Lignes || !Plateau->isVisible())
         state.SkipWithError("no board of 9 rows on screen");
+    state.SetLabel(neuve ? "fresh window" : "same window");
 }
 BENCHMARK(NouvellePartie9)
+    ->Arg(1)
+    ->Arg(0)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime() // every thread of the program, not only the one that asks
     ->Repetitions(Repetitions)
     ->DisplayAggregatesOnly(true);
 
@@ -194,7 +215,9 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
-            const std::string nom = run.run_name.function_name;
+            std::string nom = run.run_name.function_name;
+            if (!run.run_name.args.empty())
+                nom += "/" + run.run_name.args;
             const auto ms = [&run](double secondes) {
                 return secondes * 1000.0 / static_cast<double>(run.iterations);
             };
@@ -223,7 +246,8 @@ public:
             std::printf("  %-30s %9.4f ms  cv %5.1f %%  goal <= %4.1f ms  %s\n", libelle,
                         it->second, Variation(nom), but, it->second <= but ? "met" : "MISSED");
         };
-        ligne("NouvellePartie9", "new game of 9 rows, painted", NouvellePartie);
+        ligne("NouvellePartie9/1", "new game of 9 rows, fresh window", NouvellePartie);
+        ligne("NouvellePartie9/0", "new game of 9 rows, same window", NouvellePartie);
         ligne("ConstruirePlateau", "building a 9-row board", Image);
         ligne("ChargerImages", "ChargerImages, 9 rows", Image);
         if (mediane_.count("per_move"))
