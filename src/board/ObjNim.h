@@ -178,6 +178,6 @@ void CoupNormal(const TComptes& comptes, int n, int& ligne, int& nombre);
 // leave only rows of one pawn leaves an odd number of them.
 void CoupMisere(const TComptes& comptes, int n, int& ligne, int& nombre);
 
-// Holds the screen for half a second with the cursor hidden, after handling the
-// events already waiting.
+// Holds the screen with the cursor hidden until half a second after its start, after
+// handling the events already waiting: the time they take comes out of the wait.
 void Pause();

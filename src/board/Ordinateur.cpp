@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 
 #include <QPointer>
+#include <cstdint>
 
 int SommeNim(TComptes comptes, int n) {
     int somme = 0;
@@ -21,10 +22,15 @@ int SommeNim(TComptes comptes, int n) {
 }
 
 void Pause() {
-    platform::Application::showCursor(false);
-    platform::Application::processMessages();
-    platform::Application::sleep(500);
-    platform::Application::showCursor(true);
+    using platform::Application;
+    // The half second counts from here: handling the waiting events takes from the wait.
+    const std::int64_t fin = Application::microseconds() + 500'000;
+    Application::showCursor(false);
+    Application::processMessages();
+    const std::int64_t reste = fin - Application::microseconds();
+    if (reste >= 500) // rounded to the nearest millisecond
+        Application::sleep(static_cast<int>((reste + 500) / 1000));
+    Application::showCursor(true);
 }
 
 void TLigne::Prendre(int count) {

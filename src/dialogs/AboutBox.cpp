@@ -24,6 +24,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <memory>
+#include <utility>
 
 TAboutBoxWindow* AboutBoxWindow = nullptr;
 
@@ -102,15 +104,15 @@ QString CheminHistorique(const QString& langue) {
     return (point > dossier ? langue.left(point) : langue) + QStringLiteral(".nhs");
 }
 
-// The lines of the history file. Missing or unreadable, it is "not found"; too large, it
+// The bytes of the history file. Missing or unreadable, it is "not found"; too large, it
 // is named.
-QStringList LireLignes(const QString& chemin) {
-    const platform::FileRead lu = platform::readFile(chemin, platform::kMaxTextFile);
+QByteArray LireHistorique(const QString& chemin) {
+    platform::FileRead lu = platform::readFile(chemin, platform::kMaxTextFile);
     if (lu.status == platform::FileRead::Status::TooLarge)
         platform::throwReadError(lu, chemin);
     if (!lu.ok())
         throw platform::EInOutError(QStringLiteral("File not found"));
-    return platform::textLines(lu.bytes);
+    return std::move(lu.bytes);
 }
 
 } // namespace
@@ -173,14 +175,6 @@ void TAboutBoxWindow::CreerControles() {
     PageControl1->setDocumentMode(true);
     PageControl1->tabBar()->setDrawBase(false);
     PageControl1->tabBar()->setExpanding(false);
-    // Flat buttons: the open page's tab pushed in, the others lighting up under the mouse.
-    PageControl1->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { background: transparent; border: 1px solid transparent;"
-                       "  padding: 3px 6px; margin: 2px 0px 2px 4px; }"
-                       "QTabBar::tab:hover { background: #fafafa;"
-                       "  border-color: #ffffff #a0a0a0 #a0a0a0 #ffffff; }"
-                       "QTabBar::tab:selected { background: #e3e3e3;"
-                       "  border-color: #a0a0a0 #ffffff #ffffff #a0a0a0; }"));
 
     Panel2 = CreerPage(PageControl1, TabSheet1, "TabSheet1", "Panel2", ":/ui/tab0.png",
                        QStringLiteral("Créateur "));
@@ -267,9 +261,26 @@ void TAboutBoxWindow::ChargerLangue(const platform::IniFile& FichierLangue) {
     PageControl1->setTabText(PageControl1->indexOf(TabSheet3),
                              lire("TabCredits", QStringLiteral("Crédits")));
 
+    // The file is read now, so that a missing one is reported now; its text is decoded,
+    // built and laid out only when the memo is about to show it.
+    historique_.clear();
+    historiqueEnAttente_ = true;
+    if (L_Historique->isVisible())
+        MontrerHistorique();
+    historique_ = LireHistorique(CheminHistorique(FichierLangue.fileName()));
+    historiqueEnAttente_ = true;
+    if (L_Historique->isVisible())
+        MontrerHistorique();
+}
+
+void TAboutBoxWindow::MontrerHistorique() {
+    if (!historiqueEnAttente_)
+        return;
+    historiqueEnAttente_ = false;
     L_Historique->clear();
-    L_Historique->setPlainText(
-        LireLignes(CheminHistorique(FichierLangue.fileName())).join(QLatin1Char('\n')));
+    const QByteArray octets = std::exchange(historique_, QByteArray());
+    if (!octets.isEmpty())
+        L_Historique->setPlainText(platform::textLines(octets).join(QLatin1Char('\n')));
 }
 
 void TAboutBoxWindow::FormCreate() {
@@ -340,6 +351,10 @@ bool TAboutBoxWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         break;
     }
+    case QEvent::Show:
+        if (watched == L_Historique)
+            platform::guard([this] { MontrerHistorique(); });
+        break;
     case QEvent::MouseMove:
         if (watched == Panel2)
             platform::guard([this] { Panel2MouseMove(); });
@@ -353,6 +368,19 @@ bool TAboutBoxWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TAboutBoxWindow::showEvent(QShowEvent* event) {
+    if (!ongletsPlats_) {
+        // The tabs take their look when the box is first shown: a style sheet costs its
+        // parsing and a style of its own, which the program's start need not wait for.
+        ongletsPlats_ = true;
+        // Flat buttons: the open page's tab pushed in, the others lighting up under the mouse.
+        PageControl1->tabBar()->setStyleSheet(
+            QStringLiteral("QTabBar::tab { background: transparent; border: 1px solid transparent;"
+                           "  padding: 3px 6px; margin: 2px 0px 2px 4px; }"
+                           "QTabBar::tab:hover { background: #fafafa;"
+                           "  border-color: #ffffff #a0a0a0 #a0a0a0 #ffffff; }"
+                           "QTabBar::tab:selected { background: #e3e3e3;"
+                           "  border-color: #a0a0a0 #ffffff #ffffff #a0a0a0; }"));
+    }
     QDialog::showEvent(event);
     if (!event->spontaneous())
         platform::centreOnDesktop(*this);

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QFile>
 #include <QString>
+#include <memory>
 
 class QLabel;
 class QPlainTextEdit;
@@ -53,9 +55,10 @@ public:
     // " <version> (<release date>)", appended to the text of L_Version.
     static QString SuffixeVersion();
 
-    // Applies the texts of the section AboutBox of the open language file, then loads the
-    // history file that goes with it (same path, extension ".nhs"). Throws EInOutError
-    // "File not found" when the history cannot be read; the texts are in place by then.
+    // Applies the texts of the section AboutBox of the open language file, then opens the
+    // history file that goes with it (same path, extension ".nhs"), which the memo reads
+    // and shows when it is next shown. Throws EInOutError "File not found" when the
+    // history cannot be opened; the texts are in place by then, and the memo is empty.
     void ChargerLangue(const platform::IniFile& FichierLangue);
 
     // Event handlers.
@@ -78,6 +81,13 @@ protected:
 
 private:
     void CreerControles();
+    // Reads the history opened last into the memo, if it is not there yet; EInOutError
+    // "File not found" when it cannot be read.
+    void MontrerHistorique();
+
+    QByteArray historique_; // read, not yet shown
+    bool historiqueEnAttente_ = false;
+    bool ongletsPlats_ = false;
 };
 
 extern TAboutBoxWindow* AboutBoxWindow;

@@ -3,6 +3,7 @@
 
 #include "dialogs/AboutBox.h"
 #include "main/ListeOutils.h"
+#include "main/StyleBarre.h"
 #include "platform/Application.h"
 #include "platform/Cursors.h"
 #include "platform/Desktop.h"
@@ -52,12 +53,6 @@ private:
     QPixmap fond_;
     QPixmap fondDouble_;
 };
-
-QWidget* separateur(QWidget* parent) {
-    auto* espace = new QWidget(parent);
-    espace->setFixedWidth(10);
-    return espace;
-}
 
 constexpr const char* ImagesOutils[8] = {"nouveau", "quitter", "about",   "jouer",
                                          "options", "joueur1", "joueur2", "langue"};
@@ -132,9 +127,11 @@ void TAccueil::CreerControles() {
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
     ToolBar1->setIconSize(QSize(16, 16));
+    // 10 pixels between the items; the bar stands 10 pixels from the window's edge.
+    auto* style = new StyleBarre(10);
+    style->setParent(ToolBar1);
+    ToolBar1->setStyle(style);
     ToolBar1->setContentsMargins(0, 0, 0, 0);
-    ToolBar1->setStyleSheet(
-        QStringLiteral("QToolBar { background: transparent; border: none; spacing: 0px; }"));
     ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
 
     B_Nouveau = CreerBouton("B_Nouveau", 0, QStringLiteral("Nouvelle partie (F2)"));
@@ -161,6 +158,8 @@ void TAccueil::CreerControles() {
     for (QComboBox* box : {BoxNbLignes, BoxFormes}) {
         box->setEditable(false);
         box->setFocusPolicy(Qt::StrongFocus);
+        // The lists write in the application's font, not the window's.
+        box->setFont(QApplication::font());
     }
 
     PopupMenu1 = new QMenu(this);
@@ -203,15 +202,12 @@ void TAccueil::CreerControles() {
 
     B_Options->setMenu(PopupMenu1);
     B_Options->setPopupMode(QToolButton::InstantPopup);
-    B_Options->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    B_Options->setStyle(style); // no arrow for its menu
 
-    ToolBar1->addWidget(separateur(ToolBar1));
     for (QWidget* w : std::initializer_list<QWidget*>{B_Nouveau, BoxNbLignes, BoxFormes, B_Options,
-                                                      B_Jouer, B_About, B_Quitter}) {
+                                                      B_Jouer, B_About, B_Quitter})
         ToolBar1->addWidget(w);
-        ToolBar1->addWidget(separateur(ToolBar1));
-    }
-    ToolBar1->setGeometry(0, 0, ToolBar1->sizeHint().width(), 26);
+    ToolBar1->setGeometry(10, 0, ToolBar1->sizeHint().width(), 26);
 
     const auto relier = [this](QToolButton* bouton, void (TAccueil::*clic)()) {
         connect(bouton, &QToolButton::clicked, this,

@@ -82,6 +82,25 @@ void Application::setSleepHook(std::function<void(int)> hook) {
     sleepHook() = std::move(hook);
 }
 
+namespace {
+std::function<std::int64_t()>& clockHook() {
+    static std::function<std::int64_t()> hook;
+    return hook;
+}
+} // namespace
+
+std::int64_t Application::microseconds() {
+    if (clockHook())
+        return clockHook()();
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void Application::setClockHook(std::function<std::int64_t()> hook) {
+    clockHook() = std::move(hook);
+}
+
 QString Application::errorText(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -30,6 +31,10 @@ public:
     // Blocks for that many milliseconds, handling nothing. Tests shorten it.
     static void sleep(int milliseconds);
     static void setSleepHook(std::function<void(int)> hook);
+    // A monotonic clock in microseconds, for waits that run to a deadline. Tests replace
+    // it (an empty function restores it).
+    static std::int64_t microseconds();
+    static void setClockHook(std::function<std::int64_t()> hook);
 
     // The default error handler: the error box with the message, titled with the
     // application's title. Never throws.

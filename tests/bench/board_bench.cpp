@@ -1,20 +1,32 @@
-// Benchmarks of the board on the largest game (9 rows, 81 pawns), with the real pictures.
+// Benchmarks of the board on the largest game (9 rows, 81 pawns), with the real pictures,
+// on the offscreen platform. Every benchmark runs in repetitions and reports CPU time: the
+// median, the mean, the standard deviation and the coefficient of variation of the
+// repetitions, so that one slow run on a busy machine shows as spread, not as a figure.
 //
 // Goals, checked by reading the summary printed at the end (never asserted):
-//  - building the board, loading its pictures and playing one validated move each take
-//    under 16 ms (one frame);
-//  - TPlateau::ChargerImages takes at most twice the bare decoding of its four bitmaps;
-//  - 1 MiB of the worst initialisation-file lines parses in under 10 ms (ini_bench.cpp).
+//  - a new game of 9 rows in the main window, shown and painted: 8 ms of CPU or less;
+//  - building the board, loading its pictures and playing one move: under 16 ms each;
+//  - a computer's move (two pauses of half a second, the move between them): 1000 ms
+//    +- 10 ms for at least 95 % of the moves (wall time: it is a wait).
+//  - 1 MiB of the worst initialisation-file lines parsed in under 10 ms (ini_bench.cpp).
+// The anchor of the picture loading is the bare decoding of the same four bitmaps from
+// memory, the format named: what loading them can cost at the least.
 //
-// Run: build/tests/bench/pionnade_bench (it uses the offscreen platform by itself).
+// Run: build/tests/bench/pionnade_bench (it uses the offscreen platform by itself);
+// --benchmark_filter=... runs a part, as with any Google Benchmark program.
 #include "board/ObjNim.h"
+#include "main/AccueilNim.h"
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -25,9 +37,12 @@
 namespace {
 
 constexpr int Lignes = 9;
-constexpr int Forme = 2;            // balls
-constexpr double Image = 16.0;      // ms, one frame at 60 Hz
-constexpr double IniPireCas = 10.0; // ms, 1 MiB of the worst initialisation-file lines
+constexpr int Forme = 2; // balls
+constexpr int Repetitions = 15;
+constexpr double Image = 16.0;         // ms, one frame at 60 Hz
+constexpr double NouvellePartie = 8.0; // ms of CPU
+constexpr double IniPireCas = 10.0;    // ms, 1 MiB of the worst initialisation-file lines
+constexpr int CoupsOrdinateur = 40;
 
 // The four files of shape 2, as the board loads them.
 const char* const FichiersForme[4] = {"res/boule_bleue.bmp", "res/boule_rouge.bmp",
@@ -40,7 +55,10 @@ void ConstruirePlateau(benchmark::State& state) {
         benchmark::DoNotOptimize(plateau.Lignes[Lignes]);
     }
 }
-BENCHMARK(ConstruirePlateau)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ConstruirePlateau)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(Repetitions)
+    ->DisplayAggregatesOnly(true);
 
 void ChargerImages(benchmark::State& state) {
     QWidget parent;
@@ -50,51 +68,144 @@ void ChargerImages(benchmark::State& state) {
     if (ImagesCouleurs[2].Normale->isEmpty())
         state.SkipWithError("the pictures did not load: is res/ beside the program?");
 }
-BENCHMARK(ChargerImages)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChargerImages)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(Repetitions)
+    ->DisplayAggregatesOnly(true);
 
+// The anchor: the four files already in memory, decoded as BMP, nothing else.
 void DecoderQuatreBitmaps(benchmark::State& state) {
-    const QString dossier = platform::Application::exeDir();
-    QString chemins[4];
-    for (int k = 0; k < 4; ++k)
-        chemins[k] = dossier + QLatin1String(FichiersForme[k]);
-    for (auto _ : state) {
-        for (const QString& chemin : chemins) {
-            QImage image;
-            if (!image.load(chemin)) {
-                state.SkipWithError("a bitmap did not load");
-                return;
-            }
+    std::vector<QByteArray> octets;
+    for (const char* nom : FichiersForme) {
+        QFile fichier(platform::Application::exeDir() + QLatin1String(nom));
+        if (!fichier.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("a bitmap is missing");
+            return;
+        }
+        octets.push_back(fichier.readAll());
+    }
+    for (auto _ : state)
+        for (const QByteArray& bitmap : octets) {
+            const QImage image = QImage::fromData(bitmap, "BMP");
             benchmark::DoNotOptimize(image.constBits());
         }
-    }
 }
-BENCHMARK(DecoderQuatreBitmaps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecoderQuatreBitmaps)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(Repetitions)
+    ->DisplayAggregatesOnly(true);
 
-// Three pawns of the last row selected one by one, then the move validated. Every
-// iteration plays on a new board, built while the clock is stopped. Only one board may
-// exist at a time (they share the global pictures), hence the fixed count of iterations:
-// each costs a whole board outside the clock.
-void CoupValide(benchmark::State& state) {
+// One move: a pawn selected, then the move validated. The moves are timed in batches of a
+// whole board, each pawn taken by a move of its own; only the building of the next board
+// stands outside the clock, once per 81 moves. "per_move" is the CPU time of one move.
+void UnCoup(benchmark::State& state) {
     QWidget parent;
+    constexpr int Pions = Lignes * Lignes;
     for (auto _ : state) {
         state.PauseTiming();
         auto plateau = std::make_unique<Tplateau1>(&parent, Lignes, Forme);
-        TLigne* ligne = plateau->Lignes[Lignes];
         state.ResumeTiming();
-
-        for (int i = 1; i <= 3; ++i)
-            ligne->Allums[i]->Selectionner();
-        if (!plateau->ValiderSelection(2)) {
-            state.SkipWithError("the move took no pawn");
-            return;
+        for (int l = 1; l <= Lignes; ++l) {
+            TLigne* ligne = plateau->Lignes[l];
+            for (int i = 1; i <= ligne->NbAllum; ++i) {
+                ligne->Allums[i]->Selectionner();
+                if (!plateau->ValiderSelection(2)) {
+                    state.SkipWithError("the move took no pawn");
+                    return;
+                }
+            }
         }
-
         state.PauseTiming();
         plateau.reset();
         state.ResumeTiming();
     }
+    state.counters["per_move"] = benchmark::Counter(
+        Pions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(CoupValide)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+// Each iteration builds a board outside the clock: a fixed count keeps the run short.
+BENCHMARK(UnCoup)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000)
+    ->Repetitions(Repetitions)
+    ->DisplayAggregatesOnly(true);
+
+// A new game of 9 rows, up to its painted frame, as the player asks for it in the main
+// window on screen after the game of 5 rows it opens with: the old board destroyed, the
+// window grown, the new board built, shown and painted. "fresh window": each time in a
+// window just opened (built and shown outside the clock); "same window": again and again
+// in one window, from a game of 5 rows played outside the clock.
+void NouvellePartie9(benchmark::State& state) {
+    const bool neuve = state.range(0) == 1;
+    const auto partie = [](TAccueil& fenetre, int lignes) {
+        fenetre.BoxNbLignes->setCurrentIndex(lignes - 3);
+        fenetre.NouvellePartie();
+        fenetre.repaint();
+        QApplication::processEvents();
+    };
+    auto fenetre = std::make_unique<TAccueil>();
+    fenetre->show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (neuve) {
+            fenetre.reset();
+            fenetre = std::make_unique<TAccueil>();
+            fenetre->show();
+            QApplication::processEvents();
+        } else {
+            partie(*fenetre, 5);
+        }
+        state.ResumeTiming();
+        partie(*fenetre, Lignes);
+    }
+    if (!Plateau || Plateau->NbLignes != Lignes || !Plateau->isVisible())
+        state.SkipWithError("no board of 9 rows on screen");
+    state.SetLabel(neuve ? "fresh window" : "same window");
+}
+BENCHMARK(NouvellePartie9)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime() // every thread of the program, not only the one that asks
+    ->Repetitions(Repetitions)
+    ->DisplayAggregatesOnly(true);
+
+// Computer moves on a board on screen, each timed from the call to its return on the wall
+// clock. Reported: the median, the share of moves within 1000 +- 10 ms and the latest.
+void CoupOrdinateur(benchmark::State& state) {
+    QWidget fenetre;
+    fenetre.resize(100 * Lignes, 50 * Lignes);
+    fenetre.show();
+    auto plateau = std::make_unique<Tplateau1>(&fenetre, Lignes, Forme);
+    plateau->show();
+    QApplication::processEvents();
+    std::vector<double> durees;
+    for (auto _ : state) {
+        if (plateau->NbLignesRestantes() == 0) {
+            state.PauseTiming();
+            plateau = std::make_unique<Tplateau1>(&fenetre, Lignes, Forme);
+            plateau->show();
+            QApplication::processEvents();
+            state.ResumeTiming();
+        }
+        const auto debut = std::chrono::steady_clock::now();
+        plateau->JouerOrdinateur(tjPC);
+        durees.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
+                .count());
+        plateau->ValiderSelection(2);
+    }
+    std::sort(durees.begin(), durees.end());
+    const auto dansLaMarge =
+        std::count_if(durees.begin(), durees.end(), [](double d) { return d >= 990 && d <= 1010; });
+    state.counters["median_ms"] = durees[durees.size() / 2];
+    state.counters["max_ms"] = durees.back();
+    state.counters["within_10ms"] = double(dansLaMarge) / double(durees.size());
+}
+BENCHMARK(CoupOrdinateur)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(CoupsOrdinateur);
 
 // The console output, plus a summary against the goals once every benchmark has run.
 class Rapport : public benchmark::ConsoleReporter {
@@ -106,37 +217,76 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
-            const bool moyenne = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-            if (run.run_type == Run::RT_Iteration || moyenne)
-                ms_[run.run_name.function_name] =
-                    run.real_accumulated_time * 1000.0 / static_cast<double>(run.iterations);
+            std::string nom = run.run_name.function_name;
+            if (!run.run_name.args.empty())
+                nom += "/" + run.run_name.args;
+            const auto ms = [&run](double secondes) {
+                return secondes * 1000.0 / static_cast<double>(run.iterations);
+            };
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                mediane_[nom] = ms(run.cpu_accumulated_time);
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean")
+                moyenne_[nom] = ms(run.cpu_accumulated_time);
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "stddev")
+                ecart_[nom] = ms(run.cpu_accumulated_time);
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
+                run.counters.count("per_move"))
+                mediane_["per_move"] = run.counters.at("per_move").value * 1000.0;
+            if (run.run_type == Run::RT_Iteration && nom == "CoupOrdinateur")
+                ordinateur_ = run.counters;
         }
     }
 
     void Resumer() const {
-        std::printf("\nGoals (not asserted):\n");
-        for (const char* nom : {"ConstruirePlateau", "ChargerImages", "CoupValide"}) {
-            const auto it = ms_.find(nom);
-            if (it != ms_.end())
-                std::printf("  %-20s %8.3f ms   goal < %.0f ms   %s\n", nom, it->second, Image,
-                            it->second < Image ? "met" : "MISSED");
-        }
-        if (const auto ini = ms_.find("LireIniPireCas"); ini != ms_.end())
-            std::printf("  %-20s %8.3f ms   goal < %.0f ms   %s\n", ini->first.c_str(), ini->second,
-                        IniPireCas, ini->second < IniPireCas ? "met" : "MISSED");
-        const auto charger = ms_.find("ChargerImages");
-        const auto decoder = ms_.find("DecoderQuatreBitmaps");
-        if (charger != ms_.end() && decoder != ms_.end() && decoder->second > 0) {
-            const double ratio = charger->second / decoder->second;
-            std::printf(
-                "  ChargerImages / bare decoding of the 4 bitmaps = %.2fx   goal <= 2x   %s\n",
-                ratio, ratio <= 2.0 ? "met" : "MISSED");
+        std::printf("\nGoals (not asserted; CPU time, median of %d repetitions; cv: their "
+                    "coefficient of variation):\n",
+                    Repetitions);
+        const auto ligne = [this](const char* nom, const char* libelle, double but) {
+            const auto it = mediane_.find(nom);
+            if (it == mediane_.end())
+                return;
+            std::printf("  %-30s %9.4f ms  cv %5.1f %%  goal <= %4.1f ms  %s\n", libelle,
+                        it->second, Variation(nom), but, it->second <= but ? "met" : "MISSED");
+        };
+        ligne("NouvellePartie9/1", "new game of 9 rows, fresh window", NouvellePartie);
+        ligne("NouvellePartie9/0", "new game of 9 rows, same window", NouvellePartie);
+        ligne("ConstruirePlateau", "building a 9-row board", Image);
+        ligne("ChargerImages", "ChargerImages, 9 rows", Image);
+        ligne("LireIniPireCas", "1 MiB of the worst ini lines", IniPireCas);
+        if (mediane_.count("per_move"))
+            std::printf("  %-30s %9.4f ms  cv %5.1f %%  goal <= %4.1f ms  %s   (%.3f us)\n",
+                        "one move (batched)", mediane_.at("per_move"), Variation("UnCoup"), Image,
+                        mediane_.at("per_move") <= Image ? "met" : "MISSED",
+                        mediane_.at("per_move") * 1000.0);
+        const auto charger = mediane_.find("ChargerImages");
+        const auto decoder = mediane_.find("DecoderQuatreBitmaps");
+        if (charger != mediane_.end() && decoder != mediane_.end() && decoder->second > 0)
+            std::printf("  ChargerImages / the 4 bitmaps decoded from memory = %.2fx\n",
+                        charger->second / decoder->second);
+        if (ordinateur_.count("within_10ms")) {
+            const double part = ordinateur_.at("within_10ms").value;
+            std::printf("  computer move (wall): median %.1f ms, latest %.1f ms, %.0f %% within "
+                        "1000 +- 10 ms   goal >= 95 %%   %s\n",
+                        ordinateur_.at("median_ms").value, ordinateur_.at("max_ms").value,
+                        part * 100.0, part >= 0.95 ? "met" : "MISSED");
         }
         std::fflush(stdout);
     }
 
 private:
-    std::map<std::string, double> ms_;
+    // The coefficient of variation of the repetitions' CPU times, in per cent.
+    double Variation(const std::string& nom) const {
+        const auto moyenne = moyenne_.find(nom);
+        const auto ecart = ecart_.find(nom);
+        if (moyenne == moyenne_.end() || ecart == ecart_.end() || moyenne->second <= 0)
+            return 0.0;
+        return ecart->second / moyenne->second * 100.0;
+    }
+
+    std::map<std::string, double> mediane_;
+    std::map<std::string, double> moyenne_;
+    std::map<std::string, double> ecart_;
+    benchmark::UserCounters ordinateur_;
 };
 
 } // namespace
@@ -152,7 +302,9 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::AddCustomContext("data", PIONNADE_DATA_DIR);
     benchmark::AddCustomContext("goals",
-                                "each < 16 ms; ChargerImages <= 2x bare decoding; ini < 10 ms");
+                                "new game of 9 rows <= 8 ms CPU; board, pictures, one move < 16 "
+                                "ms; computer move 1000 +- 10 ms for >= 95 % of moves; worst "
+                                "ini lines < 10 ms");
     Rapport rapport;
     benchmark::RunSpecifiedBenchmarks(&rapport);
     rapport.Resumer();

@@ -18,6 +18,9 @@ void LireIniPireCas(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(LireIniPireCas)->Unit(benchmark::kMillisecond);
+BENCHMARK(LireIniPireCas)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->DisplayAggregatesOnly(true);
 
 } // namespace

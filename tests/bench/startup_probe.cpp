@@ -1,15 +1,18 @@
 // Times the start of a program from the X server's side, without touching the program:
 // it starts the program, then polls the server every millisecond for a viewable
 // top-level window of the program (_NET_WM_PID) of the given size, and then for a pixel
-// of that window that no longer shows the root's colour: Qt gives its windows no
-// background of their own, so that pixel changes only when the program's first frame
-// reaches the screen. Then it asks the window to close as a window manager would
-// (WM_DELETE_WINDOW), waits for the program and reads its peak resident memory from
-// the kernel's accounting of the child (ru_maxrss).
+// of that window that no longer shows the root's colour (black unless --background says
+// otherwise): Qt gives its windows no background of their own, so that pixel changes
+// only when the program's first frame reaches the screen. The colour is given, not read
+// from the screen, so that no window left anywhere can hide a frame. Then it asks the window to
+// close as a window manager would (WM_DELETE_WINDOW), waits for the program and reads its peak
+// resident memory from the kernel's accounting of the child (ru_maxrss).
 //
-// Usage: pionnade_startup_probe [--size WxH] [--pixel X,Y] [--timeout SECONDS] -- PROGRAM [ARGS]
+// Usage: pionnade_startup_probe [--size WxH] [--pixel X,Y] [--background RRGGBB]
+//                               [--timeout SECONDS] -- PROGRAM [ARGS]
 // Prints one line: first_frame_ms=... mapped_ms=... pixel=#RRGGBB (the one that changed)
-// peak_rss_kb=... exit=...
+// peak_rss_kb=... cpu_ms=... (user and system time of the whole run, closing included)
+// exit=...
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -100,7 +103,7 @@ void askToClose(Display* dpy, Window w) {
 
 int usage() {
     std::fprintf(stderr, "usage: pionnade_startup_probe [--size WxH] [--pixel X,Y] "
-                         "[--timeout SECONDS] -- PROGRAM [ARGS]\n");
+                         "[--background RRGGBB] [--timeout SECONDS] -- PROGRAM [ARGS]\n");
     return 2;
 }
 
@@ -109,6 +112,7 @@ int usage() {
 int main(int argc, char** argv) {
     int width = 500, height = 378, px = -1, py = -1;
     double timeout = 20;
+    unsigned long background = 0x000000;
     int i = 1;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (i + 1 >= argc)
@@ -118,6 +122,9 @@ int main(int argc, char** argv) {
             ++i;
         else if (!std::strcmp(argv[i], "--pixel") &&
                  std::sscanf(argv[i + 1], "%d,%d", &px, &py) == 2)
+            ++i;
+        else if (!std::strcmp(argv[i], "--background") &&
+                 std::sscanf(argv[i + 1], "%lx", &background) == 1)
             ++i;
         else if (!std::strcmp(argv[i], "--timeout") &&
                  std::sscanf(argv[i + 1], "%lf", &timeout) == 1)
@@ -142,8 +149,6 @@ int main(int argc, char** argv) {
     XSetErrorHandler(ignoreErrors);
     const Window root = DefaultRootWindow(dpy);
     const Atom netWmPid = XInternAtom(dpy, "_NET_WM_PID", False);
-    // Nothing else is on this screen: the root's colour anywhere is its colour everywhere.
-    const unsigned long background = pixelAt(dpy, root, 0, 0);
 
     const Clock::time_point t0 = Clock::now();
     const pid_t pid = fork();
@@ -176,7 +181,7 @@ int main(int argc, char** argv) {
         }
         if (window != None) {
             const unsigned long pixel = pixelAt(dpy, root, wx + px, wy + py);
-            if (pixel != background && pixel != ~0UL) {
+            if ((pixel & 0xffffff) != background && pixel != ~0UL) {
                 frame = msSince(t0);
                 seen = pixel;
                 break;
@@ -205,8 +210,11 @@ int main(int argc, char** argv) {
     XCloseDisplay(dpy);
 
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::printf("first_frame_ms=%.1f mapped_ms=%.1f pixel=#%06lx peak_rss_kb=%ld exit=%d\n", frame,
-                mapped, seen & 0xffffff, usage.ru_maxrss, code);
+    const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    std::printf("first_frame_ms=%.1f mapped_ms=%.1f pixel=#%06lx peak_rss_kb=%ld cpu_ms=%.1f "
+                "exit=%d\n",
+                frame, mapped, seen & 0xffffff, usage.ru_maxrss, cpu, code);
     if (frame < 0) {
         std::fprintf(stderr, "startup_probe: %s\n",
                      exited ? "the program ended before its first frame"

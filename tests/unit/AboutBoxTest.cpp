@@ -78,7 +78,10 @@ protected:
             return "rest";
         return colour.name().toStdString() + (underlined ? " underlined" : "");
     }
-    std::vector<std::string> memoLines() const {
+    // The lines the memo shows with its page open on screen.
+    std::vector<std::string> memoLines() {
+        box->PageControl1->setCurrentWidget(box->TabSheet2);
+        show();
         std::vector<std::string> lines;
         const QString text = box->L_Historique->toPlainText();
         if (!text.isEmpty())
@@ -188,11 +191,15 @@ TEST_F(AboutBox, HistoryLinesAreTheFileLines) {
         {"Windows-1252", "Premi\xe8re \x80 \x9c\r\n", {"Première € œ"}},
         {"empty file", "", {}},
     };
-    // One box for all: each load replaces what the previous one left.
-    for (const auto& c : cases) {
-        load(language("", c.bytes));
-        EXPECT_EQ(memoLines(), c.lines) << c.name;
-    }
+    // One box for all: each load replaces what the previous one left, whether the box
+    // is hidden (the memo takes the text when it is next shown) or on screen.
+    for (const bool visible : {false, true})
+        for (const auto& c : cases) {
+            if (!visible)
+                box->hide();
+            load(language("", c.bytes));
+            EXPECT_EQ(memoLines(), c.lines) << c.name << (visible ? " on screen" : " hidden");
+        }
 }
 
 TEST_F(AboutBox, ALongHistoryLineWrapsAndScrollsToTheEnd) {

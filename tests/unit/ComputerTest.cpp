@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 using testing_support::ProgramDir;
@@ -16,6 +17,8 @@ namespace {
 class Computer : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The clock stands still unless a test moves it.
+        platform::Application::setClockHook([this] { return horloge; });
         platform::Application::setSleepHook([this](int ms) {
             EXPECT_EQ(ms, 500);
             ++pauses;
@@ -25,6 +28,7 @@ protected:
     }
     void TearDown() override {
         platform::Application::setSleepHook({});
+        platform::Application::setClockHook({});
         platform::Random::setClock({});
     }
     // A board of counts.size() rows whose row i keeps counts[i-1] pawns from the left.
@@ -59,6 +63,7 @@ protected:
 
     ProgramDir dir;
     QWidget parent;
+    std::int64_t horloge = 1'000'000; // microseconds
     int pauses = 0;
     bool cursorHidden = false;
 };
@@ -304,6 +309,26 @@ TEST_F(Computer, PauseHidesTheCursorWhileItWaits) {
     EXPECT_EQ(pauses, 1);
     EXPECT_TRUE(cursorHidden);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The pause ends half a second after its start: the events it handles take from its wait.
+TEST_F(Computer, PauseWaitsOnlyWhatRemainsOfItsHalfSecond) {
+    struct Cas {
+        std::int64_t traitement; // microseconds spent on the waiting events
+        std::vector<int> attentes;
+    };
+    const Cas cas[] = {
+        {0, {500}},     {120'000, {380}}, {120'400, {380}}, {120'600, {379}},
+        {499'499, {1}}, {499'501, {}},    {500'000, {}},    {700'000, {}},
+    };
+    for (const Cas& c : cas) {
+        std::vector<int> attentes;
+        platform::Application::setSleepHook([&](int ms) { attentes.push_back(ms); });
+        QMetaObject::invokeMethod(
+            qApp, [this, &c] { horloge += c.traitement; }, Qt::QueuedConnection);
+        Pause();
+        EXPECT_EQ(attentes, c.attentes) << c.traitement;
+    }
 }
 
 TEST_F(Computer, HintTexts) {

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStringEncoder>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -385,8 +386,11 @@ TEST_F(Language, ChoiceIsRememberedForTheNextStart) {
     EXPECT_EQ(lireOctets(settingsPath()), QByteArray("[Config]\r\nLangue=2.nlg\r\n"));
     EXPECT_EQ(caption(), u8("Pionnade [Zug 1 : Spieler 1]"));
     EXPECT_EQ(GagnantWindow->TexteGagnant, u8("Spieler %d hat in %d Zügen gewonnen!"));
-    EXPECT_TRUE(AboutBoxWindow->findChild<QPlainTextEdit*>()->toPlainText().startsWith(
-        u8("Pionnade entstand")));
+    // The history, as its page shows it.
+    AboutBoxWindow->PageControl1->setCurrentWidget(AboutBoxWindow->TabSheet2);
+    AboutBoxWindow->show();
+    EXPECT_TRUE(AboutBoxWindow->L_Historique->toPlainText().startsWith(u8("Pionnade entstand")));
+    AboutBoxWindow->hide();
 
     restart();
     EXPECT_EQ(checkedItem(), 2);
