@@ -104,15 +104,16 @@ QString CheminHistorique(const QString& langue) {
     return (point > dossier ? langue.left(point) : langue) + QStringLiteral(".nhs");
 }
 
-// The bytes of the history file. Missing or unreadable, it is "not found"; too large, it
-// is named.
-QByteArray LireHistorique(const QString& chemin) {
-    platform::FileRead lu = platform::readFile(chemin, platform::kMaxTextFile);
-    if (lu.status == platform::FileRead::Status::TooLarge)
+// Reports a history file that cannot be read: missing, unreadable or not a regular file,
+// it is "not found"; too large, it is named.
+void SignalerHistorique(platform::FileRead::Status etat, const QString& chemin) {
+    if (etat == platform::FileRead::Status::TooLarge) {
+        platform::FileRead lu;
+        lu.status = etat;
         platform::throwReadError(lu, chemin);
-    if (!lu.ok())
+    }
+    if (etat != platform::FileRead::Status::Ok)
         throw platform::EInOutError(QStringLiteral("File not found"));
-    return std::move(lu.bytes);
 }
 
 } // namespace
@@ -261,13 +262,15 @@ void TAboutBoxWindow::ChargerLangue(const platform::IniFile& FichierLangue) {
     PageControl1->setTabText(PageControl1->indexOf(TabSheet3),
                              lire("TabCredits", QStringLiteral("Crédits")));
 
-    // The file is read now, so that a missing one is reported now; its text is decoded,
-    // built and laid out only when the memo is about to show it.
+    // The file is checked now, so that a missing one is reported now; it is read, and its
+    // text built and laid out, only when the memo is about to show it.
     historique_.clear();
     historiqueEnAttente_ = true;
     if (L_Historique->isVisible())
         MontrerHistorique();
-    historique_ = LireHistorique(CheminHistorique(FichierLangue.fileName()));
+    const QString chemin = CheminHistorique(FichierLangue.fileName());
+    SignalerHistorique(platform::probeFile(chemin, platform::kMaxTextFile), chemin);
+    historique_ = chemin;
     historiqueEnAttente_ = true;
     if (L_Historique->isVisible())
         MontrerHistorique();
@@ -278,9 +281,13 @@ void TAboutBoxWindow::MontrerHistorique() {
         return;
     historiqueEnAttente_ = false;
     L_Historique->clear();
-    const QByteArray octets = std::exchange(historique_, QByteArray());
-    if (!octets.isEmpty())
-        L_Historique->setPlainText(platform::textLines(octets).join(QLatin1Char('\n')));
+    const QString chemin = std::exchange(historique_, QString());
+    if (chemin.isEmpty())
+        return;
+    const platform::FileRead lu = platform::readFile(chemin, platform::kMaxTextFile);
+    SignalerHistorique(lu.status, chemin);
+    if (!lu.bytes.isEmpty())
+        L_Historique->setPlainText(platform::textLines(lu.bytes).join(QLatin1Char('\n')));
 }
 
 void TAboutBoxWindow::FormCreate() {

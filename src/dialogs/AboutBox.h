@@ -85,7 +85,7 @@ private:
     // "File not found" when it cannot be read.
     void MontrerHistorique();
 
-    QByteArray historique_; // read, not yet shown
+    QString historique_; // the history file, checked, not yet shown
     bool historiqueEnAttente_ = false;
     bool ongletsPlats_ = false;
 };

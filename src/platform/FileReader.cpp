@@ -31,33 +31,51 @@ struct Descriptor {
     }
 };
 
-} // namespace
-
-FileRead readFile(const QString& path, qint64 maxBytes) {
+// Opens the file without blocking and checks what was opened: Ok leaves `file` open on a
+// regular file of at most `maxBytes`, its size in `size`.
+FileRead::Status openChecked(const QString& path, qint64 maxBytes, Descriptor& file, qint64& size) {
     const QByteArray name = QFile::encodeName(path);
     // Opening without blocking: a pipe with no writer would otherwise wait for one. The
     // kind is then asked of what was opened, not of the name, which could change between.
-    Descriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    file.fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file.fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
-            return failed(FileRead::Status::Missing);
+            return FileRead::Status::Missing;
         if (errno == EISDIR)
-            return failed(FileRead::Status::Directory);
-        return failed(FileRead::Status::Failed);
+            return FileRead::Status::Directory;
+        return FileRead::Status::Failed;
     }
     struct stat info {};
     if (::fstat(file.fd, &info) != 0)
-        return failed(FileRead::Status::Failed);
+        return FileRead::Status::Failed;
     if (S_ISDIR(info.st_mode))
-        return failed(FileRead::Status::Directory);
+        return FileRead::Status::Directory;
     if (!S_ISREG(info.st_mode))
-        return failed(FileRead::Status::NotAFile);
+        return FileRead::Status::NotAFile;
     if (info.st_size > maxBytes)
-        return failed(FileRead::Status::TooLarge);
+        return FileRead::Status::TooLarge;
+    size = info.st_size;
+    return FileRead::Status::Ok;
+}
+
+} // namespace
+
+FileRead::Status probeFile(const QString& path, qint64 maxBytes) {
+    Descriptor file{-1};
+    qint64 size = 0;
+    return openChecked(path, maxBytes, file, size);
+}
+
+FileRead readFile(const QString& path, qint64 maxBytes) {
+    Descriptor file{-1};
+    qint64 size = 0;
+    if (const FileRead::Status status = openChecked(path, maxBytes, file, size);
+        status != FileRead::Status::Ok)
+        return failed(status);
 
     // The file may grow while it is read: one byte past the cap tells.
     FileRead read;
-    read.bytes.resize(qsizetype(info.st_size));
+    read.bytes.resize(qsizetype(size));
     qint64 done = 0;
     for (;;) {
         if (done == read.bytes.size()) {
