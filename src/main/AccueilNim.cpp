@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -72,15 +71,8 @@ TAccueil::TAccueil(QWidget* parent) : QWidget(parent) {
     setFixedSize(363, 244);
 
     CreerControles();
-    nouvellePartieDifferee_ = new QTimer(this);
-    nouvellePartieDifferee_->setSingleShot(true);
-    nouvellePartieDifferee_->setInterval(0);
-    connect(nouvellePartieDifferee_, &QTimer::timeout, this, [this] {
-        platform::guard([this] {
-            if (nouvellePartieDemandee_ && !ordinateurEnCours_ && !nouvellePartieEnCours_)
-                NouvellePartie();
-        });
-    });
+    Deroulement =
+        new DeroulementPartie([this] { platform::guard([this] { NouvellePartie(); }); }, this);
     qApp->installEventFilter(this);
 
     platform::guard([this] { FormCreate(); });
@@ -244,9 +236,7 @@ void TAccueil::FormShow() {
 }
 
 void TAccueil::FormClose() {
-    fermee_ = true;
-    nouvellePartieDemandee_ = false;
-    nouvellePartieDifferee_->stop();
+    Deroulement->fermer();
     if (Plateau) {
         // A computer move paused on this board notices it is gone and stops.
         Tplateau1* ancien = Plateau;

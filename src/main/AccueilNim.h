@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/ObjNim.h"
+#include "main/DeroulementPartie.h"
 #include "main/Historique.h"
 
 #include <QIcon>
@@ -16,7 +17,6 @@ class QAction;
 class QActionGroup;
 class QComboBox;
 class QMenu;
-class QTimer;
 class QToolBar;
 class QToolButton;
 
@@ -64,6 +64,8 @@ public:
     QString FormatTour = QStringLiteral("Tour %d : au joueur %d de jouer");
     // The moves of the running game; a new game clears it.
     THistorique Historique;
+    // The phase of the game flow, asked by every command before it runs.
+    DeroulementPartie* Deroulement = nullptr;
 
     void NouvellePartie();
     void JoueurSuivant();
@@ -116,12 +118,6 @@ private:
     bool CoupOrdinateur(TTypeJoueur type);
     // The rule remembered in the settings.
     bool LireReglageMisere() const;
-
-    bool ordinateurEnCours_ = false;
-    bool nouvellePartieEnCours_ = false;
-    bool nouvellePartieDemandee_ = false;
-    bool fermee_ = false;
-    QTimer* nouvellePartieDifferee_ = nullptr;
 };
 
 extern TAccueil* Accueil;
