@@ -2,6 +2,7 @@
 // with the four pawn pictures they share, the computer players and the hint.
 #pragma once
 
+#include "board/Strategie.h"
 #include "platform/Bitmap.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
@@ -10,9 +11,6 @@
 #include <array>
 #include <cstdint>
 #include <vector>
-
-// State of a pawn.
-enum TEtatAllum : std::uint8_t { eaLibre = 0, eaRetire = 1, eaSelectionne = 2 };
 
 // Kind of a player.
 enum TTypeJoueur : std::uint8_t { tjHumain = 0, tjPC = 1, tjPCBete = 2 };
@@ -90,7 +88,7 @@ struct TTextesPlateau {
 // The board of one game.
 class TPlateau : public platform::Panel {
 public:
-    static constexpr int Capacite = 10;
+    static constexpr int Capacite = NbLignesMax;
 
     TPlateau(QWidget* owner, int n, int forme);
     ~TPlateau() override;
@@ -166,17 +164,6 @@ struct TImagesCouleur {
 
 // Indexed by colour set, 1 and 2. They belong to the board that exists.
 extern std::array<TImagesCouleur, 3> ImagesCouleurs;
-
-// The nim-sum of counts 1 to n of a 1-based table of 10 rows.
-using TComptes = std::array<int, TPlateau::Capacite + 1>;
-int SommeNim(TComptes comptes, int n);
-
-// The move of the "PC" player on rows 1 to n of the counts: the fullest row (the first of
-// equals) and the count to take from it, 0 for a random count.
-void CoupNormal(const TComptes& comptes, int n, int& ligne, int& nombre);
-// The same when whoever takes the last pawn loses: the normal move, but a move that would
-// leave only rows of one pawn leaves an odd number of them.
-void CoupMisere(const TComptes& comptes, int n, int& ligne, int& nombre);
 
 // Holds the screen with the cursor hidden until half a second after its start, after
 // handling the events already waiting: the time they take comes out of the wait.
