@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -158,8 +159,16 @@ void TAccueil::CreerControles() {
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     M_ChangeCouleur = PopupMenu1->addAction(QStringLiteral("&Couleurs différentes par joueur"));
     M_ChangeCouleur->setObjectName(QStringLiteral("M_ChangeCouleur"));
-    // The item carries its own check mark: a click in the menu inverts it.
     M_ChangeCouleur->setCheckable(true);
+    // Qt checks a checkable item before it tells of the click; the mark goes back to what
+    // it was, so that the handler alone inverts it.
+    connect(M_ChangeCouleur, &QAction::triggered, this, [this](bool coche) {
+        {
+            const QSignalBlocker bloque(M_ChangeCouleur);
+            M_ChangeCouleur->setChecked(!coche);
+        }
+        platform::guard([this] { M_ChangeCouleurClick(); });
+    });
 
     Joueur11 = PopupMenu1->addMenu(ImageList1[5], QStringLiteral("Joueur &1"));
     Joueur11->setObjectName(QStringLiteral("Joueur11"));

@@ -102,7 +102,7 @@ protected:
 };
 
 TEST_F(Undo, UndoRestoresEveryStateAndRedoPlaysAgain) {
-    window->M_ChangeCouleurClick(); // each player's colour set
+    window->M_ChangeCouleur->trigger(); // each player's colour set
     const QString debut = etat();
     jouer(5, {2, 3});
     const QString apres1 = etat();
