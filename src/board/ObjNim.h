@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Kind of a player.
@@ -158,8 +159,8 @@ public:
 
 // The pictures of a free and of a selected pawn in one colour set.
 struct TImagesCouleur {
-    platform::Bitmap* Normale = nullptr;
-    platform::Bitmap* Choisie = nullptr;
+    std::optional<platform::Bitmap> Normale;
+    std::optional<platform::Bitmap> Choisie;
 };
 
 // Indexed by colour set, 1 and 2. They belong to the board that exists.

@@ -39,10 +39,10 @@ TPlateau::TPlateau(QWidget* owner, int n, int forme) : platform::Panel(owner) {
         setGeometry(0, 28, n * 100, n * 50 + 100);
         setBevelInner(platform::Bevel::Lowered);
         setBevelOuter(platform::Bevel::None);
-        ImagesCouleurs[1].Normale = new platform::Bitmap;
-        ImagesCouleurs[1].Choisie = new platform::Bitmap;
-        ImagesCouleurs[2].Normale = new platform::Bitmap;
-        ImagesCouleurs[2].Choisie = new platform::Bitmap;
+        for (int couleur : {1, 2}) {
+            ImagesCouleurs[couleur].Normale.emplace();
+            ImagesCouleurs[couleur].Choisie.emplace();
+        }
         Reinitialiser(forme);
     } catch (...) {
         DetruirePieces();
@@ -61,10 +61,9 @@ void TPlateau::DetruirePieces() {
         Lignes[i] = nullptr;
     }
     LigneSel = nullptr;
-    for (platform::Bitmap** picture : {&ImagesCouleurs[1].Normale, &ImagesCouleurs[1].Choisie,
-                                       &ImagesCouleurs[2].Normale, &ImagesCouleurs[2].Choisie}) {
-        delete *picture;
-        *picture = nullptr;
+    for (int couleur : {1, 2}) {
+        ImagesCouleurs[couleur].Normale.reset();
+        ImagesCouleurs[couleur].Choisie.reset();
     }
 }
 
@@ -104,10 +103,11 @@ int TPlateau::NbLignesRestantes() const {
 void TPlateau::ChargerImages(int forme) {
     const QString dossier = platform::Application::exeDir();
     if (forme >= 1 && forme <= 6) {
-        platform::Bitmap* images[4] = {ImagesCouleurs[2].Normale, ImagesCouleurs[2].Choisie,
-                                       ImagesCouleurs[1].Normale, ImagesCouleurs[1].Choisie};
+        std::optional<platform::Bitmap>* images[4] = {
+            &ImagesCouleurs[2].Normale, &ImagesCouleurs[2].Choisie, &ImagesCouleurs[1].Normale,
+            &ImagesCouleurs[1].Choisie};
         for (int k = 0; k < 4; ++k)
-            platform::loadWithDoubleSize(*images[k],
+            platform::loadWithDoubleSize(images[k]->value(),
                                          dossier + QLatin1String(Fichiers[forme - 1][k]));
     }
     for (int i = 1; i <= NbLignes; ++i)

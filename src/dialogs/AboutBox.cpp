@@ -118,6 +118,7 @@ QByteArray LireHistorique(const QString& chemin) {
 } // namespace
 
 TAboutBoxWindow::TAboutBoxWindow(QWidget* parent) : QDialog(parent) {
+    AboutBoxWindow = this;
     setObjectName(QStringLiteral("AboutBoxWindow"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -131,6 +132,11 @@ TAboutBoxWindow::TAboutBoxWindow(QWidget* parent) : QDialog(parent) {
     qApp->installEventFilter(this);
 
     platform::guard([this] { FormCreate(); });
+}
+
+TAboutBoxWindow::~TAboutBoxWindow() {
+    if (AboutBoxWindow == this)
+        AboutBoxWindow = nullptr;
 }
 
 void TAboutBoxWindow::CreerControles() {

@@ -22,6 +22,7 @@ class Picture;
 class TAboutBoxWindow : public QDialog {
 public:
     explicit TAboutBoxWindow(QWidget* parent = nullptr);
+    ~TAboutBoxWindow() override;
 
     // Controls, in the order of their declaration.
     platform::Panel* Panel3 = nullptr;
@@ -90,4 +91,5 @@ private:
     bool ongletsPlats_ = false;
 };
 
+// The about box that exists: set by its constructor, cleared by its destructor.
 extern TAboutBoxWindow* AboutBoxWindow;

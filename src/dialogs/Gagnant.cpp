@@ -52,6 +52,7 @@ platform::Panel* panneau(QWidget* parent, const char* name, const QRect& cadre) 
 } // namespace
 
 TGagnantWindow::TGagnantWindow(QWidget* parent) : QDialog(parent) {
+    GagnantWindow = this;
     setObjectName(QStringLiteral("GagnantWindow"));
     // A fixed border: a title bar with its close box, nothing to resize or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -66,6 +67,11 @@ TGagnantWindow::TGagnantWindow(QWidget* parent) : QDialog(parent) {
 
     CreerControles();
     platform::guard([this] { FormCreate(); });
+}
+
+TGagnantWindow::~TGagnantWindow() {
+    if (GagnantWindow == this)
+        GagnantWindow = nullptr;
 }
 
 void TGagnantWindow::CreerControles() {

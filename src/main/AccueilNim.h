@@ -120,6 +120,7 @@ private:
     bool LireReglageMisere() const;
 };
 
+// Each of the program's windows sets its global when built and clears it when destroyed.
 extern TAccueil* Accueil;
 extern Tplateau1* Plateau;
 

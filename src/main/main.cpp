@@ -17,9 +17,10 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
 
+    // Each window sets its global (Accueil, AboutBoxWindow, GagnantWindow) itself.
     TAccueil accueil;
-    AboutBoxWindow = new TAboutBoxWindow(&accueil);
-    GagnantWindow = new TGagnantWindow(&accueil);
+    new TAboutBoxWindow(&accueil);
+    new TGagnantWindow(&accueil);
     accueil.show();
     return QApplication::exec();
 }
