@@ -26,7 +26,6 @@ void Picture::setTransparent(bool on) {
 }
 
 void Picture::setCursorIndex(int index) {
-    cursorIndex_ = index;
     Cursors::apply(*this, index);
 }
 

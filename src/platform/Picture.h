@@ -20,8 +20,7 @@ public:
     bool transparent() const { return transparent_; }
     void setTransparent(bool on);
 
-    // The cursor of that index in the cursor table (0: the default cursor).
-    int cursorIndex() const { return cursorIndex_; }
+    // Shows the cursor of that index in the cursor table (0: the default cursor).
     void setCursorIndex(int index);
 
 protected:
@@ -36,7 +35,6 @@ private:
     Bitmap picture_;
     bool transparent_ = false;
     bool pressed_ = false;
-    int cursorIndex_ = 0;
 };
 
 } // namespace platform

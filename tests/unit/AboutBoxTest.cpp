@@ -9,6 +9,7 @@
 #include "platform/IniFile.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
+#include "platform/ScopedOverride.h"
 #include "platform/Shell.h"
 
 #include <QApplication>
@@ -35,11 +36,9 @@ protected:
     void SetUp() override {
         platform::Cursors::clear();
         platform::Cursors::load(2, dir.path() + QStringLiteral("res/point.cur"));
-        platform::setOpenUrlHook([this](const QString& url) { opened << url; });
     }
     void TearDown() override {
         box.reset();
-        platform::setOpenUrlHook({});
         platform::Cursors::clear();
     }
 
@@ -93,6 +92,8 @@ protected:
     ProgramDir dir;
     Recorder recorder;
     QStringList opened;
+    platform::ScopedOverride<platform::OpenUrlHook> ouvreur_{
+        &platform::setOpenUrlHook, [this](const QString& url) { opened << url; }};
     std::unique_ptr<TAboutBoxWindow> box;
 };
 

@@ -4,6 +4,7 @@
 #include "board/ObjNim.h"
 #include "platform/Exceptions.h"
 #include "platform/Random.h"
+#include "platform/ScopedOverride.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -16,21 +17,7 @@ namespace {
 
 class Computer : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // The clock stands still unless a test moves it.
-        platform::Application::setClockHook([this] { return horloge; });
-        platform::Application::setSleepHook([this](int ms) {
-            EXPECT_EQ(ms, 500);
-            ++pauses;
-            cursorHidden = QApplication::overrideCursor() &&
-                           QApplication::overrideCursor()->shape() == Qt::BlankCursor;
-        });
-    }
-    void TearDown() override {
-        platform::Application::setSleepHook({});
-        platform::Application::setClockHook({});
-        platform::Random::setClock({});
-    }
+    void TearDown() override { platform::Random::setClock({}); }
     // A board of counts.size() rows whose row i keeps counts[i-1] pawns from the left.
     std::unique_ptr<Tplateau1> position(const std::vector<int>& counts) {
         auto p = std::make_unique<Tplateau1>(&parent, int(counts.size()), 2);
@@ -66,6 +53,16 @@ protected:
     std::int64_t horloge = 1'000'000; // microseconds
     int pauses = 0;
     bool cursorHidden = false;
+    // The clock stands still unless a test moves it.
+    platform::ScopedOverride<platform::Application::ClockHook> horlogeFigee_{
+        &platform::Application::setClockHook, [this] { return horloge; }};
+    platform::ScopedOverride<platform::Application::SleepHook> sommeil_{
+        &platform::Application::setSleepHook, [this](int ms) {
+            EXPECT_EQ(ms, 500);
+            ++pauses;
+            cursorHidden = QApplication::overrideCursor() &&
+                           QApplication::overrideCursor()->shape() == Qt::BlankCursor;
+        }};
 };
 
 TEST_F(Computer, MisereBoardPlaysAndHintsTheMisereMove) {
@@ -209,7 +206,9 @@ TEST_F(Computer, PauseWaitsOnlyWhatRemainsOfItsHalfSecond) {
     };
     for (const Cas& c : cas) {
         std::vector<int> attentes;
-        platform::Application::setSleepHook([&](int ms) { attentes.push_back(ms); });
+        const platform::ScopedOverride attente(
+            &platform::Application::setSleepHook,
+            platform::Application::SleepHook([&](int ms) { attentes.push_back(ms); }));
         QMetaObject::invokeMethod(
             qApp, [this, &c] { horloge += c.traitement; }, Qt::QueuedConnection);
         Pause();
