@@ -11,10 +11,10 @@ class QLabel;
 class QPlainTextEdit;
 class QTabWidget;
 class QPushButton;
-class TLinkLabel;
 
 namespace platform {
 class IniFile;
+class LinkLabel;
 class Panel;
 class Picture;
 } // namespace platform
@@ -36,9 +36,9 @@ public:
     platform::Panel* Panel2 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* L_InfMail = nullptr;
-    TLinkLabel* L_Mail = nullptr;
+    platform::LinkLabel* L_Mail = nullptr;
     QLabel* L_InfWeb = nullptr;
-    TLinkLabel* L_Site = nullptr;
+    platform::LinkLabel* L_Site = nullptr;
     QLabel* L_InfICQ = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* L_Dev = nullptr;
@@ -49,7 +49,7 @@ public:
     platform::Panel* Panel6 = nullptr;
     platform::Picture* Image3 = nullptr;
     QLabel* L_Credits = nullptr;
-    TLinkLabel* L_Sources = nullptr;
+    platform::LinkLabel* L_Sources = nullptr;
     platform::Panel* Panel1 = nullptr;
     QPushButton* B_OK = nullptr;
 

@@ -2,15 +2,16 @@
 #include "main/AccueilNim.h"
 
 #include "dialogs/AboutBox.h"
-#include "main/ListeOutils.h"
 #include "main/StyleBarre.h"
 #include "platform/Application.h"
 #include "platform/Cursors.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/DoubleSize.h"
+#include "platform/FormFont.h"
 #include "platform/KeyPreview.h"
 #include "platform/Panel.h"
+#include "platform/ToolList.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -66,7 +67,7 @@ TAccueil::TAccueil(QWidget* parent) : QWidget(parent) {
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Pionnade"));
     setWindowIcon(QIcon(QStringLiteral(":/ui/icon.png")));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(QFont(platform::formFontFamily(), 8));
     setContextMenuPolicy(Qt::NoContextMenu);
     platform::Panel::fillWithButtonFace(*this);
     setFixedSize(363, 244);
@@ -133,7 +134,7 @@ void TAccueil::CreerControles() {
     B_About = CreerBouton("B_About", 2, QStringLiteral("Informations (F1)"));
     B_Options = CreerBouton("B_Options", 4, QStringLiteral("Options"));
 
-    BoxNbLignes = new ListeOutils(ToolBar1);
+    BoxNbLignes = new platform::ToolList(ToolBar1);
     BoxNbLignes->setObjectName(QStringLiteral("BoxNbLignes"));
     BoxNbLignes->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
                            QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
@@ -141,7 +142,7 @@ void TAccueil::CreerControles() {
     BoxNbLignes->setToolTip(QStringLiteral("Nombre de lignes"));
     BoxNbLignes->setFixedWidth(34);
 
-    BoxFormes = new ListeOutils(ToolBar1);
+    BoxFormes = new platform::ToolList(ToolBar1);
     BoxFormes->setObjectName(QStringLiteral("BoxFormes"));
     BoxFormes->addItems({QStringLiteral("Cônes"), QStringLiteral("Boules"), QStringLiteral("Cubes"),
                          QStringLiteral("Tetra"), QStringLiteral("Autos"),

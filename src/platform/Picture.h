@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Bitmap.h"
+#include "platform/ClickDetector.h"
 
 #include <QWidget>
 
@@ -34,7 +35,7 @@ protected:
 private:
     Bitmap picture_;
     bool transparent_ = false;
-    bool pressed_ = false;
+    ClickDetector click_;
 };
 
 } // namespace platform
