@@ -1,4 +1,5 @@
 #include "board/Accessible.h"
+#include "board/Geometrie.h"
 #include "board/ObjNim.h"
 #include "platform/Application.h"
 #include "platform/DoubleSize.h"
@@ -33,10 +34,13 @@ TPlateau::TPlateau(QWidget* owner, int n, int forme) : platform::Panel(owner) {
         for (int i = 1; i <= n; ++i) {
             auto* ligne = new TLigne(this, c);
             Lignes[i] = ligne;
-            ligne->move(n * 50 - (c / 2) * 42 - 25, i * 50);
+            ligne->move(geometrie::LargeurPlateau(n) / 2 - (c / 2) * geometrie::PasPion -
+                            geometrie::DecalageLigne,
+                        i * geometrie::HauteurLigne);
             c += 2;
         }
-        setGeometry(0, 28, n * 100, n * 50 + 100);
+        setGeometry(0, geometrie::HautPlateau, geometrie::LargeurPlateau(n),
+                    geometrie::HauteurPlateau(n));
         setBevelInner(platform::Bevel::Lowered);
         setBevelOuter(platform::Bevel::None);
         for (int couleur : {1, 2}) {

@@ -234,7 +234,7 @@ QString TAboutBoxWindow::SuffixeVersion() {
 
 void TAboutBoxWindow::ChargerLangue(const platform::IniFile& FichierLangue) {
     const auto lire = [&](const char* cle, const QString& defaut) {
-        return FichierLangue.ReadString(QStringLiteral("AboutBox"), QLatin1String(cle), defaut);
+        return FichierLangue.readString(QStringLiteral("AboutBox"), QLatin1String(cle), defaut);
     };
     setWindowTitle(lire("Caption", QStringLiteral("Informations")));
     L_Titre->setText(lire("Titre", QStringLiteral("Pionnade")));

@@ -109,11 +109,11 @@ void TGagnantWindow::Annoncer(int NumJoueur, int NbCoups) {
 
 void TGagnantWindow::ChargerLangue(const platform::IniFile& FichierLangue) {
     const QString section = QStringLiteral("Gagnant");
-    setWindowTitle(FichierLangue.ReadString(section, QStringLiteral("Caption"),
+    setWindowTitle(FichierLangue.readString(section, QStringLiteral("Caption"),
                                             QStringLiteral("Partie Terminée")));
-    L_PartieTerminee->setText(FichierLangue.ReadString(section, QStringLiteral("Titre"),
+    L_PartieTerminee->setText(FichierLangue.readString(section, QStringLiteral("Titre"),
                                                        QStringLiteral("Partie terminée")));
-    TexteGagnant = FichierLangue.ReadString(section, QStringLiteral("Gagnant"),
+    TexteGagnant = FichierLangue.readString(section, QStringLiteral("Gagnant"),
                                             QStringLiteral("Le Joueur %d a gagné en %d coups !"));
 }
 

@@ -25,6 +25,9 @@
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 
 TAccueil* Accueil = nullptr;
 
@@ -55,8 +58,16 @@ private:
     QPixmap fondDouble_;
 };
 
+// The pictures of the image list, in its order.
 constexpr const char* ImagesOutils[8] = {"nouveau", "quitter", "about",   "jouer",
                                          "options", "joueur1", "joueur2", "langue"};
+
+// The place of a picture in the image list, from its name.
+int Image(std::string_view nom) {
+    const auto* trouve = std::find(std::begin(ImagesOutils), std::end(ImagesOutils), nom);
+    Q_ASSERT(trouve != std::end(ImagesOutils));
+    return int(trouve - std::begin(ImagesOutils));
+}
 } // namespace
 
 TAccueil::TAccueil(QWidget* parent) : QWidget(parent) {
@@ -88,10 +99,10 @@ TAccueil::~TAccueil() {
         Accueil = nullptr;
 }
 
-QToolButton* TAccueil::CreerBouton(const char* nom, int image, const QString& conseil) {
+QToolButton* TAccueil::CreerBouton(const char* nom, const char* image, const QString& conseil) {
     auto* bouton = new QToolButton(ToolBar1);
     bouton->setObjectName(QLatin1String(nom));
-    bouton->setIcon(ImageList1[image]);
+    bouton->setIcon(ImageList1[Image(image)]);
     bouton->setToolTip(conseil);
     bouton->setAutoRaise(true);
     return bouton;
@@ -128,11 +139,11 @@ void TAccueil::CreerControles() {
     ToolBar1->setContentsMargins(0, 0, 0, 0);
     ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
 
-    B_Nouveau = CreerBouton("B_Nouveau", 0, QStringLiteral("Nouvelle partie (F2)"));
-    B_Jouer = CreerBouton("B_Jouer", 3, QStringLiteral("Jouer (F5)"));
-    B_Quitter = CreerBouton("B_Quitter", 1, QStringLiteral("Quitter (ALT+F4)"));
-    B_About = CreerBouton("B_About", 2, QStringLiteral("Informations (F1)"));
-    B_Options = CreerBouton("B_Options", 4, QStringLiteral("Options"));
+    B_Nouveau = CreerBouton("B_Nouveau", "nouveau", QStringLiteral("Nouvelle partie (F2)"));
+    B_Jouer = CreerBouton("B_Jouer", "jouer", QStringLiteral("Jouer (F5)"));
+    B_Quitter = CreerBouton("B_Quitter", "quitter", QStringLiteral("Quitter (ALT+F4)"));
+    B_About = CreerBouton("B_About", "about", QStringLiteral("Informations (F1)"));
+    B_Options = CreerBouton("B_Options", "options", QStringLiteral("Options"));
 
     BoxNbLignes = new platform::ToolList(ToolBar1);
     BoxNbLignes->setObjectName(QStringLiteral("BoxNbLignes"));
@@ -171,7 +182,7 @@ void TAccueil::CreerControles() {
         platform::guard([this] { M_ChangeCouleurClick(); });
     });
 
-    Joueur11 = PopupMenu1->addMenu(ImageList1[5], QStringLiteral("Joueur &1"));
+    Joueur11 = PopupMenu1->addMenu(ImageList1[Image("joueur1")], QStringLiteral("Joueur &1"));
     Joueur11->setObjectName(QStringLiteral("Joueur11"));
     auto* groupe1 = new QActionGroup(this);
     B_1_humain = CreerTypeJoueur(Joueur11, groupe1, "B_1_humain", QStringLiteral("Humain"),
@@ -182,7 +193,7 @@ void TAccueil::CreerControles() {
                                   &TAccueil::B_1_pc_beteClick);
     B_1_humain->setChecked(true);
 
-    Joueur21 = PopupMenu1->addMenu(ImageList1[6], QStringLiteral("Joueur &2"));
+    Joueur21 = PopupMenu1->addMenu(ImageList1[Image("joueur2")], QStringLiteral("Joueur &2"));
     Joueur21->setObjectName(QStringLiteral("Joueur21"));
     auto* groupe2 = new QActionGroup(this);
     B_2_humain = CreerTypeJoueur(Joueur21, groupe2, "B_2_humain", QStringLiteral("Humain"),
@@ -193,7 +204,7 @@ void TAccueil::CreerControles() {
                                   &TAccueil::B_2_pc_beteClick);
     B_2_humain->setChecked(true);
 
-    Langue1 = PopupMenu1->addMenu(ImageList1[7], QStringLiteral("Langue"));
+    Langue1 = PopupMenu1->addMenu(ImageList1[Image("langue")], QStringLiteral("Langue"));
     Langue1->setObjectName(QStringLiteral("Langue1"));
 
     M_Misere = PopupMenu1->addAction(QStringLiteral("Qui prend le dernier pion perd"));

@@ -107,7 +107,7 @@ protected:
 
 private:
     void CreerControles();
-    QToolButton* CreerBouton(const char* nom, int image, const QString& conseil);
+    QToolButton* CreerBouton(const char* nom, const char* image, const QString& conseil);
     QAction* CreerTypeJoueur(QMenu* menu, QActionGroup* groupe, const char* nom,
                              const QString& texte, void (TAccueil::*clic)());
     void AfficherTitre();

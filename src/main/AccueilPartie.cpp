@@ -6,6 +6,7 @@
 // closed) stops at its next pumping point without touching the board again. Everything
 // else (Esc, clicks on pawns, the board's keys, F1, Shift+F1) acts as at any other time.
 #include "board/Accessible.h"
+#include "board/Geometrie.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
 #include "platform/Application.h"
@@ -55,7 +56,7 @@ void TAccueil::NouvellePartie() {
             if (Deroulement->phase() == Phase::Fermee)
                 return;
         }
-        setFixedSize(100 * n, 50 * n + 128);
+        setFixedSize(geometrie::LargeurFenetre(n), geometrie::HauteurFenetre(n));
         CoolBar1->resize(width(), CoolBar1->height());
         platform::centreOnDesktop(*this);
         Historique.Vider();
