@@ -99,7 +99,7 @@ public:
     TLigne* LigneSel = nullptr;
     int NbClics = 0;
 
-    int Couleur() const { return FCouleur; }
+    int Couleur() const { return couleur_; }
     void SelectionDansLigne(TLigne* ligne);
     bool ValiderSelection(int couleur);
     int NbLignesRestantes() const;
@@ -116,7 +116,7 @@ public:
     void Conseil(QString& texte) const;
     // Makes a computer move in progress on this board stop at its next pumping point,
     // selecting nothing more and answering False.
-    void Abandonner() { FAbandon = true; }
+    void Abandonner() { abandon_ = true; }
 
     // Undo and redo: the pawns (by number) of a row put back or taken again, with the
     // colour set the board shows then. Either drops the pending selection.
@@ -127,7 +127,7 @@ public:
     // The keyboard: the arrow keys move a focus over the pawns left, Space selects or
     // unselects the focused pawn. The focus is drawn once the keyboard has moved it.
     TAllum* PionFocus() const;
-    bool FocusVisible() const { return FFocusVisible && hasFocus(); }
+    bool FocusVisible() const { return focusVisible_ && hasFocus(); }
     // What assistive technology reads as the board's description: whose turn it is.
     QString TexteTour;
 
@@ -144,11 +144,11 @@ private:
     void DeplacerFocus(int dLigne, int dPion);
     void FocusChange();
 
-    int FCouleur = 2;
-    bool FAbandon = false;
-    int FFocusLigne = 1;
-    int FFocusPion = 1;
-    bool FFocusVisible = false;
+    int couleur_ = 2;
+    bool abandon_ = false;
+    int focusLigne_ = 1;
+    int focusPion_ = 1;
+    bool focusVisible_ = false;
 };
 
 // The board class the main window builds; it adds nothing.

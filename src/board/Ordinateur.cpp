@@ -61,9 +61,9 @@ void TPlateau::Conseil(QString& texte) const {
 bool TPlateau::JouerOrdinateur(TTypeJoueur type) {
     if (type != tjPC && type != tjPCBete)
         return false;
-    FAbandon = false;
+    abandon_ = false;
     const QPointer<TPlateau> self(this);
-    const auto interrompu = [&self] { return !self || self->FAbandon; };
+    const auto interrompu = [&self] { return !self || self->abandon_; };
 
     Pause();
     if (interrompu() || NbLignesRestantes() == 0)
