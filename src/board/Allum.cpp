@@ -83,7 +83,8 @@ void TAllum::Afficher() {
     }
     setVisible(true);
     const TImagesCouleur& images = ImagesCouleurs[Ligne().Couleur()];
-    const platform::Bitmap* picture = Etat == eaLibre ? images.Normale : images.Choisie;
+    const std::optional<platform::Bitmap>& picture =
+        Etat == eaLibre ? images.Normale : images.Choisie;
     // Each pawn keeps its own copy: a later reload of the shared pictures does not
     // change it until it is shown again.
     setPicture(picture ? *picture : platform::Bitmap());

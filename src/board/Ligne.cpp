@@ -1,4 +1,5 @@
 #include "board/Accessible.h"
+#include "board/Geometrie.h"
 #include "board/ObjNim.h"
 #include "platform/Exceptions.h"
 
@@ -9,9 +10,9 @@ TLigne::TLigne(TPlateau* owner, int n) : platform::Panel(owner) {
     for (int i = 1; i <= n; ++i) {
         auto* allum = new TAllum(this);
         Allums[i] = allum;
-        allum->move((i - 1) * 42 + 10, 5);
+        allum->move((i - 1) * geometrie::PasPion + geometrie::MargePion, geometrie::HautPion);
     }
-    resize(n * 42 + 10, height());
+    resize(geometrie::LargeurLigne(n), height());
     setBevelOuter(platform::Bevel::Lowered);
     setBevelInner(platform::Bevel::Raised);
 }

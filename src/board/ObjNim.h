@@ -2,6 +2,7 @@
 // with the four pawn pictures they share, the computer players and the hint.
 #pragma once
 
+#include "board/Strategie.h"
 #include "platform/Bitmap.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
@@ -9,10 +10,8 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
-
-// State of a pawn.
-enum TEtatAllum : std::uint8_t { eaLibre = 0, eaRetire = 1, eaSelectionne = 2 };
 
 // Kind of a player.
 enum TTypeJoueur : std::uint8_t { tjHumain = 0, tjPC = 1, tjPCBete = 2 };
@@ -90,7 +89,7 @@ struct TTextesPlateau {
 // The board of one game.
 class TPlateau : public platform::Panel {
 public:
-    static constexpr int Capacite = 10;
+    static constexpr int Capacite = NbLignesMax;
 
     TPlateau(QWidget* owner, int n, int forme);
     ~TPlateau() override;
@@ -100,7 +99,7 @@ public:
     TLigne* LigneSel = nullptr;
     int NbClics = 0;
 
-    int Couleur() const { return FCouleur; }
+    int Couleur() const { return couleur_; }
     void SelectionDansLigne(TLigne* ligne);
     bool ValiderSelection(int couleur);
     int NbLignesRestantes() const;
@@ -117,7 +116,7 @@ public:
     void Conseil(QString& texte) const;
     // Makes a computer move in progress on this board stop at its next pumping point,
     // selecting nothing more and answering False.
-    void Abandonner() { FAbandon = true; }
+    void Abandonner() { abandon_ = true; }
 
     // Undo and redo: the pawns (by number) of a row put back or taken again, with the
     // colour set the board shows then. Either drops the pending selection.
@@ -128,7 +127,7 @@ public:
     // The keyboard: the arrow keys move a focus over the pawns left, Space selects or
     // unselects the focused pawn. The focus is drawn once the keyboard has moved it.
     TAllum* PionFocus() const;
-    bool FocusVisible() const { return FFocusVisible && hasFocus(); }
+    bool FocusVisible() const { return focusVisible_ && hasFocus(); }
     // What assistive technology reads as the board's description: whose turn it is.
     QString TexteTour;
 
@@ -145,11 +144,11 @@ private:
     void DeplacerFocus(int dLigne, int dPion);
     void FocusChange();
 
-    int FCouleur = 2;
-    bool FAbandon = false;
-    int FFocusLigne = 1;
-    int FFocusPion = 1;
-    bool FFocusVisible = false;
+    int couleur_ = 2;
+    bool abandon_ = false;
+    int focusLigne_ = 1;
+    int focusPion_ = 1;
+    bool focusVisible_ = false;
 };
 
 // The board class the main window builds; it adds nothing.
@@ -160,23 +159,12 @@ public:
 
 // The pictures of a free and of a selected pawn in one colour set.
 struct TImagesCouleur {
-    platform::Bitmap* Normale = nullptr;
-    platform::Bitmap* Choisie = nullptr;
+    std::optional<platform::Bitmap> Normale;
+    std::optional<platform::Bitmap> Choisie;
 };
 
 // Indexed by colour set, 1 and 2. They belong to the board that exists.
 extern std::array<TImagesCouleur, 3> ImagesCouleurs;
-
-// The nim-sum of counts 1 to n of a 1-based table of 10 rows.
-using TComptes = std::array<int, TPlateau::Capacite + 1>;
-int SommeNim(TComptes comptes, int n);
-
-// The move of the "PC" player on rows 1 to n of the counts: the fullest row (the first of
-// equals) and the count to take from it, 0 for a random count.
-void CoupNormal(const TComptes& comptes, int n, int& ligne, int& nombre);
-// The same when whoever takes the last pawn loses: the normal move, but a move that would
-// leave only rows of one pawn leaves an odd number of them.
-void CoupMisere(const TComptes& comptes, int n, int& ligne, int& nombre);
 
 // Holds the screen with the cursor hidden until half a second after its start, after
 // handling the events already waiting: the time they take comes out of the wait.

@@ -7,20 +7,6 @@
 #include <QPointer>
 #include <cstdint>
 
-int SommeNim(TComptes comptes, int n) {
-    int somme = 0;
-    for (int bit = 0; bit < 2 * n; ++bit) {
-        int uns = 0;
-        for (int i = 1; i <= n; ++i) {
-            uns += comptes[i] % 2;
-            comptes[i] /= 2;
-        }
-        if (uns % 2 == 1)
-            somme += 1 << bit;
-    }
-    return somme;
-}
-
 void Pause() {
     using platform::Application;
     // The half second counts from here: handling the waiting events takes from the wait.
@@ -38,15 +24,11 @@ void TLigne::Prendre(int count) {
         platform::Random::randomize();
         count = platform::Random::draw(NbRestants()) + 1;
     }
-    // Taken pawns are skipped by pushing the limit on; the row's end bounds the walk
-    // should the count exceed the pawns left.
-    int limite = count;
-    for (int i = 1; i <= limite && i <= NbAllum; ++i) {
-        if (Allums[i]->Etat == eaRetire)
-            ++limite;
-        else
-            Allums[i]->Selectionner();
-    }
+    std::vector<TEtatAllum> etats;
+    for (int i = 1; i <= NbAllum; ++i)
+        etats.push_back(Allums[i]->Etat);
+    for (int i : PionsAPrendre(etats, count))
+        Allums[i]->Selectionner();
 }
 
 void TLigne::PrendreHasard() {
@@ -54,55 +36,13 @@ void TLigne::PrendreHasard() {
     Prendre(platform::Random::draw(NbRestants()) + 1);
 }
 
-void CoupNormal(const TComptes& comptes, int n, int& ligne, int& nombre) {
-    ligne = 1;
-    int max = 0;
-    int restantes = 0;
-    for (int i = 1; i <= n; ++i) {
-        if (comptes[i] > 0)
-            ++restantes;
-        if (comptes[i] > max) {
-            max = comptes[i];
-            ligne = i;
-        }
-    }
-    if (restantes == 1) {
-        nombre = comptes[ligne];
-        return;
-    }
-    const int s = SommeNim(comptes, n);
-    nombre = s > max ? s - max : s;
-}
-
-void CoupMisere(const TComptes& comptes, int n, int& ligne, int& nombre) {
-    CoupNormal(comptes, n, ligne, nombre);
-    // A random count is drawn only while another row holds two pawns or more.
-    if (nombre <= 0)
-        return;
-    int uns = 0;
-    for (int i = 1; i <= n; ++i) {
-        const int reste = i == ligne ? comptes[i] - nombre : comptes[i];
-        if (reste > 1)
-            return;
-        uns += reste;
-    }
-    if (uns % 2 == 1)
-        return;
-    // Taking one pawn more or one less changes the parity; a lone pawn must be taken.
-    if (comptes[ligne] - nombre == 1)
-        ++nombre;
-    else if (nombre > 1)
-        --nombre;
-}
-
 void TPlateau::CalculerCoup(int& ligne, int& nombre) const {
     TComptes comptes{};
     for (int i = 1; i <= NbLignes; ++i)
         comptes[i] = Lignes[i]->NbRestants();
-    if (Misere)
-        CoupMisere(comptes, NbLignes, ligne, nombre);
-    else
-        CoupNormal(comptes, NbLignes, ligne, nombre);
+    const TCoupChoisi coup = ChoisirCoup(comptes, NbLignes, Misere);
+    ligne = coup.Ligne;
+    nombre = coup.Nombre;
 }
 
 void TPlateau::Conseil(QString& texte) const {
@@ -121,9 +61,9 @@ void TPlateau::Conseil(QString& texte) const {
 bool TPlateau::JouerOrdinateur(TTypeJoueur type) {
     if (type != tjPC && type != tjPCBete)
         return false;
-    FAbandon = false;
+    abandon_ = false;
     const QPointer<TPlateau> self(this);
-    const auto interrompu = [&self] { return !self || self->FAbandon; };
+    const auto interrompu = [&self] { return !self || self->abandon_; };
 
     Pause();
     if (interrompu() || NbLignesRestantes() == 0)

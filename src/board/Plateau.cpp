@@ -1,4 +1,5 @@
 #include "board/Accessible.h"
+#include "board/Geometrie.h"
 #include "board/ObjNim.h"
 #include "platform/Application.h"
 #include "platform/DoubleSize.h"
@@ -26,23 +27,26 @@ constexpr const char* Fichiers[6][4] = {
 TPlateau::TPlateau(QWidget* owner, int n, int forme) : platform::Panel(owner) {
     InstallerAccessibilite();
     setFocusPolicy(Qt::TabFocus);
-    FCouleur = 2;
+    couleur_ = 2;
     NbLignes = n;
     try {
         int c = 1;
         for (int i = 1; i <= n; ++i) {
             auto* ligne = new TLigne(this, c);
             Lignes[i] = ligne;
-            ligne->move(n * 50 - (c / 2) * 42 - 25, i * 50);
+            ligne->move(geometrie::LargeurPlateau(n) / 2 - (c / 2) * geometrie::PasPion -
+                            geometrie::DecalageLigne,
+                        i * geometrie::HauteurLigne);
             c += 2;
         }
-        setGeometry(0, 28, n * 100, n * 50 + 100);
+        setGeometry(0, geometrie::HautPlateau, geometrie::LargeurPlateau(n),
+                    geometrie::HauteurPlateau(n));
         setBevelInner(platform::Bevel::Lowered);
         setBevelOuter(platform::Bevel::None);
-        ImagesCouleurs[1].Normale = new platform::Bitmap;
-        ImagesCouleurs[1].Choisie = new platform::Bitmap;
-        ImagesCouleurs[2].Normale = new platform::Bitmap;
-        ImagesCouleurs[2].Choisie = new platform::Bitmap;
+        for (int couleur : {1, 2}) {
+            ImagesCouleurs[couleur].Normale.emplace();
+            ImagesCouleurs[couleur].Choisie.emplace();
+        }
         Reinitialiser(forme);
     } catch (...) {
         DetruirePieces();
@@ -61,10 +65,9 @@ void TPlateau::DetruirePieces() {
         Lignes[i] = nullptr;
     }
     LigneSel = nullptr;
-    for (platform::Bitmap** picture : {&ImagesCouleurs[1].Normale, &ImagesCouleurs[1].Choisie,
-                                       &ImagesCouleurs[2].Normale, &ImagesCouleurs[2].Choisie}) {
-        delete *picture;
-        *picture = nullptr;
+    for (int couleur : {1, 2}) {
+        ImagesCouleurs[couleur].Normale.reset();
+        ImagesCouleurs[couleur].Choisie.reset();
     }
 }
 
@@ -87,7 +90,7 @@ bool TPlateau::ValiderSelection(int couleur) {
         return false;
     const bool retire = LigneSel->RetirerSelection();
     if (retire) {
-        FCouleur = couleur;
+        couleur_ = couleur;
         AjusterFocus();
     }
     return retire;
@@ -104,10 +107,11 @@ int TPlateau::NbLignesRestantes() const {
 void TPlateau::ChargerImages(int forme) {
     const QString dossier = platform::Application::exeDir();
     if (forme >= 1 && forme <= 6) {
-        platform::Bitmap* images[4] = {ImagesCouleurs[2].Normale, ImagesCouleurs[2].Choisie,
-                                       ImagesCouleurs[1].Normale, ImagesCouleurs[1].Choisie};
+        std::optional<platform::Bitmap>* images[4] = {
+            &ImagesCouleurs[2].Normale, &ImagesCouleurs[2].Choisie, &ImagesCouleurs[1].Normale,
+            &ImagesCouleurs[1].Choisie};
         for (int k = 0; k < 4; ++k)
-            platform::loadWithDoubleSize(*images[k],
+            platform::loadWithDoubleSize(images[k]->value(),
                                          dossier + QLatin1String(Fichiers[forme - 1][k]));
     }
     for (int i = 1; i <= NbLignes; ++i)
@@ -130,7 +134,7 @@ void TPlateau::AnnulerSelection() {
 
 void TPlateau::RemettreCoup(int ligne, const std::vector<int>& pions, int couleur) {
     AnnulerSelection();
-    FCouleur = couleur;
+    couleur_ = couleur;
     if (ligne < 1 || ligne > NbLignes)
         return;
     for (int i : pions)
@@ -141,7 +145,7 @@ void TPlateau::RemettreCoup(int ligne, const std::vector<int>& pions, int couleu
 
 void TPlateau::RejouerCoup(int ligne, const std::vector<int>& pions, int couleur) {
     AnnulerSelection();
-    FCouleur = couleur;
+    couleur_ = couleur;
     if (ligne < 1 || ligne > NbLignes)
         return;
     for (int i : pions)
@@ -154,12 +158,12 @@ void TPlateau::RejouerCoup(int ligne, const std::vector<int>& pions, int couleur
 }
 
 TAllum* TPlateau::PionFocus() const {
-    if (FFocusLigne < 1 || FFocusLigne > NbLignes)
+    if (focusLigne_ < 1 || focusLigne_ > NbLignes)
         return nullptr;
-    const TLigne* ligne = Lignes[FFocusLigne];
-    if (FFocusPion < 1 || FFocusPion > ligne->NbAllum)
+    const TLigne* ligne = Lignes[focusLigne_];
+    if (focusPion_ < 1 || focusPion_ > ligne->NbAllum)
         return nullptr;
-    TAllum* pion = ligne->Allums[FFocusPion];
+    TAllum* pion = ligne->Allums[focusPion_];
     return pion->Etat == eaRetire ? nullptr : pion;
 }
 
@@ -186,17 +190,17 @@ void TPlateau::AjusterFocus() {
     if (PionFocus())
         return;
     // The nearest pawn left: in the same row first, then in the nearest row.
-    const int x = FFocusLigne >= 1 && FFocusLigne <= NbLignes && FFocusPion >= 1 &&
-                          FFocusPion <= Lignes[FFocusLigne]->NbAllum
-                      ? Milieu(*this, FFocusLigne, FFocusPion)
+    const int x = focusLigne_ >= 1 && focusLigne_ <= NbLignes && focusPion_ >= 1 &&
+                          focusPion_ <= Lignes[focusLigne_]->NbAllum
+                      ? Milieu(*this, focusLigne_, focusPion_)
                       : 0;
-    const int depart = std::clamp(FFocusLigne, 1, std::max(NbLignes, 1));
+    const int depart = std::clamp(focusLigne_, 1, std::max(NbLignes, 1));
     for (int ecart = 0; ecart <= NbLignes; ++ecart)
         for (int ligne : {depart - ecart, depart + ecart}) {
             if (ligne < 1 || ligne > NbLignes || Lignes[ligne]->NbRestants() == 0)
                 continue;
-            FFocusLigne = ligne;
-            FFocusPion = PlusProche(*this, ligne, x);
+            focusLigne_ = ligne;
+            focusPion_ = PlusProche(*this, ligne, x);
             FocusChange();
             return;
         }
@@ -209,18 +213,18 @@ void TPlateau::DeplacerFocus(int dLigne, int dPion) {
         return;
     }
     if (dPion != 0) {
-        for (int i = FFocusPion + dPion; i >= 1 && i <= Lignes[FFocusLigne]->NbAllum; i += dPion)
-            if (Lignes[FFocusLigne]->Allums[i]->Etat != eaRetire) {
-                FFocusPion = i;
+        for (int i = focusPion_ + dPion; i >= 1 && i <= Lignes[focusLigne_]->NbAllum; i += dPion)
+            if (Lignes[focusLigne_]->Allums[i]->Etat != eaRetire) {
+                focusPion_ = i;
                 break;
             }
     } else {
-        const int x = Milieu(*this, FFocusLigne, FFocusPion);
-        for (int ligne = FFocusLigne + dLigne; ligne >= 1 && ligne <= NbLignes; ligne += dLigne) {
+        const int x = Milieu(*this, focusLigne_, focusPion_);
+        for (int ligne = focusLigne_ + dLigne; ligne >= 1 && ligne <= NbLignes; ligne += dLigne) {
             if (Lignes[ligne]->NbRestants() == 0)
                 continue;
-            FFocusLigne = ligne;
-            FFocusPion = PlusProche(*this, ligne, x);
+            focusLigne_ = ligne;
+            focusPion_ = PlusProche(*this, ligne, x);
             break;
         }
     }
@@ -246,8 +250,8 @@ void TPlateau::keyPressEvent(QKeyEvent* event) {
     for (int k = 0; k < 4; ++k)
         if (event->key() == fleches[k]) {
             platform::guard([&] {
-                const bool montrer = !FFocusVisible;
-                FFocusVisible = true;
+                const bool montrer = !focusVisible_;
+                focusVisible_ = true;
                 DeplacerFocus(dLigne[k], dPion[k]);
                 if (montrer)
                     FocusChange();
@@ -256,7 +260,7 @@ void TPlateau::keyPressEvent(QKeyEvent* event) {
         }
     if (event->key() == Qt::Key_Space) {
         platform::guard([this] {
-            FFocusVisible = true;
+            focusVisible_ = true;
             AjusterFocus();
             if (TAllum* pion = PionFocus())
                 pion->Basculer();
@@ -271,7 +275,7 @@ void TPlateau::keyPressEvent(QKeyEvent* event) {
 void TPlateau::focusInEvent(QFocusEvent* event) {
     platform::Panel::focusInEvent(event);
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-        FFocusVisible = true;
+        focusVisible_ = true;
     platform::guard([this] {
         AjusterFocus();
         FocusChange();

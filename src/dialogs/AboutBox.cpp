@@ -1,15 +1,17 @@
 #include "dialogs/AboutBox.h"
 
-#include "dialogs/LinkLabel.h"
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
+#include "platform/Controls.h"
 #include "platform/Cursors.h"
 #include "platform/Desktop.h"
 #include "platform/DoubleSize.h"
 #include "platform/Exceptions.h"
 #include "platform/FileReader.h"
+#include "platform/FormFont.h"
 #include "platform/IniFile.h"
 #include "platform/KeyPreview.h"
+#include "platform/LinkLabel.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
 #include "platform/PlainText.h"
@@ -41,37 +43,17 @@ const QString TexteCredits =
                    "d'un laboratoire de recherche ; elle est disponible à l'adresse ci-dessous.");
 const QString TexteDev = QStringLiteral("Ce programme a été écrit en C++ avec la bibliothèque Qt.");
 
-QFont Police(const QString& famille, int pixels, bool gras = false) {
-    QFont police(famille);
-    police.setPixelSize(pixels);
-    police.setBold(gras);
-    return police;
-}
-
-platform::Panel* CreerPanel(QWidget* parent, const char* nom, platform::Bevel interieur) {
-    auto* panel = new platform::Panel(parent);
-    panel->setObjectName(QLatin1String(nom));
-    panel->setBevelOuter(platform::Bevel::Lowered);
-    panel->setBevelInner(interieur);
-    return panel;
-}
-
 // A label that takes the size of its text.
 template <class Label>
 Label* CreerLabel(QWidget* parent, const char* nom, int x, int y, const QString& texte) {
-    auto* label = new Label(parent);
-    label->setObjectName(QLatin1String(nom));
-    platform::makePlain(*label);
-    label->setText(texte);
+    auto* label = platform::createLabel<Label>(parent, nom, texte);
     label->move(x, y);
     label->adjustSize();
     return label;
 }
 
 platform::Picture* CreerImage(QWidget* parent, const char* nom, int x, int y) {
-    auto* image = new platform::Picture(parent);
-    image->setObjectName(QLatin1String(nom));
-    image->setTransparent(true);
+    platform::Picture* image = platform::createPicture(parent, nom);
     image->move(x, y);
     return image;
 }
@@ -88,7 +70,7 @@ platform::Panel* CreerPage(QTabWidget* onglets, QWidget*& page, const char* nomP
                            const char* nomPanel, const char* icone, const QString& texte) {
     page = new QWidget;
     page->setObjectName(QLatin1String(nomPage));
-    platform::Panel* panel = CreerPanel(page, nomPanel, platform::Bevel::Raised);
+    platform::Panel* panel = platform::createPanel(page, nomPanel, platform::Bevel::Raised);
     // The panel stands a little inside the tab control's edges, below the tabs.
     auto* remplir = new QVBoxLayout(page);
     remplir->setContentsMargins(4, 0, 4, 4);
@@ -119,11 +101,12 @@ void SignalerHistorique(platform::FileRead::Status etat, const QString& chemin) 
 } // namespace
 
 TAboutBoxWindow::TAboutBoxWindow(QWidget* parent) : QDialog(parent) {
+    AboutBoxWindow = this;
     setObjectName(QStringLiteral("AboutBoxWindow"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Informations"));
-    setFont(Police(QStringLiteral("MS Sans Serif"), 11));
+    setFont(platform::formFont(11));
     platform::Panel::fillWithButtonFace(*this);
     setFixedSize(427, 261);
 
@@ -134,10 +117,15 @@ TAboutBoxWindow::TAboutBoxWindow(QWidget* parent) : QDialog(parent) {
     platform::guard([this] { FormCreate(); });
 }
 
+TAboutBoxWindow::~TAboutBoxWindow() {
+    if (AboutBoxWindow == this)
+        AboutBoxWindow = nullptr;
+}
+
 void TAboutBoxWindow::CreerControles() {
     using platform::Bevel;
 
-    Panel3 = CreerPanel(this, "Panel3", Bevel::None);
+    Panel3 = platform::createPanel(this, "Panel3", Bevel::None);
     Panel3->setGeometry(2, 2, 423, 47);
 
     L_Titre = new QLabel(QStringLiteral("Pionnade"), Panel3);
@@ -145,7 +133,7 @@ void TAboutBoxWindow::CreerControles() {
     platform::makePlain(*L_Titre);
     L_Titre->setGeometry(48, 0, 329, 33);
     L_Titre->setAlignment(Qt::AlignCenter);
-    L_Titre->setFont(Police(QStringLiteral("Arial"), 27, true));
+    L_Titre->setFont(platform::pixelFont(QStringLiteral("Arial"), 27, true));
 
     platform::Bitmap logo;
     logo.assign(QImage(QStringLiteral(":/ui/about_logo.png")));
@@ -164,9 +152,9 @@ void TAboutBoxWindow::CreerControles() {
     platform::makePlain(*L_Version);
     L_Version->setGeometry(48, 32, 329, 14);
     L_Version->setAlignment(Qt::AlignCenter);
-    L_Version->setFont(Police(QStringLiteral("Arial"), 9));
+    L_Version->setFont(platform::pixelFont(QStringLiteral("Arial"), 9));
 
-    Panel4 = CreerPanel(this, "Panel4", Bevel::None);
+    Panel4 = platform::createPanel(this, "Panel4", Bevel::None);
     Panel4->setGeometry(2, 52, 423, 173);
 
     PageControl1 = new QTabWidget(Panel4);
@@ -182,9 +170,9 @@ void TAboutBoxWindow::CreerControles() {
     Panel2->setMouseTracking(true);
     Label6 = CreerLabel<QLabel>(Panel2, "Label6", 16, 16, QStringLiteral("© 2026 Jean Exemple"));
     L_InfMail = CreerLabel<QLabel>(Panel2, "L_InfMail", 40, 40, QStringLiteral("Mail :"));
-    L_Mail = CreerLabel<TLinkLabel>(Panel2, "L_Mail", 96, 40, AdresseMail);
+    L_Mail = CreerLabel<platform::LinkLabel>(Panel2, "L_Mail", 96, 40, AdresseMail);
     L_InfWeb = CreerLabel<QLabel>(Panel2, "L_InfWeb", 40, 64, QStringLiteral("Web :"));
-    L_Site = CreerLabel<TLinkLabel>(Panel2, "L_Site", 96, 64, AdresseSite);
+    L_Site = CreerLabel<platform::LinkLabel>(Panel2, "L_Site", 96, 64, AdresseSite);
     L_InfICQ = CreerLabel<QLabel>(Panel2, "L_InfICQ", 40, 88, QStringLiteral("ICQ :"));
     Label5 = CreerLabel<QLabel>(Panel2, "Label5", 96, 88, QStringLiteral("123456789"));
     L_Dev = CreerLabel<QLabel>(Panel2, "L_Dev", 16, 112, TexteDev);
@@ -217,11 +205,11 @@ void TAboutBoxWindow::CreerControles() {
     L_Credits->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     L_Credits->setAutoFillBackground(true);
     L_Credits->setText(TexteCredits);
-    L_Sources = CreerLabel<TLinkLabel>(Panel6, "L_Sources", 112, 104, AdresseSources);
+    L_Sources = CreerLabel<platform::LinkLabel>(Panel6, "L_Sources", 112, 104, AdresseSources);
 
     PageControl1->setCurrentWidget(TabSheet1);
 
-    Panel1 = CreerPanel(this, "Panel1", Bevel::None);
+    Panel1 = platform::createPanel(this, "Panel1", Bevel::None);
     Panel1->setGeometry(2, 228, 423, 31);
     B_OK = new platform::SpeedButton(QIcon(QStringLiteral(":/ui/ok.png")), QStringLiteral("OK"),
                                      Panel1);
@@ -231,12 +219,12 @@ void TAboutBoxWindow::CreerControles() {
     const auto relier = [this](void (TAboutBoxWindow::*gestionnaire)()) {
         return [this, gestionnaire] { (this->*gestionnaire)(); };
     };
-    L_Mail->OnMouseMove = relier(&TAboutBoxWindow::L_MailMouseMove);
-    L_Site->OnMouseMove = relier(&TAboutBoxWindow::L_SiteMouseMove);
-    L_Sources->OnMouseMove = relier(&TAboutBoxWindow::L_SourcesMouseMove);
-    L_Mail->OnClick = relier(&TAboutBoxWindow::L_MailClick);
-    L_Site->OnClick = relier(&TAboutBoxWindow::L_SiteClick);
-    L_Sources->OnClick = relier(&TAboutBoxWindow::L_SourcesClick);
+    L_Mail->onMouseMove = relier(&TAboutBoxWindow::L_MailMouseMove);
+    L_Site->onMouseMove = relier(&TAboutBoxWindow::L_SiteMouseMove);
+    L_Sources->onMouseMove = relier(&TAboutBoxWindow::L_SourcesMouseMove);
+    L_Mail->onClick = relier(&TAboutBoxWindow::L_MailClick);
+    L_Site->onClick = relier(&TAboutBoxWindow::L_SiteClick);
+    L_Sources->onClick = relier(&TAboutBoxWindow::L_SourcesClick);
     connect(B_OK, &QPushButton::clicked, this,
             [this] { platform::guard([this] { B_OKClick(); }); });
 }
@@ -247,7 +235,7 @@ QString TAboutBoxWindow::SuffixeVersion() {
 
 void TAboutBoxWindow::ChargerLangue(const platform::IniFile& FichierLangue) {
     const auto lire = [&](const char* cle, const QString& defaut) {
-        return FichierLangue.ReadString(QStringLiteral("AboutBox"), QLatin1String(cle), defaut);
+        return FichierLangue.readString(QStringLiteral("AboutBox"), QLatin1String(cle), defaut);
     };
     setWindowTitle(lire("Caption", QStringLiteral("Informations")));
     L_Titre->setText(lire("Titre", QStringLiteral("Pionnade")));

@@ -11,10 +11,10 @@ class QLabel;
 class QPlainTextEdit;
 class QTabWidget;
 class QPushButton;
-class TLinkLabel;
 
 namespace platform {
 class IniFile;
+class LinkLabel;
 class Panel;
 class Picture;
 } // namespace platform
@@ -22,6 +22,7 @@ class Picture;
 class TAboutBoxWindow : public QDialog {
 public:
     explicit TAboutBoxWindow(QWidget* parent = nullptr);
+    ~TAboutBoxWindow() override;
 
     // Controls, in the order of their declaration.
     platform::Panel* Panel3 = nullptr;
@@ -35,9 +36,9 @@ public:
     platform::Panel* Panel2 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* L_InfMail = nullptr;
-    TLinkLabel* L_Mail = nullptr;
+    platform::LinkLabel* L_Mail = nullptr;
     QLabel* L_InfWeb = nullptr;
-    TLinkLabel* L_Site = nullptr;
+    platform::LinkLabel* L_Site = nullptr;
     QLabel* L_InfICQ = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* L_Dev = nullptr;
@@ -48,7 +49,7 @@ public:
     platform::Panel* Panel6 = nullptr;
     platform::Picture* Image3 = nullptr;
     QLabel* L_Credits = nullptr;
-    TLinkLabel* L_Sources = nullptr;
+    platform::LinkLabel* L_Sources = nullptr;
     platform::Panel* Panel1 = nullptr;
     QPushButton* B_OK = nullptr;
 
@@ -90,4 +91,5 @@ private:
     bool ongletsPlats_ = false;
 };
 
+// The about box that exists: set by its constructor, cleared by its destructor.
 extern TAboutBoxWindow* AboutBoxWindow;

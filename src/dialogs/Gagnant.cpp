@@ -2,9 +2,11 @@
 
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
+#include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/DoubleSize.h"
+#include "platform/FormFont.h"
 #include "platform/Format.h"
 #include "platform/IniFile.h"
 #include "platform/Panel.h"
@@ -22,10 +24,7 @@ TGagnantWindow* GagnantWindow = nullptr;
 namespace {
 // A label of fixed size with its text centred on its top line.
 QLabel* etiquette(QWidget* parent, const char* name, const QRect& cadre, const QString& texte) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    platform::makePlain(*label);
-    label->setText(texte);
+    auto* label = platform::createLabel<QLabel>(parent, name, texte);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->move(cadre.topLeft());
     label->setFixedSize(cadre.size());
@@ -34,33 +33,27 @@ QLabel* etiquette(QWidget* parent, const char* name, const QRect& cadre, const Q
 
 // A cup: drawn at its own size, its background colour left out.
 platform::Picture* coupe(QWidget* parent, const char* name, const QPoint& position) {
-    auto* image = new platform::Picture(parent);
-    image->setObjectName(QLatin1String(name));
+    platform::Picture* image = platform::createPicture(parent, name);
     image->setGeometry(QRect(position, QSize(43, 62)));
-    image->setTransparent(true);
     return image;
 }
 
 platform::Panel* panneau(QWidget* parent, const char* name, const QRect& cadre) {
-    auto* panel = new platform::Panel(parent);
-    panel->setObjectName(QLatin1String(name));
+    platform::Panel* panel = platform::createPanel(parent, name, platform::Bevel::None);
     panel->setGeometry(cadre);
-    panel->setBevelOuter(platform::Bevel::Lowered);
-    panel->setBevelInner(platform::Bevel::None);
     return panel;
 }
 } // namespace
 
 TGagnantWindow::TGagnantWindow(QWidget* parent) : QDialog(parent) {
+    GagnantWindow = this;
     setObjectName(QStringLiteral("GagnantWindow"));
     // A fixed border: a title bar with its close box, nothing to resize or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Partie terminée"));
-    QFont police(QStringLiteral("MS Sans Serif"));
-    police.setPixelSize(11);
-    setFont(police);
+    setFont(platform::formFont(11));
     platform::Panel::fillWithButtonFace(*this);
     setFixedSize(370, 154);
 
@@ -68,15 +61,17 @@ TGagnantWindow::TGagnantWindow(QWidget* parent) : QDialog(parent) {
     platform::guard([this] { FormCreate(); });
 }
 
+TGagnantWindow::~TGagnantWindow() {
+    if (GagnantWindow == this)
+        GagnantWindow = nullptr;
+}
+
 void TGagnantWindow::CreerControles() {
     Panel1 = panneau(this, "Panel1", QRect(2, 2, 367, 114));
 
     L_PartieTerminee = etiquette(Panel1, "L_PartieTerminee", QRect(64, 16, 241, 33),
                                  QStringLiteral("Partie terminée"));
-    QFont titre(QStringLiteral("Arial"));
-    titre.setPixelSize(24);
-    titre.setBold(true);
-    L_PartieTerminee->setFont(titre);
+    L_PartieTerminee->setFont(platform::pixelFont(QStringLiteral("Arial"), 24, true));
 
     L_Texte = etiquette(Panel1, "L_Texte", QRect(64, 72, 241, 13), QStringLiteral("gagné"));
 
@@ -114,11 +109,11 @@ void TGagnantWindow::Annoncer(int NumJoueur, int NbCoups) {
 
 void TGagnantWindow::ChargerLangue(const platform::IniFile& FichierLangue) {
     const QString section = QStringLiteral("Gagnant");
-    setWindowTitle(FichierLangue.ReadString(section, QStringLiteral("Caption"),
+    setWindowTitle(FichierLangue.readString(section, QStringLiteral("Caption"),
                                             QStringLiteral("Partie Terminée")));
-    L_PartieTerminee->setText(FichierLangue.ReadString(section, QStringLiteral("Titre"),
+    L_PartieTerminee->setText(FichierLangue.readString(section, QStringLiteral("Titre"),
                                                        QStringLiteral("Partie terminée")));
-    TexteGagnant = FichierLangue.ReadString(section, QStringLiteral("Gagnant"),
+    TexteGagnant = FichierLangue.readString(section, QStringLiteral("Gagnant"),
                                             QStringLiteral("Le Joueur %d a gagné en %d coups !"));
 }
 

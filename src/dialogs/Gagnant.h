@@ -18,6 +18,7 @@ class Picture;
 class TGagnantWindow : public QDialog {
 public:
     explicit TGagnantWindow(QWidget* parent = nullptr);
+    ~TGagnantWindow() override;
 
     // Controls, in the order of their declaration.
     platform::Panel* Panel1 = nullptr;
@@ -49,4 +50,5 @@ private:
     void CreerControles();
 };
 
+// The end-of-game dialog that exists: set by its constructor, cleared by its destructor.
 extern TGagnantWindow* GagnantWindow;

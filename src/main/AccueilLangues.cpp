@@ -64,12 +64,12 @@ void TAccueil::ChoisirLangue(QObject* sender) {
             throw platform::EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
         fichier = Langues->at(i);
         item->setChecked(true);
-        Reglages().WriteString(Config, CleLangue, fichier);
+        Reglages().writeString(Config, CleLangue, fichier);
     } else {
         // The settings are outside input: whatever directory the value names, the file is
         // taken from the program's directory.
         fichier =
-            langues::NomSimple(Reglages().ReadString(Config, CleLangue, QStringLiteral("0.nlg")));
+            langues::NomSimple(Reglages().readString(Config, CleLangue, QStringLiteral("0.nlg")));
         const int i = langues::NumeroFichier(fichier);
         const QList<QAction*> items = Langue1->actions();
         if (i < 0 || i >= items.size())
@@ -79,7 +79,7 @@ void TAccueil::ChoisirLangue(QObject* sender) {
 
     const platform::IniFile langue(platform::Application::exeDir() + fichier);
     const auto lire = [&langue](const char* cle, const char* texte) {
-        return langue.ReadString(Section, QLatin1String(cle), QString::fromUtf8(texte));
+        return langue.readString(Section, QLatin1String(cle), QString::fromUtf8(texte));
     };
     FormatTitre = lire("Caption", "Pionnade [Tour %d : Joueur %d]");
     TexteAucunPion = lire("NoSelect", "Aucun pion sélectionné");
@@ -142,7 +142,7 @@ void TAccueil::ChoisirLangue(QObject* sender) {
 // it must not stop the window's creation before its languages and first game.
 bool TAccueil::LireReglageMisere() const {
     try {
-        return Reglages().ReadString(Config, CleMisere, QStringLiteral("0")).trimmed() ==
+        return Reglages().readString(Config, CleMisere, QStringLiteral("0")).trimmed() ==
                QLatin1String("1");
     } catch (const platform::Exception&) {
         return false;
@@ -153,6 +153,6 @@ bool TAccueil::LireReglageMisere() const {
 void TAccueil::M_MisereClick() {
     if (Plateau)
         Plateau->Misere = M_Misere->isChecked();
-    Reglages().WriteString(Config, CleMisere,
+    Reglages().writeString(Config, CleMisere,
                            M_Misere->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }

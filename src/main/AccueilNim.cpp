@@ -2,15 +2,16 @@
 #include "main/AccueilNim.h"
 
 #include "dialogs/AboutBox.h"
-#include "main/ListeOutils.h"
 #include "main/StyleBarre.h"
 #include "platform/Application.h"
 #include "platform/Cursors.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/DoubleSize.h"
+#include "platform/FormFont.h"
 #include "platform/KeyPreview.h"
 #include "platform/Panel.h"
+#include "platform/ToolList.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -21,9 +22,12 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 
 TAccueil* Accueil = nullptr;
 
@@ -54,8 +58,16 @@ private:
     QPixmap fondDouble_;
 };
 
+// The pictures of the image list, in its order.
 constexpr const char* ImagesOutils[8] = {"nouveau", "quitter", "about",   "jouer",
                                          "options", "joueur1", "joueur2", "langue"};
+
+// The place of a picture in the image list, from its name.
+int Image(std::string_view nom) {
+    const auto* trouve = std::find(std::begin(ImagesOutils), std::end(ImagesOutils), nom);
+    Q_ASSERT(trouve != std::end(ImagesOutils));
+    return int(trouve - std::begin(ImagesOutils));
+}
 } // namespace
 
 TAccueil::TAccueil(QWidget* parent) : QWidget(parent) {
@@ -66,21 +78,14 @@ TAccueil::TAccueil(QWidget* parent) : QWidget(parent) {
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Pionnade"));
     setWindowIcon(QIcon(QStringLiteral(":/ui/icon.png")));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(QFont(platform::formFontFamily(), 8));
     setContextMenuPolicy(Qt::NoContextMenu);
     platform::Panel::fillWithButtonFace(*this);
     setFixedSize(363, 244);
 
     CreerControles();
-    nouvellePartieDifferee_ = new QTimer(this);
-    nouvellePartieDifferee_->setSingleShot(true);
-    nouvellePartieDifferee_->setInterval(0);
-    connect(nouvellePartieDifferee_, &QTimer::timeout, this, [this] {
-        platform::guard([this] {
-            if (nouvellePartieDemandee_ && !ordinateurEnCours_ && !nouvellePartieEnCours_)
-                NouvellePartie();
-        });
-    });
+    Deroulement =
+        new DeroulementPartie([this] { platform::guard([this] { NouvellePartie(); }); }, this);
     qApp->installEventFilter(this);
 
     platform::guard([this] { FormCreate(); });
@@ -94,10 +99,10 @@ TAccueil::~TAccueil() {
         Accueil = nullptr;
 }
 
-QToolButton* TAccueil::CreerBouton(const char* nom, int image, const QString& conseil) {
+QToolButton* TAccueil::CreerBouton(const char* nom, const char* image, const QString& conseil) {
     auto* bouton = new QToolButton(ToolBar1);
     bouton->setObjectName(QLatin1String(nom));
-    bouton->setIcon(ImageList1[image]);
+    bouton->setIcon(ImageList1[Image(image)]);
     bouton->setToolTip(conseil);
     bouton->setAutoRaise(true);
     return bouton;
@@ -134,13 +139,13 @@ void TAccueil::CreerControles() {
     ToolBar1->setContentsMargins(0, 0, 0, 0);
     ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
 
-    B_Nouveau = CreerBouton("B_Nouveau", 0, QStringLiteral("Nouvelle partie (F2)"));
-    B_Jouer = CreerBouton("B_Jouer", 3, QStringLiteral("Jouer (F5)"));
-    B_Quitter = CreerBouton("B_Quitter", 1, QStringLiteral("Quitter (ALT+F4)"));
-    B_About = CreerBouton("B_About", 2, QStringLiteral("Informations (F1)"));
-    B_Options = CreerBouton("B_Options", 4, QStringLiteral("Options"));
+    B_Nouveau = CreerBouton("B_Nouveau", "nouveau", QStringLiteral("Nouvelle partie (F2)"));
+    B_Jouer = CreerBouton("B_Jouer", "jouer", QStringLiteral("Jouer (F5)"));
+    B_Quitter = CreerBouton("B_Quitter", "quitter", QStringLiteral("Quitter (ALT+F4)"));
+    B_About = CreerBouton("B_About", "about", QStringLiteral("Informations (F1)"));
+    B_Options = CreerBouton("B_Options", "options", QStringLiteral("Options"));
 
-    BoxNbLignes = new ListeOutils(ToolBar1);
+    BoxNbLignes = new platform::ToolList(ToolBar1);
     BoxNbLignes->setObjectName(QStringLiteral("BoxNbLignes"));
     BoxNbLignes->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
                            QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
@@ -148,7 +153,7 @@ void TAccueil::CreerControles() {
     BoxNbLignes->setToolTip(QStringLiteral("Nombre de lignes"));
     BoxNbLignes->setFixedWidth(34);
 
-    BoxFormes = new ListeOutils(ToolBar1);
+    BoxFormes = new platform::ToolList(ToolBar1);
     BoxFormes->setObjectName(QStringLiteral("BoxFormes"));
     BoxFormes->addItems({QStringLiteral("Cônes"), QStringLiteral("Boules"), QStringLiteral("Cubes"),
                          QStringLiteral("Tetra"), QStringLiteral("Autos"),
@@ -166,10 +171,18 @@ void TAccueil::CreerControles() {
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     M_ChangeCouleur = PopupMenu1->addAction(QStringLiteral("&Couleurs différentes par joueur"));
     M_ChangeCouleur->setObjectName(QStringLiteral("M_ChangeCouleur"));
-    // The item carries its own check mark: a click in the menu inverts it.
     M_ChangeCouleur->setCheckable(true);
+    // Qt checks a checkable item before it tells of the click; the mark goes back to what
+    // it was, so that the handler alone inverts it.
+    connect(M_ChangeCouleur, &QAction::triggered, this, [this](bool coche) {
+        {
+            const QSignalBlocker bloque(M_ChangeCouleur);
+            M_ChangeCouleur->setChecked(!coche);
+        }
+        platform::guard([this] { M_ChangeCouleurClick(); });
+    });
 
-    Joueur11 = PopupMenu1->addMenu(ImageList1[5], QStringLiteral("Joueur &1"));
+    Joueur11 = PopupMenu1->addMenu(ImageList1[Image("joueur1")], QStringLiteral("Joueur &1"));
     Joueur11->setObjectName(QStringLiteral("Joueur11"));
     auto* groupe1 = new QActionGroup(this);
     B_1_humain = CreerTypeJoueur(Joueur11, groupe1, "B_1_humain", QStringLiteral("Humain"),
@@ -180,7 +193,7 @@ void TAccueil::CreerControles() {
                                   &TAccueil::B_1_pc_beteClick);
     B_1_humain->setChecked(true);
 
-    Joueur21 = PopupMenu1->addMenu(ImageList1[6], QStringLiteral("Joueur &2"));
+    Joueur21 = PopupMenu1->addMenu(ImageList1[Image("joueur2")], QStringLiteral("Joueur &2"));
     Joueur21->setObjectName(QStringLiteral("Joueur21"));
     auto* groupe2 = new QActionGroup(this);
     B_2_humain = CreerTypeJoueur(Joueur21, groupe2, "B_2_humain", QStringLiteral("Humain"),
@@ -191,7 +204,7 @@ void TAccueil::CreerControles() {
                                   &TAccueil::B_2_pc_beteClick);
     B_2_humain->setChecked(true);
 
-    Langue1 = PopupMenu1->addMenu(ImageList1[7], QStringLiteral("Langue"));
+    Langue1 = PopupMenu1->addMenu(ImageList1[Image("langue")], QStringLiteral("Langue"));
     Langue1->setObjectName(QStringLiteral("Langue1"));
 
     M_Misere = PopupMenu1->addAction(QStringLiteral("Qui prend le dernier pion perd"));
@@ -244,9 +257,7 @@ void TAccueil::FormShow() {
 }
 
 void TAccueil::FormClose() {
-    fermee_ = true;
-    nouvellePartieDemandee_ = false;
-    nouvellePartieDifferee_->stop();
+    Deroulement->fermer();
     if (Plateau) {
         // A computer move paused on this board notices it is gone and stops.
         Tplateau1* ancien = Plateau;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/ObjNim.h"
+#include "main/DeroulementPartie.h"
 #include "main/Historique.h"
 
 #include <QIcon>
@@ -16,7 +17,6 @@ class QAction;
 class QActionGroup;
 class QComboBox;
 class QMenu;
-class QTimer;
 class QToolBar;
 class QToolButton;
 
@@ -64,6 +64,8 @@ public:
     QString FormatTour = QStringLiteral("Tour %d : au joueur %d de jouer");
     // The moves of the running game; a new game clears it.
     THistorique Historique;
+    // The phase of the game flow, asked by every command before it runs.
+    DeroulementPartie* Deroulement = nullptr;
 
     void NouvellePartie();
     void JoueurSuivant();
@@ -105,7 +107,7 @@ protected:
 
 private:
     void CreerControles();
-    QToolButton* CreerBouton(const char* nom, int image, const QString& conseil);
+    QToolButton* CreerBouton(const char* nom, const char* image, const QString& conseil);
     QAction* CreerTypeJoueur(QMenu* menu, QActionGroup* groupe, const char* nom,
                              const QString& texte, void (TAccueil::*clic)());
     void AfficherTitre();
@@ -116,14 +118,9 @@ private:
     bool CoupOrdinateur(TTypeJoueur type);
     // The rule remembered in the settings.
     bool LireReglageMisere() const;
-
-    bool ordinateurEnCours_ = false;
-    bool nouvellePartieEnCours_ = false;
-    bool nouvellePartieDemandee_ = false;
-    bool fermee_ = false;
-    QTimer* nouvellePartieDifferee_ = nullptr;
 };
 
+// Each of the program's windows sets its global when built and clears it when destroyed.
 extern TAccueil* Accueil;
 extern Tplateau1* Plateau;
 

@@ -1,18 +1,12 @@
 // The game flow of the main window: new games, turns, validation, kinds of players.
 //
-// Input during a computer's move: the pauses of a computer move handle waiting events,
-// so the window's handlers can run nested inside it. Three rules keep that safe:
-//  - a new game asked for during a computer move (or during a new game's own pumping)
-//    never runs nested: the move is abandoned, the calls unwind, and the new game starts
-//    from the event loop (a zero timer), so the call stack stays bounded;
-//  - a validation, an undo or a redo asked for during a computer move is ignored, and a
-//    change of a player's kind is only recorded: the chain of moves reads the kinds at
-//    every turn, so no turn ever gets two moves;
-//  - a move whose board is destroyed (the window closed) stops at its next pumping point
-//    without touching the board again, and a closed window starts no game.
-// Everything else (Esc, clicks on pawns, the board's keys, F1, Shift+F1) acts as at any
-// other time.
+// Each operation first asks Deroulement whether it may run now (see DeroulementPartie.h).
+// A change of a player's kind is always recorded: the chain of moves reads the kinds at
+// every turn, so no turn ever gets two moves. A move whose board is destroyed (the window
+// closed) stops at its next pumping point without touching the board again. Everything
+// else (Esc, clicks on pawns, the board's keys, F1, Shift+F1) acts as at any other time.
 #include "board/Accessible.h"
+#include "board/Geometrie.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
 #include "platform/Application.h"
@@ -23,25 +17,14 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPointer>
-#include <QTimer>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <iterator>
 
 Tplateau1* Plateau = nullptr;
 
-namespace {
-// Sets a flag for the life of a scope, whatever leaves it.
-class Drapeau {
-public:
-    explicit Drapeau(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Drapeau() { flag_ = false; }
-    Drapeau(const Drapeau&) = delete;
-    Drapeau& operator=(const Drapeau&) = delete;
-
-private:
-    bool& flag_;
-};
-} // namespace
+using Phase = DeroulementPartie::Phase;
+using Commande = DeroulementPartie::Commande;
 
 bool JouerSelection(Tplateau1* plateau, int joueur) {
     if (!plateau)
@@ -53,16 +36,15 @@ bool JouerSelection(Tplateau1* plateau, int joueur) {
 }
 
 void TAccueil::NouvellePartie() {
-    if (ordinateurEnCours_ || nouvellePartieEnCours_) {
-        nouvellePartieDemandee_ = true;
+    if (!Deroulement->demanderNouvellePartie()) {
+        // Deferred: a computer's move in progress stops at its next pumping point.
         if (Plateau)
             Plateau->Abandonner();
-        nouvellePartieDifferee_->start();
         return;
     }
-    nouvellePartieDemandee_ = false;
     {
-        Drapeau enCours(nouvellePartieEnCours_);
+        Deroulement->commencer(Phase::NouvellePartie);
+        const auto fin = qScopeGuard([this] { Deroulement->terminer(Phase::NouvellePartie); });
         const int n = BoxNbLignes->currentIndex() + 3;
         Tour = 1;
         if (Plateau) {
@@ -71,10 +53,10 @@ void TAccueil::NouvellePartie() {
             delete ancien;
             platform::Application::processMessages();
             // The window may have been closed meanwhile: no game for a closed window.
-            if (fermee_)
+            if (Deroulement->phase() == Phase::Fermee)
                 return;
         }
-        setFixedSize(100 * n, 50 * n + 128);
+        setFixedSize(geometrie::LargeurFenetre(n), geometrie::HauteurFenetre(n));
         CoolBar1->resize(width(), CoolBar1->height());
         platform::centreOnDesktop(*this);
         Historique.Vider();
@@ -90,11 +72,9 @@ void TAccueil::NouvellePartie() {
         Plateau->setFocus(Qt::OtherFocusReason);
     }
     B_Jouer->setEnabled(true);
-    if (nouvellePartieDemandee_) {
-        // Another new game was asked for while this one pumped: it replaces this one.
-        nouvellePartieDifferee_->start();
+    // Another new game asked for while this one pumped replaces this one.
+    if (Deroulement->nouvellePartieDemandee())
         return;
-    }
     Joueur = 2;
     JoueurSuivant();
 }
@@ -125,23 +105,22 @@ void TAccueil::JoueurSuivant() {
 }
 
 bool TAccueil::CoupOrdinateur(TTypeJoueur type) {
-    if (!Plateau || ordinateurEnCours_)
+    if (!Deroulement->peutExecuter(Commande::CoupOrdinateur) || !Plateau)
         return false;
     const QPointer<Tplateau1> plateau(Plateau);
     bool choisi = false;
     {
-        Drapeau enCours(ordinateurEnCours_);
+        Deroulement->commencer(Phase::OrdinateurJoue);
+        const auto fin = qScopeGuard([this] { Deroulement->terminer(Phase::OrdinateurJoue); });
         choisi = Plateau->JouerOrdinateur(type);
     }
-    if (nouvellePartieDemandee_) {
-        nouvellePartieDifferee_->start();
+    if (Deroulement->nouvellePartieDemandee())
         return false;
-    }
     return choisi && plateau && plateau == Plateau;
 }
 
 void TAccueil::ValiderCoup() {
-    if (ordinateurEnCours_ || !Plateau)
+    if (!Deroulement->peutExecuter(Commande::Valider) || !Plateau)
         return;
     TCoup coup;
     coup.Joueur = Joueur;
@@ -182,7 +161,7 @@ void TAccueil::FinCoup() {
 }
 
 void TAccueil::Annuler() {
-    if (ordinateurEnCours_ || !Plateau)
+    if (!Deroulement->peutExecuter(Commande::Annuler) || !Plateau)
         return;
     const int n = Historique.AAnnuler(TypesJoueurs);
     if (n == 0)
@@ -199,7 +178,7 @@ void TAccueil::Annuler() {
 }
 
 void TAccueil::Retablir() {
-    if (ordinateurEnCours_ || !Plateau)
+    if (!Deroulement->peutExecuter(Commande::Retablir) || !Plateau)
         return;
     const int n = Historique.ARetablir(TypesJoueurs);
     if (n == 0)
@@ -218,7 +197,6 @@ void TAccueil::ChangerTypeJoueur(int joueur, TTypeJoueur type) {
     if (joueur != 1 && joueur != 2)
         return;
     TypesJoueurs[joueur] = type;
-    if (B_Jouer->isEnabled() && joueur == Joueur && !ordinateurEnCours_ &&
-        !nouvellePartieEnCours_ && CoupOrdinateur(type))
+    if (B_Jouer->isEnabled() && joueur == Joueur && CoupOrdinateur(type))
         ValiderCoup();
 }

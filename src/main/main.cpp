@@ -4,6 +4,7 @@
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
 #include "platform/Application.h"
+#include "platform/FormFont.h"
 
 #include <QApplication>
 #include <QFont>
@@ -15,11 +16,12 @@ int main(int argc, char** argv) {
     // Desktops find the menu entry, and with it the icon, under this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.pionnade"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(platform::formFontFamily(), QStringLiteral("DejaVu Sans"));
 
+    // Each window sets its global (Accueil, AboutBoxWindow, GagnantWindow) itself.
     TAccueil accueil;
-    AboutBoxWindow = new TAboutBoxWindow(&accueil);
-    GagnantWindow = new TGagnantWindow(&accueil);
+    new TAboutBoxWindow(&accueil);
+    new TGagnantWindow(&accueil);
     accueil.show();
     return QApplication::exec();
 }

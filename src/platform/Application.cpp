@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace platform {
 
@@ -17,9 +18,9 @@ QString& titleStore() {
     static QString title = QStringLiteral("Nim");
     return title;
 }
-QString& exeDirOverride() {
-    static QString dir;
-    return dir;
+QString& exeNameOverride() {
+    static QString path;
+    return path;
 }
 } // namespace
 
@@ -32,23 +33,21 @@ void Application::setTitle(const QString& title) {
     QCoreApplication::setApplicationName(title);
 }
 
+QString Application::exeName() {
+    const QString& path = exeNameOverride();
+    return path.isEmpty() ? QCoreApplication::applicationFilePath() : path;
+}
+
 QString Application::exeDir() {
-    QString dir = exeDirOverride();
-    if (dir.isEmpty())
-        dir = QCoreApplication::applicationDirPath();
+    const QString& path = exeNameOverride();
+    QString dir = path.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(path).path();
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
     return dir;
 }
 
-void Application::setExeDir(const QString& dir) {
-    exeDirOverride() = dir;
-}
-
-QString Application::exeName() {
-    if (exeDirOverride().isEmpty() && QCoreApplication::instance())
-        return QCoreApplication::applicationFilePath();
-    return exeDir() + QStringLiteral("pionnade");
+QString Application::setExeName(QString path) {
+    return std::exchange(exeNameOverride(), std::move(path));
 }
 
 void Application::processMessages() {
@@ -78,8 +77,8 @@ void Application::sleep(int milliseconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-void Application::setSleepHook(std::function<void(int)> hook) {
-    sleepHook() = std::move(hook);
+Application::SleepHook Application::setSleepHook(SleepHook hook) {
+    return std::exchange(sleepHook(), std::move(hook));
 }
 
 namespace {
@@ -97,15 +96,17 @@ std::int64_t Application::microseconds() {
         .count();
 }
 
-void Application::setClockHook(std::function<std::int64_t()> hook) {
-    clockHook() = std::move(hook);
+Application::ClockHook Application::setClockHook(ClockHook hook) {
+    return std::exchange(clockHook(), std::move(hook));
 }
 
-QString Application::errorText(const QString& message) {
+namespace {
+QString errorText(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');
     return message;
 }
+} // namespace
 
 void Application::handleException(const std::exception& error) noexcept {
     try {

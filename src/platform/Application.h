@@ -16,12 +16,13 @@ public:
     static QString title();
     static void setTitle(const QString& title);
 
-    // The directory of the program's executable, with its trailing separator. Tests
-    // point it at a folder of their own.
-    static QString exeDir();
-    static void setExeDir(const QString& dir);
-    // The full path of the executable (the settings file is named after it).
+    // The full path of the executable (the settings file is named after it), and its
+    // directory with a trailing separator.
     static QString exeName();
+    static QString exeDir();
+    // Replaces the executable's path (an empty one restores it); returns the previous.
+    // Tests point it into a folder of their own.
+    static QString setExeName(QString path);
 
     // Handles every event already waiting, then returns.
     static void processMessages();
@@ -30,18 +31,18 @@ public:
     static void showCursor(bool show);
     // Blocks for that many milliseconds, handling nothing. Tests shorten it.
     static void sleep(int milliseconds);
-    static void setSleepHook(std::function<void(int)> hook);
-    // A monotonic clock in microseconds, for waits that run to a deadline. Tests replace
-    // it (an empty function restores it).
+    using SleepHook = std::function<void(int)>;
+    // Each set...Hook returns the hook it replaces; an empty function restores the real one.
+    static SleepHook setSleepHook(SleepHook hook);
+    // A monotonic clock in microseconds, for waits that run to a deadline. Tests replace it.
     static std::int64_t microseconds();
-    static void setClockHook(std::function<std::int64_t()> hook);
+    using ClockHook = std::function<std::int64_t()>;
+    static ClockHook setClockHook(ClockHook hook);
 
     // The default error handler: the error box with the message, titled with the
     // application's title. Never throws.
+    // The message gets a full stop when its last character sorts after '.'.
     static void handleException(const std::exception& error) noexcept;
-    // The message as the error box shows it: a full stop added when its last
-    // character sorts after '.'.
-    static QString errorText(const QString& message);
 };
 
 // Runs one event handler. Nothing thrown leaves it: an error goes to the default handler

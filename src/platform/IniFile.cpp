@@ -34,12 +34,12 @@ const IniText& IniFile::text() const {
     return *text_;
 }
 
-QString IniFile::ReadString(const QString& section, const QString& key,
+QString IniFile::readString(const QString& section, const QString& key,
                             const QString& defaultValue) const {
     return text().value(section, key).value_or(defaultValue);
 }
 
-void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
     // Read, changed and saved under the lock, so that another copy of the program writing
     // at the same time loses nothing of what this one writes, nor this one of its.
     const FolderLock lock(fileName_);

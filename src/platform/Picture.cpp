@@ -26,7 +26,6 @@ void Picture::setTransparent(bool on) {
 }
 
 void Picture::setCursorIndex(int index) {
-    cursorIndex_ = index;
     Cursors::apply(*this, index);
 }
 
@@ -43,17 +42,12 @@ void Picture::paintEvent(QPaintEvent*) {
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        pressed_ = true;
+    click_.press(*event);
     QWidget::mousePressEvent(event);
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        pressed_ = false;
-    if (click)
+    if (click_.release(*this, *event))
         guard([this] { Click(); });
 }
 

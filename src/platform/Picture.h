@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Bitmap.h"
+#include "platform/ClickDetector.h"
 
 #include <QWidget>
 
@@ -20,8 +21,7 @@ public:
     bool transparent() const { return transparent_; }
     void setTransparent(bool on);
 
-    // The cursor of that index in the cursor table (0: the default cursor).
-    int cursorIndex() const { return cursorIndex_; }
+    // Shows the cursor of that index in the cursor table (0: the default cursor).
     void setCursorIndex(int index);
 
 protected:
@@ -35,8 +35,7 @@ protected:
 private:
     Bitmap picture_;
     bool transparent_ = false;
-    bool pressed_ = false;
-    int cursorIndex_ = 0;
+    ClickDetector click_;
 };
 
 } // namespace platform

@@ -295,7 +295,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::Application::setExeDir(QStringLiteral(PIONNADE_DATA_DIR));
+    platform::Application::setExeName(QStringLiteral(PIONNADE_DATA_DIR "pionnade"));
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -16,6 +16,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <XWindows.h>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -35,10 +36,6 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-int ignoreErrors(Display*, XErrorEvent*) {
-    return 0;
 }
 
 unsigned long pixelAt(Display* dpy, Window root, int x, int y) {
@@ -66,39 +63,16 @@ long windowPid(Display* dpy, Window w, Atom netWmPid) {
 }
 
 // The viewable top-level window of that process and size, or None.
-Window findWindow(Display* dpy, Window root, pid_t pid, int width, int height, Atom netWmPid,
-                  int& x, int& y) {
-    Window rootReturn = None, parent = None, *children = nullptr;
-    unsigned int count = 0;
-    Window found = None;
-    if (!XQueryTree(dpy, root, &rootReturn, &parent, &children, &count))
-        return None;
-    for (unsigned int i = 0; i < count && found == None; ++i) {
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(dpy, children[i], &a) || a.map_state != IsViewable ||
-            a.width != width || a.height != height)
+Window findWindow(Display* dpy, pid_t pid, int width, int height, Atom netWmPid, int& x, int& y) {
+    for (const xwindows::TopLevel& t : xwindows::viewableTopLevels(dpy)) {
+        if (t.attributes.width != width || t.attributes.height != height ||
+            windowPid(dpy, t.window, netWmPid) != pid)
             continue;
-        if (windowPid(dpy, children[i], netWmPid) != pid)
-            continue;
-        found = children[i];
-        x = a.x;
-        y = a.y;
+        x = t.attributes.x;
+        y = t.attributes.y;
+        return t.window;
     }
-    if (children)
-        XFree(children);
-    return found;
-}
-
-void askToClose(Display* dpy, Window w) {
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(dpy, w, False, NoEventMask, &e);
-    XFlush(dpy);
+    return None;
 }
 
 int usage() {
@@ -146,7 +120,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "startup_probe: cannot open the display\n");
         return 2;
     }
-    XSetErrorHandler(ignoreErrors);
+    XSetErrorHandler(xwindows::ignoreErrors);
     const Window root = DefaultRootWindow(dpy);
     const Atom netWmPid = XInternAtom(dpy, "_NET_WM_PID", False);
 
@@ -175,7 +149,7 @@ int main(int argc, char** argv) {
             break;
         }
         if (window == None) {
-            window = findWindow(dpy, root, pid, width, height, netWmPid, wx, wy);
+            window = findWindow(dpy, pid, width, height, netWmPid, wx, wy);
             if (window != None)
                 mapped = msSince(t0);
         }
@@ -192,7 +166,7 @@ int main(int argc, char** argv) {
 
     if (!exited) {
         if (window != None)
-            askToClose(dpy, window);
+            xwindows::askToClose(dpy, window);
         const Clock::time_point closing = Clock::now();
         for (;;) {
             const pid_t done = wait4(pid, &status, WNOHANG, &usage);

@@ -26,6 +26,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <XWindows.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,10 +37,6 @@
 namespace {
 
 const QRgb Panel = qRgb(240, 240, 240);
-
-int ignoreErrors(Display*, XErrorEvent*) {
-    return 0;
-}
 
 int shiftOf(unsigned long mask) {
     int shift = 0;
@@ -296,34 +293,15 @@ QString windowName(Display* dpy, Window w) {
 }
 
 int windows(Display* dpy) {
-    const Window root = DefaultRootWindow(dpy);
-    Window rootReturn = None, parent = None, *children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(dpy, root, &rootReturn, &parent, &children, &count))
-        return 1;
-    for (unsigned int i = 0; i < count; ++i) {
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(dpy, children[i], &a) || a.map_state != IsViewable)
-            continue;
-        std::printf("%lu %s\n", children[i], qPrintable(windowName(dpy, children[i])));
-    }
-    if (children)
-        XFree(children);
+    for (const xwindows::TopLevel& t : xwindows::viewableTopLevels(dpy))
+        std::printf("%lu %s\n", t.window, qPrintable(windowName(dpy, t.window)));
     return 0;
 }
 
 int close(Display* dpy, int argc, char** argv) {
     if (argc != 3)
         return 2;
-    const Window w = parseWindow(argv[2]);
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(dpy, w, False, NoEventMask, &e);
+    xwindows::askToClose(dpy, parseWindow(argv[2]));
     XSync(dpy, False);
     return 0;
 }
@@ -350,7 +328,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "xprobe: cannot open the display\n");
         return 2;
     }
-    XSetErrorHandler(ignoreErrors);
+    XSetErrorHandler(xwindows::ignoreErrors);
     int code = 2;
     if (command == QLatin1String("check") || command == QLatin1String("any"))
         code = check(dpy, argc, argv, command == QLatin1String("any"));

@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ::setrlimit(RLIMIT_FSIZE, &limit);
     bool saved = true;
     try {
-        platform::IniFile(path).WriteString(QStringLiteral("Config"), QStringLiteral("Langue"),
+        platform::IniFile(path).writeString(QStringLiteral("Config"), QStringLiteral("Langue"),
                                             value);
     } catch (const platform::EIniFileException&) {
         saved = false;

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* section : {"AccueilNim", "Gagnant", "AboutBox"})
         for (const char* key : {"Caption", "Titre", "Gagnant", "Credits"})
             check(
-                language.ReadString(QLatin1String(section), QLatin1String(key), QString()).size() <=
+                language.readString(QLatin1String(section), QLatin1String(key), QString()).size() <=
                     platform::IniText::kMaxValue,
                 "a value longer than its cap");
     return 0;

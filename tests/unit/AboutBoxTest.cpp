@@ -3,12 +3,13 @@
 #include "dialogs/AboutBox.h"
 
 #include "TestSupport.h"
-#include "dialogs/LinkLabel.h"
 #include "platform/Cursors.h"
 #include "platform/Exceptions.h"
 #include "platform/IniFile.h"
+#include "platform/LinkLabel.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
+#include "platform/ScopedOverride.h"
 #include "platform/Shell.h"
 
 #include <QApplication>
@@ -35,11 +36,9 @@ protected:
     void SetUp() override {
         platform::Cursors::clear();
         platform::Cursors::load(2, dir.path() + QStringLiteral("res/point.cur"));
-        platform::setOpenUrlHook([this](const QString& url) { opened << url; });
     }
     void TearDown() override {
         box.reset();
-        platform::setOpenUrlHook({});
         platform::Cursors::clear();
     }
 
@@ -69,7 +68,7 @@ protected:
         QApplication::sendEvent(widget, &move);
     }
     // How a link looks: "lit" (blue, underlined), "rest" (navy, plain) or anything else.
-    static std::string look(const TLinkLabel* link) {
+    static std::string look(const platform::LinkLabel* link) {
         const QColor colour = link->palette().color(QPalette::WindowText);
         const bool underlined = link->font().underline();
         if (colour == QColor(0, 0, 255) && underlined)
@@ -93,6 +92,8 @@ protected:
     ProgramDir dir;
     Recorder recorder;
     QStringList opened;
+    platform::ScopedOverride<platform::OpenUrlHook> ouvreur_{
+        &platform::setOpenUrlHook, [this](const QString& url) { opened << url; }};
     std::unique_ptr<TAboutBoxWindow> box;
 };
 
@@ -151,7 +152,7 @@ TEST_F(AboutBox, EachLinkOpensTheAddressItShows) {
     start();
     show();
     const struct {
-        TLinkLabel* link;
+        platform::LinkLabel* link;
         QWidget* page;
         const char* caption;
         const char* url;
@@ -329,7 +330,7 @@ TEST_F(AboutBox, CreditsPictureFailureIsReportedAndTheRestWorks) {
             EXPECT_TRUE(recorder.messages.empty()) << c.name;
             EXPECT_EQ(box->Image3->picture().size(), QSize(77, 76));
         }
-        for (const TLinkLabel* link : {box->L_Mail, box->L_Site, box->L_Sources})
+        for (const platform::LinkLabel* link : {box->L_Mail, box->L_Site, box->L_Sources})
             EXPECT_EQ(link->cursor().shape(), Qt::BitmapCursor) << c.name;
     }
 }

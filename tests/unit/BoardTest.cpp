@@ -206,15 +206,15 @@ TEST_F(Board, MissingOrBrokenPictureStopsLoadingAtThatFile) {
 TEST_F(Board, FailedConstructionLeavesNothingBehind) {
     dir.remove(QStringLiteral("res/boule_bleue.bmp"));
     EXPECT_THROW(build(5), platform::EFOpenError);
-    EXPECT_EQ(ImagesCouleurs[1].Normale, nullptr);
-    EXPECT_EQ(ImagesCouleurs[2].Choisie, nullptr);
+    EXPECT_FALSE(ImagesCouleurs[1].Normale.has_value());
+    EXPECT_FALSE(ImagesCouleurs[2].Choisie.has_value());
     EXPECT_TRUE(parent.children().isEmpty());
 }
 
 TEST_F(Board, DestructionReleasesThePictures) {
     build(4).reset();
-    EXPECT_EQ(ImagesCouleurs[1].Normale, nullptr);
-    EXPECT_EQ(ImagesCouleurs[2].Normale, nullptr);
+    EXPECT_FALSE(ImagesCouleurs[1].Normale.has_value());
+    EXPECT_FALSE(ImagesCouleurs[2].Normale.has_value());
 }
 
 TEST_F(Board, TransparentColourIsTheBottomLeftPixel) {

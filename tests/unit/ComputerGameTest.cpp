@@ -7,6 +7,7 @@
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
 #include "platform/Random.h"
+#include "platform/ScopedOverride.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,12 +29,6 @@ class ComputerGame : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        // Each pause's wait runs the test's action in place of sleeping.
-        platform::Application::setSleepHook([this](int) {
-            ++pauses;
-            if (duringPause)
-                duringPause();
-        });
         recorder.onModal = [this](QDialog& d) {
             if (&d == GagnantWindow)
                 winners.push_back({window->Joueur, window->Tour});
@@ -42,7 +37,6 @@ protected:
         window->FormatTitre = QStringLiteral("T%d J%d");
     }
     void TearDown() override {
-        platform::Application::setSleepHook({});
         duringPause = nullptr;
         WindowTest::TearDown();
     }
@@ -62,6 +56,13 @@ protected:
     std::function<void()> duringPause;
     std::vector<std::pair<int, int>> winners;
     int pauses = 0;
+    // Each pause's wait runs the test's action in place of sleeping.
+    platform::ScopedOverride<platform::Application::SleepHook> sommeil_{
+        &platform::Application::setSleepHook, [this](int) {
+            ++pauses;
+            if (duringPause)
+                duringPause();
+        }};
 };
 
 TEST_F(ComputerGame, ComputerPlaysFirstMoveAtOnce) {

@@ -1,9 +1,10 @@
-// The computer players and the hint: the nim-sum, the choice of row and count on the
-// positions that matter, the pawn walk, the random draws and the pauses.
+// The computer players and the hint on real boards: the strategy read from the rows, the
+// pawns selected, the random draws and the pauses.
 #include "TestSupport.h"
 #include "board/ObjNim.h"
 #include "platform/Exceptions.h"
 #include "platform/Random.h"
+#include "platform/ScopedOverride.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -16,21 +17,7 @@ namespace {
 
 class Computer : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // The clock stands still unless a test moves it.
-        platform::Application::setClockHook([this] { return horloge; });
-        platform::Application::setSleepHook([this](int ms) {
-            EXPECT_EQ(ms, 500);
-            ++pauses;
-            cursorHidden = QApplication::overrideCursor() &&
-                           QApplication::overrideCursor()->shape() == Qt::BlankCursor;
-        });
-    }
-    void TearDown() override {
-        platform::Application::setSleepHook({});
-        platform::Application::setClockHook({});
-        platform::Random::setClock({});
-    }
+    void TearDown() override { platform::Random::setClock({}); }
     // A board of counts.size() rows whose row i keeps counts[i-1] pawns from the left.
     std::unique_ptr<Tplateau1> position(const std::vector<int>& counts) {
         auto p = std::make_unique<Tplateau1>(&parent, int(counts.size()), 2);
@@ -66,121 +53,17 @@ protected:
     std::int64_t horloge = 1'000'000; // microseconds
     int pauses = 0;
     bool cursorHidden = false;
+    // The clock stands still unless a test moves it.
+    platform::ScopedOverride<platform::Application::ClockHook> horlogeFigee_{
+        &platform::Application::setClockHook, [this] { return horloge; }};
+    platform::ScopedOverride<platform::Application::SleepHook> sommeil_{
+        &platform::Application::setSleepHook, [this](int ms) {
+            EXPECT_EQ(ms, 500);
+            ++pauses;
+            cursorHidden = QApplication::overrideCursor() &&
+                           QApplication::overrideCursor()->shape() == Qt::BlankCursor;
+        }};
 };
-
-TEST_F(Computer, SommeNim) {
-    TComptes c{0, 1, 3, 5, 7};
-    EXPECT_EQ(SommeNim(c, 3), 7);
-    EXPECT_EQ(SommeNim(c, 4), 0);
-    EXPECT_EQ(SommeNim(c, 0), 0);
-    EXPECT_EQ(c, (TComptes{0, 1, 3, 5, 7})); // the caller's table is unchanged
-    TComptes full{0, 1, 3, 5, 7, 9, 11, 13, 15, 17};
-    EXPECT_EQ(SommeNim(full, 9), 17);
-}
-
-TEST_F(Computer, ChoiceOfRowAndCount) {
-    struct Cas {
-        std::vector<int> counts;
-        int ligne, nombre;
-    };
-    const Cas cas[] = {
-        {{1, 3, 5}, 3, 2},
-        {{1, 3, 5, 7}, 4, 0},
-        {{1, 3, 5, 7, 9}, 5, 9},
-        {{1, 3, 5, 7, 9, 11}, 6, 2},
-        {{1, 3, 5, 7, 9, 11, 13}, 7, 2},
-        {{1, 3, 5, 7, 9, 11, 13, 15}, 8, 0},
-        {{1, 3, 5, 7, 9, 11, 13, 15, 17}, 9, 17},
-        {{1, 2, 4}, 3, 3}, // nim-sum 7 above the fullest 4
-        {{0, 3, 5}, 3, 1}, // nim-sum 6 above 5
-        {{1, 3, 3}, 2, 1}, // tie: the lower row
-        {{1, 2, 0}, 2, 1}, // nim-sum 3 above 2
-        {{0, 0, 4}, 3, 4}, // one row left: all of it
-        {{0, 1, 1}, 2, 0}, // nim-sum 0: random count
-        {{0, 0, 0}, 1, 0}, // no pawn left
-    };
-    for (const Cas& c : cas) {
-        auto p = position(c.counts);
-        int ligne = -1, nombre = -1;
-        p->CalculerCoup(ligne, nombre);
-        EXPECT_EQ(ligne, c.ligne) << ::testing::PrintToString(c.counts);
-        EXPECT_EQ(nombre, c.nombre) << ::testing::PrintToString(c.counts);
-    }
-}
-
-TEST_F(Computer, MisereChoiceOfRowAndCount) {
-    struct Cas {
-        std::vector<int> counts;
-        int ligne, nombre;
-    };
-    const Cas cas[] = {
-        // The normal move leaves a row of two pawns or more: the same move.
-        {{1, 3, 5}, 3, 2},
-        {{1, 3, 5, 7, 9}, 5, 9},
-        {{1, 2, 4}, 3, 3},
-        {{1, 3, 3}, 2, 1},
-        {{0, 1, 1}, 2, 0}, // random count, as in normal play
-        {{0, 0, 0}, 1, 0},
-        // The normal move leaves only rows of one pawn, an even number: one pawn more.
-        {{1, 2, 0}, 2, 2},
-        {{0, 1, 3}, 3, 3},
-        {{1, 0, 5, 0}, 3, 5},
-        {{1, 1, 1, 2}, 4, 2},
-        // ...or one pawn less.
-        {{1, 1, 5}, 3, 4},
-        {{0, 0, 4}, 3, 3},
-        {{1, 1, 3}, 3, 2},
-        // Only single pawns: one is taken, whatever the parity.
-        {{0, 0, 1}, 3, 1},
-        {{1, 1, 1}, 1, 1},
-    };
-    for (const Cas& c : cas) {
-        TComptes comptes{};
-        std::copy(c.counts.begin(), c.counts.end(), comptes.begin() + 1);
-        int ligne = -1, nombre = -1;
-        CoupMisere(comptes, int(c.counts.size()), ligne, nombre);
-        EXPECT_EQ(ligne, c.ligne) << ::testing::PrintToString(c.counts);
-        EXPECT_EQ(nombre, c.nombre) << ::testing::PrintToString(c.counts);
-    }
-}
-
-TEST_F(Computer, MisereMoveOnEveryPositionOfFourRows) {
-    // Every position of a four-row board: the move is legal, it is the normal move
-    // unless that leaves only single pawns, and then it leaves an odd number of them
-    // whenever a row of two or more is there to choose from.
-    for (int a = 0; a <= 1; ++a)
-        for (int b = 0; b <= 3; ++b)
-            for (int c = 0; c <= 5; ++c)
-                for (int d = 0; d <= 7; ++d) {
-                    const TComptes comptes{0, a, b, c, d};
-                    const std::string cas = ::testing::PrintToString(std::vector<int>{a, b, c, d});
-                    int ln = 0, nn = 0, lm = 0, nm = 0;
-                    CoupNormal(comptes, 4, ln, nn);
-                    CoupMisere(comptes, 4, lm, nm);
-                    ASSERT_EQ(lm, ln) << cas;
-                    ASSERT_LE(nm, comptes[lm]) << cas;
-                    if (nn <= 0) {
-                        EXPECT_EQ(nm, nn) << cas;
-                        continue;
-                    }
-                    ASSERT_GE(nm, 1) << cas;
-                    TComptes apres = comptes, normal = comptes;
-                    apres[lm] -= nm;
-                    normal[ln] -= nn;
-                    const auto seulementDesUns = [](const TComptes& t) {
-                        return std::all_of(t.begin(), t.end(), [](int x) { return x <= 1; });
-                    };
-                    if (!seulementDesUns(normal)) {
-                        EXPECT_EQ(nm, nn) << cas;
-                        continue;
-                    }
-                    const bool grande =
-                        std::any_of(comptes.begin(), comptes.end(), [](int x) { return x >= 2; });
-                    if (grande) {
-                        EXPECT_EQ(std::count(apres.begin(), apres.end(), 1) % 2, 1) << cas;
-                    }
-                }
-}
 
 TEST_F(Computer, MisereBoardPlaysAndHintsTheMisereMove) {
     auto p = position({1, 1, 5});
@@ -323,7 +206,9 @@ TEST_F(Computer, PauseWaitsOnlyWhatRemainsOfItsHalfSecond) {
     };
     for (const Cas& c : cas) {
         std::vector<int> attentes;
-        platform::Application::setSleepHook([&](int ms) { attentes.push_back(ms); });
+        const platform::ScopedOverride attente(
+            &platform::Application::setSleepHook,
+            platform::Application::SleepHook([&](int ms) { attentes.push_back(ms); }));
         QMetaObject::invokeMethod(
             qApp, [this, &c] { horloge += c.traitement; }, Qt::QueuedConnection);
         Pause();

@@ -86,7 +86,7 @@ TEST_F(IniFileTest, ReadsValues) {
         SCOPED_TRACE(c.what);
         put(c.file);
         const IniFile ini(path());
-        const QString value = ini.ReadString(u8(c.section), u8(c.key), QStringLiteral("<default>"));
+        const QString value = ini.readString(u8(c.section), u8(c.key), QStringLiteral("<default>"));
         EXPECT_EQ(value, c.expected ? u8(c.expected) : QStringLiteral("<default>"));
     }
 }
@@ -96,15 +96,15 @@ TEST_F(IniFileTest, CutsLongValues) {
     put("[A]\r\nlong=" + QByteArray(3000, 'a') + "\r\nexact=" + a2047 + "\r\nquoted=\"" + a2047 +
         "\"\r\n");
     const IniFile ini(path());
-    EXPECT_EQ(ini.ReadString("A", "long", ""), QString(a2047));
-    EXPECT_EQ(ini.ReadString("A", "exact", ""), QString(a2047));
-    EXPECT_EQ(ini.ReadString("A", "quoted", ""), QString(a2047));
+    EXPECT_EQ(ini.readString("A", "long", ""), QString(a2047));
+    EXPECT_EQ(ini.readString("A", "exact", ""), QString(a2047));
+    EXPECT_EQ(ini.readString("A", "quoted", ""), QString(a2047));
 }
 
 TEST_F(IniFileTest, MissingOrUnreadableFileGivesDefaults) {
-    EXPECT_EQ(IniFile(path()).ReadString("A", "x", "d"), QStringLiteral("d"));
+    EXPECT_EQ(IniFile(path()).readString("A", "x", "d"), QStringLiteral("d"));
     QDir().mkpath(path("folder.ini"));
-    EXPECT_EQ(IniFile(path("folder.ini")).ReadString("A", "x", "d"), QStringLiteral("d"));
+    EXPECT_EQ(IniFile(path("folder.ini")).readString("A", "x", "d"), QStringLiteral("d"));
 }
 
 // An object reads its file once; a write starts from the file as it is on disk, so it
@@ -112,13 +112,13 @@ TEST_F(IniFileTest, MissingOrUnreadableFileGivesDefaults) {
 TEST_F(IniFileTest, ReadsOnceAndWritesOverTheFileOnDisk) {
     put("[A]\r\nx=1\r\n");
     IniFile ini(path());
-    EXPECT_EQ(ini.ReadString("A", "x", ""), QStringLiteral("1"));
+    EXPECT_EQ(ini.readString("A", "x", ""), QStringLiteral("1"));
     put("[A]\r\nx=2\r\ny=9\r\n");
-    EXPECT_EQ(ini.ReadString("A", "x", ""), QStringLiteral("1"));
-    EXPECT_EQ(IniFile(path()).ReadString("A", "x", ""), QStringLiteral("2"));
-    ini.WriteString("A", "x", "3");
+    EXPECT_EQ(ini.readString("A", "x", ""), QStringLiteral("1"));
+    EXPECT_EQ(IniFile(path()).readString("A", "x", ""), QStringLiteral("2"));
+    ini.writeString("A", "x", "3");
     EXPECT_EQ(get(), QByteArray("[A]\r\nx=3\r\ny=9\r\n"));
-    EXPECT_EQ(ini.ReadString("A", "y", ""), QStringLiteral("9"));
+    EXPECT_EQ(ini.readString("A", "y", ""), QStringLiteral("9"));
 }
 
 struct WriteCase {
@@ -162,7 +162,7 @@ TEST_F(IniFileTest, WritesOnlyWhatChanges) {
         if (c.before)
             put(*c.before);
         IniFile ini(path());
-        ini.WriteString(u8(c.section), u8(c.key), u8(c.value));
+        ini.writeString(u8(c.section), u8(c.key), u8(c.value));
         EXPECT_EQ(get(), c.after);
     }
 }
@@ -173,15 +173,15 @@ TEST_F(IniFileTest, KeepsWindows1252BytesAndWritesThem) {
         "\r\n[\xc9quipe]\r\nx=1\r\n";
     put(before);
     IniFile ini(path());
-    EXPECT_EQ(ini.ReadString("Joueurs", "Nom2", ""), u8("Müller"));
+    EXPECT_EQ(ini.readString("Joueurs", "Nom2", ""), u8("Müller"));
 
-    ini.WriteString("Joueurs", "Nom3", u8("Nuñez €"));
-    ini.WriteString(u8("équipe"), "y", u8("中😀."));
+    ini.writeString("Joueurs", "Nom3", u8("Nuñez €"));
+    ini.writeString(u8("équipe"), "y", u8("中😀."));
     EXPECT_EQ(get(),
               QByteArray("[Joueurs]\r\nNom1=Ren\xe9\r\nNom2=M\xfcller\r\n; \x80\x81\x8d\xff\r\n"
                          "Nom3=Nu\xf1"
                          "ez \x80\r\n\r\n[\xc9quipe]\r\nx=1\r\ny=??.\r\n"));
-    EXPECT_EQ(ini.ReadString("joueurs", "nom3", ""), u8("Nuñez €"));
+    EXPECT_EQ(ini.readString("joueurs", "nom3", ""), u8("Nuñez €"));
 }
 
 TEST_F(IniFileTest, RaisesWhenTheFileCannotBeWritten) {
@@ -191,7 +191,7 @@ TEST_F(IniFileTest, RaisesWhenTheFileCannotBeWritten) {
         SCOPED_TRACE(target.toStdString());
         IniFile ini(target);
         try {
-            ini.WriteString("A", "x", "1");
+            ini.writeString("A", "x", "1");
             ADD_FAILURE() << "no error";
         } catch (const platform::EIniFileException& error) {
             EXPECT_EQ(error.message(),

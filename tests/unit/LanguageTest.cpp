@@ -211,7 +211,7 @@ TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
             const QString section = QLatin1String(sections[s].first);
             for (size_t k = 0; k < tailles[s]; ++k)
                 EXPECT_FALSE(
-                    langue.ReadString(section, QLatin1String(sections[s].second[k]), "").isEmpty())
+                    langue.readString(section, QLatin1String(sections[s].second[k]), "").isEmpty())
                     << sections[s].first << '/' << sections[s].second[k];
         }
         // Two integers each (move and player, count and row, row and pawn...).
@@ -222,7 +222,7 @@ TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
             {"AccueilNim", "AccTour"}};
         for (const auto& [section, cle] : formats) {
             const QString format =
-                langue.ReadString(QLatin1String(section), QLatin1String(cle), "");
+                langue.readString(QLatin1String(section), QLatin1String(cle), "");
             EXPECT_EQ(format.count(QLatin1Char('%')), 2) << cle;
             EXPECT_EQ(format.count(QLatin1String("%d")), 2) << cle;
             EXPECT_NO_THROW(platform::Format(format, {7, 2}));
@@ -325,7 +325,7 @@ protected:
     }
     QString settingsPath() const { return dir.path() + QStringLiteral("pionnade.ini"); }
     QString remembered() const {
-        return platform::IniFile(settingsPath()).ReadString("Config", "Langue", "<none>");
+        return platform::IniFile(settingsPath()).readString("Config", "Langue", "<none>");
     }
     void settings(const QString& langue) const {
         dir.write(QStringLiteral("pionnade.ini"),

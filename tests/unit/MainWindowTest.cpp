@@ -192,7 +192,7 @@ TEST_F(MainWindow, GameWonByPlayerTwoAtMoveSix) {
 
 TEST_F(MainWindow, ColourSetFollowsThePlayerWhenToggled) {
     start();
-    window->M_ChangeCouleurClick();
+    window->M_ChangeCouleur->trigger();
     EXPECT_TRUE(window->M_ChangeCouleur->isChecked());
     const QImage bleue(dir.path() + "res/boule_bleue.bmp"),
         verte(dir.path() + "res/boule_verte.bmp");
@@ -201,7 +201,8 @@ TEST_F(MainWindow, ColourSetFollowsThePlayerWhenToggled) {
     EXPECT_EQ(pion(5, 9).picture().image(), verte); // player 2: set 1
     jouer(5, 1);
     EXPECT_EQ(pion(5, 9).picture().image(), bleue);
-    window->M_ChangeCouleurClick(); // off: the next move sets colour set 2
+    window->M_ChangeCouleur->trigger(); // off: the next move sets colour set 2
+    EXPECT_FALSE(window->M_ChangeCouleur->isChecked());
     jouer(5, 1);
     EXPECT_EQ(pion(5, 9).picture().image(), bleue);
     EXPECT_EQ(Plateau->Couleur(), 2);

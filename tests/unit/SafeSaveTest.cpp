@@ -104,7 +104,7 @@ TEST_F(SafeSave, WriteThatFailsPartWayChangesNothing) {
         const FileSizeLimit full(c.newFiles ? kKept.size() / 2 : kKept.size() + 10);
         IniFile ini(path());
         try {
-            ini.WriteString("Config", "Langue", QString(100, QLatin1Char('z')));
+            ini.writeString("Config", "Langue", QString(100, QLatin1Char('z')));
             ADD_FAILURE() << "no error";
         } catch (const platform::EIniFileException& error) {
             EXPECT_EQ(error.message(),
@@ -122,14 +122,14 @@ TEST_F(SafeSave, FolderThatTakesNoNewFileIsWrittenInPlace) {
     const ino_t before = inode(path());
     const NoNewFiles noNewFiles;
     for (const char* value : {"2.nlg", "a much longer value than before", ""}) {
-        IniFile(path()).WriteString("Config", "Langue", QLatin1String(value));
+        IniFile(path()).writeString("Config", "Langue", QLatin1String(value));
         EXPECT_EQ(get(), QByteArray(kKept).replace("Langue=1.nlg", "Langue=" + QByteArray(value)));
     }
     EXPECT_EQ(inode(path()), before);
     EXPECT_EQ(mode(path()), 0640u);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("test.ini")});
     // With no file to write into, nothing can be saved.
-    EXPECT_THROW(IniFile(path("new.ini")).WriteString("A", "x", "1"), platform::EIniFileException);
+    EXPECT_THROW(IniFile(path("new.ini")).writeString("A", "x", "1"), platform::EIniFileException);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("test.ini")});
 }
 
@@ -140,7 +140,7 @@ TEST_F(SafeSave, LinksAreFollowedAndPermissionsKept) {
     QFile::link(path("real/settings.ini"), path("middle"));
     QFile::link(QStringLiteral("middle"), path("test.ini")); // a relative link to a link
 
-    IniFile(path()).WriteString("Config", "Langue", "3.nlg");
+    IniFile(path()).writeString("Config", "Langue", "3.nlg");
     EXPECT_TRUE(QFileInfo(path()).isSymLink());
     EXPECT_TRUE(QFileInfo(path("middle")).isSymLink());
     EXPECT_EQ(get("real/settings.ini"), QByteArray(kKept).replace("1.nlg", "3.nlg"));
@@ -150,7 +150,7 @@ TEST_F(SafeSave, LinksAreFollowedAndPermissionsKept) {
 
     // A new file gets the permissions of any new file.
     const mode_t mask = ::umask(022);
-    IniFile(path("new.ini")).WriteString("A", "x", "1");
+    IniFile(path("new.ini")).writeString("A", "x", "1");
     ::umask(mask);
     EXPECT_EQ(mode(path("new.ini")), 0644u);
 }
@@ -163,17 +163,17 @@ TEST_F(SafeSave, WritersAtTheSameTimeLoseNothing) {
     for (int w = 0; w < kWriters; ++w)
         writers.emplace_back([this, w] {
             for (int k = 0; k < kKeys; ++k)
-                IniFile(path()).WriteString(QStringLiteral("W%1").arg(w),
+                IniFile(path()).writeString(QStringLiteral("W%1").arg(w),
                                             QStringLiteral("K%1").arg(k), QStringLiteral("v"));
         });
     for (auto& writer : writers)
         writer.join();
     const IniFile ini(path());
-    EXPECT_EQ(ini.ReadString("Config", "Langue", ""), QStringLiteral("0.nlg"));
+    EXPECT_EQ(ini.readString("Config", "Langue", ""), QStringLiteral("0.nlg"));
     for (int w = 0; w < kWriters; ++w)
         for (int k = 0; k < kKeys; ++k)
             EXPECT_EQ(
-                ini.ReadString(QStringLiteral("W%1").arg(w), QStringLiteral("K%1").arg(k), ""),
+                ini.readString(QStringLiteral("W%1").arg(w), QStringLiteral("K%1").arg(k), ""),
                 QStringLiteral("v"))
                 << w << ' ' << k;
     EXPECT_EQ(entries(), QStringList{QStringLiteral("test.ini")});

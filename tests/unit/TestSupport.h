@@ -4,6 +4,7 @@
 
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/ScopedOverride.h"
 
 #include <QDialog>
 #include <QDir>
@@ -77,9 +78,7 @@ public:
         if (withLanguages)
             copyFolder(QStringLiteral(PIONNADE_SOURCE_LANG), path(),
                        {QStringLiteral("*.nlg"), QStringLiteral("*.nhs")});
-        platform::Application::setExeDir(path());
     }
-    ~ProgramDir() { platform::Application::setExeDir(QString()); }
 
     QString path() const { return dir_.path() + QLatin1Char('/'); }
     void remove(const QString& relative) const { QFile::remove(path() + relative); }
@@ -98,6 +97,8 @@ private:
             QFile::copy(source.filePath(name), to + name);
     }
     QTemporaryDir dir_;
+    platform::ScopedOverride<QString> programme_{&platform::Application::setExeName,
+                                                 path() + QStringLiteral("pionnade")};
 };
 
 } // namespace testing_support

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "WindowTest.h"
 #include "main/Historique.h"
+#include "platform/ScopedOverride.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,16 +61,8 @@ class Undo : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        platform::Application::setSleepHook([this](int) {
-            if (duringPause)
-                duringPause();
-        });
         start();
         window->FormatTitre = QStringLiteral("T%d J%d");
-    }
-    void TearDown() override {
-        platform::Application::setSleepHook({});
-        WindowTest::TearDown();
     }
     void key(int k, Qt::KeyboardModifiers mods = {}) {
         QWidget* focus = QApplication::focusWidget();
@@ -99,10 +92,15 @@ protected:
     ProgramDir dir{true, true};
     Recorder recorder;
     std::function<void()> duringPause;
+    platform::ScopedOverride<platform::Application::SleepHook> sommeil_{
+        &platform::Application::setSleepHook, [this](int) {
+            if (duringPause)
+                duringPause();
+        }};
 };
 
 TEST_F(Undo, UndoRestoresEveryStateAndRedoPlaysAgain) {
-    window->M_ChangeCouleurClick(); // each player's colour set
+    window->M_ChangeCouleur->trigger(); // each player's colour set
     const QString debut = etat();
     jouer(5, {2, 3});
     const QString apres1 = etat();

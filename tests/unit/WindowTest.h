@@ -16,10 +16,9 @@ protected:
     void SetUp() override { platform::Cursors::clear(); }
     void TearDown() override {
         window.reset();
+        // Each clears its global.
         delete GagnantWindow;
-        GagnantWindow = nullptr;
         delete AboutBoxWindow;
-        AboutBoxWindow = nullptr;
     }
 
     // Builds the main window, then the two dialogs unless they exist, and shows the main
@@ -27,9 +26,9 @@ protected:
     void start() {
         window = std::make_unique<TAccueil>();
         if (!AboutBoxWindow)
-            AboutBoxWindow = new TAboutBoxWindow;
+            new TAboutBoxWindow;
         if (!GagnantWindow)
-            GagnantWindow = new TGagnantWindow;
+            new TGagnantWindow;
         window->show();
         QApplication::setActiveWindow(window.get());
     }

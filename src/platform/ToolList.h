@@ -4,7 +4,9 @@
 
 #include <QComboBox>
 
-class ListeOutils : public QComboBox {
+namespace platform {
+
+class ToolList : public QComboBox {
 public:
     using QComboBox::QComboBox;
 
@@ -14,3 +16,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+} // namespace platform

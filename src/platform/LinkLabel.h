@@ -2,17 +2,21 @@
 // decides when it lights up and what a click opens.
 #pragma once
 
+#include "platform/ClickDetector.h"
+
 #include <QLabel>
 #include <functional>
 
-class TLinkLabel : public QLabel {
+namespace platform {
+
+class LinkLabel : public QLabel {
 public:
-    explicit TLinkLabel(QWidget* parent = nullptr);
+    explicit LinkLabel(QWidget* parent = nullptr);
 
     // Run through the event guard: a mouse move over the label, a left press and release
     // on it.
-    std::function<void()> OnMouseMove;
-    std::function<void()> OnClick;
+    std::function<void()> onMouseMove;
+    std::function<void()> onClick;
 
     bool lit() const { return lit_; }
     void setLit(bool on);
@@ -27,5 +31,7 @@ protected:
 
 private:
     bool lit_ = false;
-    bool pressed_ = false;
+    ClickDetector click_;
 };
+
+} // namespace platform

@@ -1,15 +1,17 @@
-#include "main/ListeOutils.h"
+#include "platform/ToolList.h"
 
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QPainterPath>
 
-void ListeOutils::showPopup() {
+namespace platform {
+
+void ToolList::showPopup() {
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + 24);
     QComboBox::showPopup();
 }
 
-void ListeOutils::paintEvent(QPaintEvent*) {
+void ToolList::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect cadre = rect().adjusted(0, 1, -1, -2);
     painter.setPen(hasFocus() ? QColor(0, 0, 128) : QColor(128, 128, 128));
@@ -31,3 +33,5 @@ void ListeOutils::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(triangle, isEnabled() ? Qt::black : Qt::darkGray);
 }
+
+} // namespace platform
