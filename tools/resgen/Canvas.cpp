@@ -64,6 +64,16 @@ QImage newLayer(int width, int height) {
     return layer;
 }
 
+QImage drawScaled(int width, int height, int scale, const std::function<void(QPainter&)>& draw) {
+    QImage layer = newLayer(width * scale, height * scale);
+    QPainter painter(&layer);
+    prepare(painter);
+    painter.scale(scale, scale);
+    draw(painter);
+    painter.end();
+    return layer;
+}
+
 QString scaledName(const char* name, int scale) {
     QString file = QString::fromLatin1(name);
     if (scale != 1)

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QString>
+#include <functional>
 
 namespace resgen {
 
@@ -21,6 +22,10 @@ QString scaledName(const char* name, int scale);
 
 // Turns on antialiasing and smooth scaling for a painter that draws a picture.
 void prepare(QPainter& painter);
+
+// A picture of that size in logical pixels drawn at a scale: a prepared painter, scaled,
+// handed to `draw` on a new layer.
+QImage drawScaled(int width, int height, int scale, const std::function<void(QPainter&)>& draw);
 
 // The colour lightened (factor > 1) or darkened (factor < 1) in HSV value, with the saturation
 // reduced when lightening so that highlights go towards white.

@@ -75,16 +75,8 @@ int drawPixelText(QPainter& painter, int left, int top, const char* text, const 
 // Draws a picture of that size at every scale and writes it as a bitmap.
 void writeScaled(const QDir& res, const char* name, int width, int height,
                  void (*draw)(QPainter&)) {
-    for (const int scale : Scales) {
-        QImage layer = newLayer(width * scale, height * scale);
-        {
-            QPainter painter(&layer);
-            prepare(painter);
-            painter.scale(scale, scale);
-            draw(painter);
-        }
-        writeBitmap(layer, res.filePath(scaledName(name, scale)));
-    }
+    for (const int scale : Scales)
+        writeBitmap(drawScaled(width, height, scale, draw), res.filePath(scaledName(name, scale)));
 }
 
 void drawTrophy(QPainter& painter) {

@@ -20,16 +20,8 @@ constexpr int Small = 16;
 using Draw = std::function<void(QPainter&)>;
 
 void writePicture(const QDir& ui, const char* name, int width, int height, const Draw& draw) {
-    for (const int scale : Scales) {
-        QImage layer = newLayer(width * scale, height * scale);
-        {
-            QPainter painter(&layer);
-            prepare(painter);
-            painter.scale(scale, scale);
-            draw(painter);
-        }
-        writePng(layer, ui.filePath(scaledName(name, scale)));
-    }
+    for (const int scale : Scales)
+        writePng(drawScaled(width, height, scale, draw), ui.filePath(scaledName(name, scale)));
 }
 
 // A gradient from a light to a dark tone of a colour, top to bottom.
