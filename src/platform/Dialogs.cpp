@@ -43,14 +43,6 @@ void showMessage(MessageKind kind, const QString& title, const QString& text) {
     box.exec();
 }
 
-void showWarning(const QString& text) {
-    showMessage(MessageKind::Warning, QStringLiteral("Warning"), text);
-}
-
-void showInformation(const QString& text) {
-    showMessage(MessageKind::Information, QStringLiteral("Information"), text);
-}
-
 void execModal(QDialog& dialog) {
     if (modalHook()) {
         modalHook()(dialog);

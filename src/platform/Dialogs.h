@@ -13,8 +13,6 @@ enum class MessageKind { Warning, Information, Error };
 
 // A box with one OK button. The error box carries the stop icon.
 void showMessage(MessageKind kind, const QString& title, const QString& text);
-void showWarning(const QString& text);     // titled "Warning"
-void showInformation(const QString& text); // titled "Information"
 
 // Shows a dialog modally and returns when it is closed.
 void execModal(QDialog& dialog);
