@@ -88,13 +88,10 @@ QString CheminHistorique(const QString& langue) {
 
 // Reports a history file that cannot be read: missing, unreadable or not a regular file,
 // it is "not found"; too large, it is named.
-void SignalerHistorique(platform::FileRead::Status etat, const QString& chemin) {
-    if (etat == platform::FileRead::Status::TooLarge) {
-        platform::FileRead lu;
-        lu.status = etat;
+void SignalerHistorique(const platform::FileRead& lu, const QString& chemin) {
+    if (lu.status == platform::FileRead::Status::TooLarge)
         platform::throwReadError(lu, chemin);
-    }
-    if (etat != platform::FileRead::Status::Ok)
+    if (!lu.ok())
         throw platform::EInOutError(QStringLiteral("File not found"));
 }
 
@@ -252,28 +249,22 @@ void TAboutBoxWindow::ChargerLangue(const platform::IniFile& FichierLangue) {
 
     // The file is checked now, so that a missing one is reported now; it is read, and its
     // text built and laid out, only when the memo is about to show it.
+    // The memo is emptied first, so a file that fails leaves no other language's history.
     historique_.clear();
-    historiqueEnAttente_ = true;
-    if (L_Historique->isVisible())
-        MontrerHistorique();
+    L_Historique->clear();
     const QString chemin = CheminHistorique(FichierLangue.fileName());
     SignalerHistorique(platform::probeFile(chemin, platform::kMaxTextFile), chemin);
     historique_ = chemin;
-    historiqueEnAttente_ = true;
     if (L_Historique->isVisible())
         MontrerHistorique();
 }
 
 void TAboutBoxWindow::MontrerHistorique() {
-    if (!historiqueEnAttente_)
+    if (historique_.isEmpty())
         return;
-    historiqueEnAttente_ = false;
-    L_Historique->clear();
     const QString chemin = std::exchange(historique_, QString());
-    if (chemin.isEmpty())
-        return;
     const platform::FileRead lu = platform::readFile(chemin, platform::kMaxTextFile);
-    SignalerHistorique(lu.status, chemin);
+    SignalerHistorique(lu, chemin);
     if (!lu.bytes.isEmpty())
         L_Historique->setPlainText(platform::textLines(lu.bytes).join(QLatin1Char('\n')));
 }

@@ -87,7 +87,6 @@ private:
     void MontrerHistorique();
 
     QString historique_; // the history file, checked, not yet shown
-    bool historiqueEnAttente_ = false;
     bool ongletsPlats_ = false;
 };
 

@@ -60,10 +60,10 @@ FileRead::Status openChecked(const QString& path, qint64 maxBytes, Descriptor& f
 
 } // namespace
 
-FileRead::Status probeFile(const QString& path, qint64 maxBytes) {
+FileRead probeFile(const QString& path, qint64 maxBytes) {
     Descriptor file{-1};
     qint64 size = 0;
-    return openChecked(path, maxBytes, file, size);
+    return failed(openChecked(path, maxBytes, file, size));
 }
 
 FileRead readFile(const QString& path, qint64 maxBytes) {

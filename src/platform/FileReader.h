@@ -30,9 +30,9 @@ struct FileRead {
 };
 
 FileRead readFile(const QString& path, qint64 maxBytes);
-// What readFile would find there, without reading: Ok for a regular file within the cap
-// that can be opened. Cheap, for a file that is to be read later.
-FileRead::Status probeFile(const QString& path, qint64 maxBytes);
+// What readFile would find there, without reading: its status, and no bytes. Cheap, for a
+// file that is to be read later.
+FileRead probeFile(const QString& path, qint64 maxBytes);
 
 // The error a caller raises for a read that failed: "File too large: <path>" or "Cannot
 // read file <path>", with the full path of the file.

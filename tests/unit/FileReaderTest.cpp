@@ -63,7 +63,7 @@ TEST(FileReader, ReadsRegularFilesOnlyAndNoFurtherThanTheCap) {
         EXPECT_EQ(read.status, c.status) << c.name;
         EXPECT_EQ(read.bytes, c.bytes) << c.name;
         // Checking without reading finds the same.
-        EXPECT_EQ(platform::probeFile(d + QLatin1String(c.name), 100), c.status) << c.name;
+        EXPECT_EQ(platform::probeFile(d + QLatin1String(c.name), 100).status, c.status) << c.name;
     }
     // /dev/zero by its own name, and a character device that ends at once.
     EXPECT_EQ(platform::readFile(QStringLiteral("/dev/zero"), 100).status, Status::NotAFile);
