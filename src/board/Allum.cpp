@@ -1,9 +1,10 @@
 #include "board/Accessible.h"
+#include "board/Geometrie.h"
 #include "board/ObjNim.h"
 #include "platform/Exceptions.h"
 
 TAllum::TAllum(TLigne* owner) : platform::Picture(owner) {
-    resize(32, 32);
+    resize(geometrie::TaillePion, geometrie::TaillePion);
     setCursorIndex(1);
     setTransparent(true);
 }

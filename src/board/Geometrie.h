@@ -4,6 +4,8 @@
 
 namespace geometrie {
 
+// A pawn's side: pawns are square.
+constexpr int TaillePion = 32;
 // From one pawn's left edge to the next one's.
 constexpr int PasPion = 42;
 // Left of the first pawn and right of the last one, inside their row.

@@ -143,6 +143,7 @@ private:
     void AjusterFocus();
     void DeplacerFocus(int dLigne, int dPion);
     void FocusChange();
+    void RedessinerLignes();
 
     int couleur_ = 2;
     bool abandon_ = false;

@@ -171,7 +171,8 @@ namespace {
 // The middle of a pawn across the board: rows are shifted, so pawns above each other
 // have different numbers.
 int Milieu(const TPlateau& plateau, int ligne, int pion) {
-    return plateau.Lignes[ligne]->x() + plateau.Lignes[ligne]->Allums[pion]->x() + 16;
+    return plateau.Lignes[ligne]->x() + plateau.Lignes[ligne]->Allums[pion]->x() +
+           geometrie::TaillePion / 2;
 }
 
 // The pawn left in a row whose middle is nearest x (the left one of two), or 0.
@@ -232,9 +233,14 @@ void TPlateau::DeplacerFocus(int dLigne, int dPion) {
         FocusChange();
 }
 
-void TPlateau::FocusChange() {
+// The rows draw the keyboard focus around their pawns.
+void TPlateau::RedessinerLignes() {
     for (int i = 1; i <= NbLignes; ++i)
         Lignes[i]->update();
+}
+
+void TPlateau::FocusChange() {
+    RedessinerLignes();
     if (TAllum* pion = PionFocus(); pion && hasFocus())
         SignalerFocusAccessible(*pion);
 }
@@ -264,8 +270,7 @@ void TPlateau::keyPressEvent(QKeyEvent* event) {
             AjusterFocus();
             if (TAllum* pion = PionFocus())
                 pion->Basculer();
-            for (int i = 1; i <= NbLignes; ++i)
-                Lignes[i]->update();
+            RedessinerLignes();
         });
         return;
     }
@@ -284,6 +289,5 @@ void TPlateau::focusInEvent(QFocusEvent* event) {
 
 void TPlateau::focusOutEvent(QFocusEvent* event) {
     platform::Panel::focusOutEvent(event);
-    for (int i = 1; i <= NbLignes; ++i)
-        Lignes[i]->update();
+    RedessinerLignes();
 }
