@@ -61,6 +61,72 @@ TCoupChoisi ChoisirCoup(const TComptes& comptes, int n, bool misere) {
     return misere ? CoupMisere(comptes, n) : CoupNormal(comptes, n);
 }
 
+namespace {
+// The rows of two pawns or more, and the rows of exactly one.
+struct Grandes {
+    int grandes = 0;
+    int uns = 0;
+};
+
+Grandes CompterGrandes(const TComptes& comptes, int n) {
+    Grandes g;
+    for (int i = 1; i <= n; ++i) {
+        if (comptes[i] > 1)
+            ++g.grandes;
+        else if (comptes[i] == 1)
+            ++g.uns;
+    }
+    return g;
+}
+
+int Xor(const TComptes& comptes, int n) {
+    int s = 0;
+    for (int i = 1; i <= n; ++i)
+        s ^= comptes[i];
+    return s;
+}
+} // namespace
+
+bool PositionPerdante(const TComptes& comptes, int n, bool misere) {
+    if (misere) {
+        // Once every row holds at most one pawn, the moves are forced: whoever faces an
+        // odd number of single pawns takes the last one.
+        const Grandes g = CompterGrandes(comptes, n);
+        if (g.grandes == 0)
+            return g.uns % 2 == 1;
+    }
+    return Xor(comptes, n) == 0;
+}
+
+TCoupChoisi CoupParfait(const TComptes& comptes, int n, bool misere) {
+    TCoupChoisi coup;
+    int max = 0;
+    for (int i = 1; i <= n; ++i)
+        if (comptes[i] > max) {
+            max = comptes[i];
+            coup.Ligne = i;
+        }
+    coup.Nombre = 1;
+    if (max == 0 || PositionPerdante(comptes, n, misere))
+        return coup;
+    const Grandes g = CompterGrandes(comptes, n);
+    if (misere && g.grandes <= 1) {
+        // The end game of the misère rule: leave an odd number of single pawns.
+        if (g.grandes == 0) {
+            for (int i = 1; i <= n; ++i)
+                if (comptes[i] == 1)
+                    return {i, 1};
+        }
+        const bool unsImpairs = g.uns % 2 == 1;
+        return {coup.Ligne, unsImpairs ? max : max - 1};
+    }
+    const int s = Xor(comptes, n);
+    for (int i = 1; i <= n; ++i)
+        if ((comptes[i] ^ s) < comptes[i])
+            return {i, comptes[i] - (comptes[i] ^ s)};
+    return coup;
+}
+
 std::vector<int> PionsAPrendre(const std::vector<TEtatAllum>& etats, int count) {
     std::vector<int> pions;
     for (int i = 1; i <= int(etats.size()) && int(pions.size()) < count; ++i)

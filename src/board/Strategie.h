@@ -35,6 +35,15 @@ TCoupChoisi CoupNormal(const TComptes& comptes, int n);
 TCoupChoisi CoupMisere(const TComptes& comptes, int n);
 TCoupChoisi ChoisirCoup(const TComptes& comptes, int n, bool misere);
 
+// True when the player to move on rows 1 to n loses against perfect play. With no pawn
+// left the game is over: under the normal rule the player to move has lost, under the
+// misère rule won.
+bool PositionPerdante(const TComptes& comptes, int n, bool misere);
+// The perfect player's move on rows 1 to n, at least one pawn being left: a move that
+// leaves the opponent a losing position when there is one (the first row that has one),
+// otherwise one pawn from the fullest row (the first of equals). Its count is never 0.
+TCoupChoisi CoupParfait(const TComptes& comptes, int n, bool misere);
+
 // The pawns (numbers from 1, in order) to select so as to take count pawns from a row
 // whose pawn i has state etats[i - 1]: the first count pawns not taken, selected ones
 // included; fewer when fewer are left.
