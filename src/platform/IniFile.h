@@ -28,7 +28,7 @@ public:
     // Sets the key, creating the file and the section as needed, under a lock on the
     // folder; the file is replaced whole or left as it was (see SafeSave). Raises
     // EIniFileException "Unable to write to <full path>" when the file cannot be read
-    // back or written.
+    // back or written, or is one that the user may not write.
     void writeString(const QString& section, const QString& key, const QString& value);
 
 private:
