@@ -15,6 +15,14 @@ namespace {
 bool readsAsEmpty(const FileRead& read) {
     return read.status == FileRead::Status::Missing || read.status == FileRead::Status::Directory;
 }
+
+// The profile functions hand back a default cut of its trailing blanks, as they do a value.
+QString withoutTrailingBlanks(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && (text[end - 1] == QLatin1Char(' ') || text[end - 1] == QLatin1Char('\t')))
+        --end;
+    return text.left(end);
+}
 } // namespace
 
 IniFile::IniFile(const QString& path) : fileName_(path) {}
@@ -36,7 +44,9 @@ const IniText& IniFile::text() const {
 
 QString IniFile::readString(const QString& section, const QString& key,
                             const QString& defaultValue) const {
-    return text().value(section, key).value_or(defaultValue);
+    if (std::optional<QString> value = text().value(section, key))
+        return *std::move(value);
+    return withoutTrailingBlanks(defaultValue);
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {

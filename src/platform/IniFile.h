@@ -20,15 +20,15 @@ public:
     // The path as given.
     const QString& fileName() const { return fileName_; }
 
-    // The value of the key, or the default when the file (or a folder in its place), the
-    // section or the key is missing. Raises EInOutError naming the file when it cannot be
-    // read: not a regular file, larger than kMaxTextFile, or a failed read.
+    // The value of the key, or the default without its trailing blanks when the file (or a
+    // folder in its place), the section or the key is missing. Raises EInOutError naming the file
+    // when it cannot be read: not a regular file, larger than kMaxTextFile, or a failed read.
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue) const;
     // Sets the key, creating the file and the section as needed, under a lock on the
     // folder; the file is replaced whole or left as it was (see SafeSave). Raises
     // EIniFileException "Unable to write to <full path>" when the file cannot be read
-    // back or written.
+    // back or written, or is one that the user may not write.
     void writeString(const QString& section, const QString& key, const QString& value);
 
 private:

@@ -130,6 +130,10 @@ bool saveFile(const QString& path, const QByteArray& bytes) {
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
         return false;
+    // Renaming over a file asks only the folder; the file's own permissions (and a
+    // read-only mount) say whether the user may change it, as opening it to write would.
+    if (exists && ::access(target.constData(), W_OK) != 0)
+        return false;
     const int replaced = saveThroughTemporary(target, folder, exists ? &old : nullptr, bytes);
     if (replaced >= 0)
         return replaced == 1;

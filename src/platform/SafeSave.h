@@ -15,8 +15,9 @@ namespace platform {
 QString saveTarget(const QString& path);
 
 // Replaces the content of the file at the end of `path`'s links by `bytes`, keeping its
-// permissions; a new file gets the usual ones. False on any failure, which leaves the file
-// as it was and no temporary file behind.
+// permissions; a new file gets the usual ones. A file that the user may not write (as the
+// system answers for it) is refused. False on any failure, which leaves the file as it was
+// and no temporary file behind.
 bool saveFile(const QString& path, const QByteArray& bytes);
 
 // Holds an exclusive lock on the folder of the file's target while it lives, waiting a

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The packages as a user gets them. Makes the Debian package and the portable archive
-# with CPack, validates the desktop entry and the AppStream data, runs lintian (an error
-# fails, warnings are printed), checks the installed tree, then runs the program, as the
+# with CPack, validates the desktop entry and the AppStream data, checks that both and the
+# Debian copyright file state the licence, runs lintian (an error fails, warnings are
+# printed), checks the installed tree, then runs the program, as the
 # unprivileged user nobody, in its own Xvfb:
 #  1. the Debian package unpacked into a temporary root (dpkg-deb -x: the system is not
 #     touched): French at first; English chosen in the options menu is written to
@@ -112,6 +113,17 @@ desktop-file-validate "$ROOT/usr/share/applications/$APP_ID.desktop" ||
     fail "desktop-file-validate rejects the desktop entry"
 appstreamcli validate --no-net "$ROOT/usr/share/metainfo/$APP_ID.metainfo.xml" ||
     fail "appstreamcli rejects the metainfo"
+
+step "the licence: GPL-3.0-or-later"
+COPYRIGHT=$ROOT/usr/share/doc/pionnade/copyright
+METAINFO=$ROOT/usr/share/metainfo/$APP_ID.metainfo.xml
+[ "$(grep -c '^License: GPL-3.0-or-later$' "$COPYRIGHT")" = 2 ] ||
+    fail "the copyright file does not give GPL-3.0-or-later to every file, with its own paragraph"
+grep -q '/usr/share/common-licenses/GPL-3"' "$COPYRIGHT" ||
+    fail "the copyright file does not point to the system's copy of the licence"
+grep -qi 'rights reserved' "$COPYRIGHT" && fail "the copyright file still reserves every right"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$METAINFO" ||
+    fail "the AppStream data does not name GPL-3.0-or-later"
 
 step "lintian"
 lintian --tag-display-limit 0 "$DEB" >"$WORK/lintian.txt" 2>&1

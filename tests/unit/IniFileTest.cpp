@@ -45,6 +45,7 @@ struct ReadCase {
     const char* section;
     const char* key;
     const char* expected; // nullptr: the default
+    const char* defaultValue = "<default>";
 };
 
 TEST_F(IniFileTest, ReadsValues) {
@@ -81,13 +82,17 @@ TEST_F(IniFileTest, ReadsValues) {
         {"empty quotes", "[A]\r\nx=\"\"\r\n", "A", "x", ""},
         {"Windows-1252", "[Joueur]\r\nNom=Ren\xe9 \x80\r\n", "Joueur", "Nom", "René €"},
         {"accented names ignore case", "[\xc9t\xe9]\r\nx=1\r\n", "éTÉ", "X", "1"},
+        {"a default keeps its leading blanks, not its trailing ones", "[A]\r\n", "A", "x", " d e",
+         " d e \t "},
+        {"a default of blanks is empty", "", "A", "x", "", " \t "},
+        {"a value found ignores the default", "[A]\r\nx=1\r\n", "A", "x", "1", "d "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         put(c.file);
         const IniFile ini(path());
-        const QString value = ini.readString(u8(c.section), u8(c.key), QStringLiteral("<default>"));
-        EXPECT_EQ(value, c.expected ? u8(c.expected) : QStringLiteral("<default>"));
+        const QString value = ini.readString(u8(c.section), u8(c.key), u8(c.defaultValue));
+        EXPECT_EQ(value, u8(c.expected ? c.expected : c.defaultValue));
     }
 }
 

@@ -1,5 +1,6 @@
 // Saving the settings: replaced whole or left byte for byte as it was, through links, with
-// its permissions, in a folder that takes no new file, and by two writers at once.
+// its permissions, in a folder that takes no new file, by two writers at once, and never
+// when the user may not write the file.
 #include "platform/SafeSave.h"
 
 #include "TestSupport.h"
@@ -10,10 +11,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using platform::IniFile;
@@ -177,6 +183,112 @@ TEST_F(SafeSave, WritersAtTheSameTimeLoseNothing) {
                 QStringLiteral("v"))
                 << w << ' ' << k;
     EXPECT_EQ(entries(), QStringList{QStringLiteral("test.ini")});
+}
+
+// Root may write any file, so a refusal shows only for another user: as root, `act` runs in a
+// child process that has become the user nobody, to whom the files must then belong (see
+// giveToUser); as an ordinary user, it runs here. Returns what `act` returned.
+int asOrdinaryUser(const std::function<int()>& act) {
+    if (::geteuid() != 0)
+        return act();
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) {
+        ADD_FAILURE() << "there is no user nobody to write as";
+        return -1;
+    }
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+            ::_exit(100);
+        ::_exit(act());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        ADD_FAILURE() << "the child that writes as nobody did not end normally";
+        return -1;
+    }
+    EXPECT_NE(WEXITSTATUS(status), 100) << "the child could not become the user nobody";
+    return WEXITSTATUS(status);
+}
+
+// Hands the file (not a link's target) to the user that asOrdinaryUser writes as.
+void giveToUser(const QString& file) {
+    if (::geteuid() != 0)
+        return;
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_TRUE(nobody);
+    ASSERT_EQ(::lchown(QFile::encodeName(file).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+}
+
+TEST_F(SafeSave, FileTheUserMayNotWriteIsNeverReplaced) {
+    enum Outcome { Written, Refused, OtherError };
+    const struct {
+        const char* what;
+        bool exists;
+        mode_t mode;
+        bool throughLink; // test.ini is a link to real.ini
+        Outcome outcome;
+    } cases[] = {
+        {"read-only file", true, 0444, false, Refused},
+        {"link to a read-only file", true, 0444, true, Refused},
+        {"link to a file the user may write", true, 0644, true, Written},
+        {"file the user may write", true, 0600, false, Written},
+        {"new file in a folder the user may write", false, 0, false, Written},
+    };
+    const QByteArray changed = QByteArray(kKept).replace("Langue=1.nlg", "Langue=2.nlg");
+    giveToUser(dir_.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = path(c.what);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        giveToUser(folder);
+        const QString settings = folder + QStringLiteral("/test.ini");
+        const QString target = c.throughLink ? folder + QStringLiteral("/real.ini") : settings;
+        if (c.exists) {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(kKept);
+            file.close();
+            ::chmod(QFile::encodeName(target).constData(), c.mode);
+            giveToUser(target);
+        }
+        if (c.throughLink)
+            QFile::link(QStringLiteral("real.ini"), settings);
+        const QDir dir(folder);
+        const QStringList before =
+            dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+        const int outcome = asOrdinaryUser([&settings] {
+            try {
+                IniFile(settings).writeString("Config", "Langue", "2.nlg");
+                return int(Written);
+            } catch (const platform::EIniFileException& error) {
+                return error.message() == QStringLiteral("Unable to write to ") +
+                                              QDir::toNativeSeparators(settings)
+                           ? int(Refused)
+                           : int(OtherError);
+            } catch (...) {
+                return int(OtherError);
+            }
+        });
+
+        EXPECT_EQ(outcome, int(c.outcome));
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), !c.exists ? QByteArray("[Config]\r\nLangue=2.nlg\r\n")
+                                  : c.outcome == Written ? changed
+                                                         : kKept);
+        if (c.exists) {
+            EXPECT_EQ(mode(target), c.mode);
+        }
+        EXPECT_EQ(QFileInfo(settings).isSymLink(), c.throughLink);
+        // Nothing left beside the file.
+        EXPECT_EQ(
+            dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            c.exists ? before : QStringList{QStringLiteral("test.ini")});
+    }
 }
 
 } // namespace
