@@ -190,6 +190,10 @@ void TAccueil::Retablir() {
     }
     Tour = coup.Tour;
     Joueur = coup.Joueur;
+    // A game that ends by play shows and announces the last move's turn, which began
+    // before that move; played again, that turn has not been shown yet.
+    if (Plateau->NbLignesRestantes() == 0)
+        AfficherTour();
     FinCoup();
 }
 
