@@ -18,7 +18,6 @@
 #include "platform/Shell.h"
 #include "platform/SpeedButton.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -108,8 +107,13 @@ TAboutBoxWindow::TAboutBoxWindow(QWidget* parent, const platform::Bitmap* photo)
     setFixedSize(427, 261);
 
     CreerControles();
-    // Key preview: Enter and Esc close the box whatever control has the focus.
-    qApp->installEventFilter(this);
+    // Key preview: Enter and Esc close the box whatever control has the focus. The box
+    // watches itself and its own controls, not the application: it may be built while
+    // another window's application filter handles a key (F1), and a filter added to the
+    // application's list then makes Qt call that other filter again for the same key.
+    installEventFilter(this);
+    for (QWidget* controle : findChildren<QWidget*>())
+        controle->installEventFilter(this);
 
     platform::guard([this, photo] { FormCreate(photo); });
 }
