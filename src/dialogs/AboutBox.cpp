@@ -18,7 +18,6 @@
 #include "platform/Shell.h"
 #include "platform/SpeedButton.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -97,7 +96,7 @@ void SignalerHistorique(const platform::FileRead& lu, const QString& chemin) {
 
 } // namespace
 
-TAboutBoxWindow::TAboutBoxWindow(QWidget* parent) : QDialog(parent) {
+TAboutBoxWindow::TAboutBoxWindow(QWidget* parent, const platform::Bitmap* photo) : QDialog(parent) {
     AboutBoxWindow = this;
     setObjectName(QStringLiteral("AboutBoxWindow"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -108,10 +107,15 @@ TAboutBoxWindow::TAboutBoxWindow(QWidget* parent) : QDialog(parent) {
     setFixedSize(427, 261);
 
     CreerControles();
-    // Key preview: Enter and Esc close the box whatever control has the focus.
-    qApp->installEventFilter(this);
+    // Key preview: Enter and Esc close the box whatever control has the focus. The box
+    // watches itself and its own controls, not the application: it may be built while
+    // another window's application filter handles a key (F1), and a filter added to the
+    // application's list then makes Qt call that other filter again for the same key.
+    installEventFilter(this);
+    for (QWidget* controle : findChildren<QWidget*>())
+        controle->installEventFilter(this);
 
-    platform::guard([this] { FormCreate(); });
+    platform::guard([this, photo] { FormCreate(photo); });
 }
 
 TAboutBoxWindow::~TAboutBoxWindow() {
@@ -231,6 +235,13 @@ QString TAboutBoxWindow::SuffixeVersion() {
 }
 
 void TAboutBoxWindow::ChargerLangue(const platform::IniFile& FichierLangue) {
+    ChargerTextes(FichierLangue);
+    // The memo is emptied first, so a file that fails leaves no other language's history.
+    PrendreHistorique(QString());
+    PrendreHistorique(VerifierHistorique(FichierLangue));
+}
+
+void TAboutBoxWindow::ChargerTextes(const platform::IniFile& FichierLangue) {
     const auto lire = [&](const char* cle, const QString& defaut) {
         return FichierLangue.readString(QStringLiteral("AboutBox"), QLatin1String(cle), defaut);
     };
@@ -246,14 +257,18 @@ void TAboutBoxWindow::ChargerLangue(const platform::IniFile& FichierLangue) {
                              lire("TabHist", QStringLiteral("Historique")));
     PageControl1->setTabText(PageControl1->indexOf(TabSheet3),
                              lire("TabCredits", QStringLiteral("Crédits")));
+}
 
-    // The file is checked now, so that a missing one is reported now; it is read, and its
-    // text built and laid out, only when the memo is about to show it.
-    // The memo is emptied first, so a file that fails leaves no other language's history.
-    historique_.clear();
-    L_Historique->clear();
+// The file is checked now, so that a missing one is reported now; it is read, and its
+// text built and laid out, only when the memo is about to show it.
+QString TAboutBoxWindow::VerifierHistorique(const platform::IniFile& FichierLangue) {
     const QString chemin = CheminHistorique(FichierLangue.fileName());
     SignalerHistorique(platform::probeFile(chemin, platform::kMaxTextFile), chemin);
+    return chemin;
+}
+
+void TAboutBoxWindow::PrendreHistorique(const QString& chemin) {
+    L_Historique->clear();
     historique_ = chemin;
     if (L_Historique->isVisible())
         MontrerHistorique();
@@ -269,14 +284,18 @@ void TAboutBoxWindow::MontrerHistorique() {
         L_Historique->setPlainText(platform::textLines(lu.bytes).join(QLatin1Char('\n')));
 }
 
-void TAboutBoxWindow::FormCreate() {
-    platform::Cursors::apply(*L_Mail, 2);
-    platform::Cursors::apply(*L_Site, 2);
-    platform::Cursors::apply(*L_Sources, 2);
+platform::Bitmap TAboutBoxWindow::ChargerPhoto() {
     platform::Bitmap photo;
     platform::loadWithDoubleSize(photo,
                                  platform::Application::exeDir() + QStringLiteral("res/vorel.bmp"));
-    MontrerImage(*Image3, photo);
+    return photo;
+}
+
+void TAboutBoxWindow::FormCreate(const platform::Bitmap* photo) {
+    platform::Cursors::apply(*L_Mail, 2);
+    platform::Cursors::apply(*L_Site, 2);
+    platform::Cursors::apply(*L_Sources, 2);
+    MontrerImage(*Image3, photo ? *photo : ChargerPhoto());
 }
 
 void TAboutBoxWindow::L_MailMouseMove() {

@@ -13,6 +13,7 @@ class QTabWidget;
 class QPushButton;
 
 namespace platform {
+class Bitmap;
 class IniFile;
 class LinkLabel;
 class Panel;
@@ -21,7 +22,9 @@ class Picture;
 
 class TAboutBoxWindow : public QDialog {
 public:
-    explicit TAboutBoxWindow(QWidget* parent = nullptr);
+    // The credits picture is read by the creation handler, unless it was read before (an
+    // empty picture when that read failed, which was reported then).
+    explicit TAboutBoxWindow(QWidget* parent = nullptr, const platform::Bitmap* photo = nullptr);
     ~TAboutBoxWindow() override;
 
     // Controls, in the order of their declaration.
@@ -61,9 +64,19 @@ public:
     // and shows when it is next shown. Throws EInOutError "File not found" when the
     // history cannot be opened; the texts are in place by then, and the memo is empty.
     void ChargerLangue(const platform::IniFile& FichierLangue);
+    // The two halves of ChargerLangue: the texts, and the history. VerifierHistorique
+    // checks the history file that goes with the language and returns its path, or throws
+    // as ChargerLangue does; PrendreHistorique empties the memo, which then shows that file
+    // (none when the path is empty).
+    void ChargerTextes(const platform::IniFile& FichierLangue);
+    static QString VerifierHistorique(const platform::IniFile& FichierLangue);
+    void PrendreHistorique(const QString& chemin);
 
-    // Event handlers.
-    void FormCreate();
+    // The credits picture, from res/vorel.bmp; throws as Bitmap::loadFromFile does.
+    static platform::Bitmap ChargerPhoto();
+
+    // Event handlers. FormCreate shows the picture read before, or reads it.
+    void FormCreate(const platform::Bitmap* photo = nullptr);
     void L_MailMouseMove();
     void L_SiteMouseMove();
     void L_SourcesMouseMove();

@@ -45,7 +45,7 @@ platform::Panel* panneau(QWidget* parent, const char* name, const QRect& cadre) 
 }
 } // namespace
 
-TGagnantWindow::TGagnantWindow(QWidget* parent) : QDialog(parent) {
+TGagnantWindow::TGagnantWindow(QWidget* parent, const platform::Bitmap* trophee) : QDialog(parent) {
     GagnantWindow = this;
     setObjectName(QStringLiteral("GagnantWindow"));
     // A fixed border: a title bar with its close box, nothing to resize or maximise.
@@ -58,7 +58,10 @@ TGagnantWindow::TGagnantWindow(QWidget* parent) : QDialog(parent) {
     setFixedSize(370, 154);
 
     CreerControles();
-    platform::guard([this] { FormCreate(); });
+    if (trophee)
+        MontrerTrophee(*trophee);
+    else
+        platform::guard([this] { FormCreate(); });
 }
 
 TGagnantWindow::~TGagnantWindow() {
@@ -88,10 +91,18 @@ void TGagnantWindow::CreerControles() {
             [this] { platform::guard([this] { B_OKClick(); }); });
 }
 
-void TGagnantWindow::FormCreate() {
+platform::Bitmap TGagnantWindow::ChargerTrophee() {
     platform::Bitmap trophee;
     platform::loadWithDoubleSize(trophee,
                                  platform::Application::exeDir() + QStringLiteral("res/coupe.bmp"));
+    return trophee;
+}
+
+void TGagnantWindow::FormCreate() {
+    MontrerTrophee(ChargerTrophee());
+}
+
+void TGagnantWindow::MontrerTrophee(const platform::Bitmap& trophee) {
     Image1->setPicture(trophee);
     // Each side holds a picture of its own: reloading one leaves the other as it is.
     Image2->setPicture(Image1->picture());

@@ -10,6 +10,7 @@ class QPushButton;
 class QShowEvent;
 
 namespace platform {
+class Bitmap;
 class IniFile;
 class Panel;
 class Picture;
@@ -17,7 +18,9 @@ class Picture;
 
 class TGagnantWindow : public QDialog {
 public:
-    explicit TGagnantWindow(QWidget* parent = nullptr);
+    // The cup is read by the creation handler, unless it was read before (an empty picture
+    // when that read failed, which was reported then).
+    explicit TGagnantWindow(QWidget* parent = nullptr, const platform::Bitmap* trophee = nullptr);
     ~TGagnantWindow() override;
 
     // Controls, in the order of their declaration.
@@ -39,6 +42,9 @@ public:
     // Applies the texts of the section Gagnant of the open language file.
     void ChargerLangue(const platform::IniFile& FichierLangue);
 
+    // The cup, from res/coupe.bmp; throws as Bitmap::loadFromFile does.
+    static platform::Bitmap ChargerTrophee();
+
     // Event handlers.
     void FormCreate();
     void B_OKClick();
@@ -48,6 +54,7 @@ protected:
 
 private:
     void CreerControles();
+    void MontrerTrophee(const platform::Bitmap& trophee);
 };
 
 // The end-of-game dialog that exists: set by its constructor, cleared by its destructor.

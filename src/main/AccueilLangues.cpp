@@ -1,8 +1,7 @@
 // The language files and the settings: the language menu, the application of a
 // language's texts and the remembered rule of the game.
 #include "board/Accessible.h"
-#include "dialogs/AboutBox.h"
-#include "dialogs/Gagnant.h"
+#include "dialogs/Dialogues.h"
 #include "main/AccueilNim.h"
 #include "main/CheminReglages.h"
 #include "main/Langues.h"
@@ -131,10 +130,7 @@ void TAccueil::ChoisirLangue(QObject* sender) {
         Plateau->TexteTour = FormatAccessible(FormatTour, {Tour, Joueur});
     }
     AfficherTitre();
-    if (GagnantWindow)
-        GagnantWindow->ChargerLangue(langue);
-    if (AboutBoxWindow)
-        AboutBoxWindow->ChargerLangue(langue);
+    dialogues::chargerLangue(langue);
 }
 
 // Anything but "1" is normal play: no key, a hand-edited value, an unreadable file. An

@@ -2,6 +2,7 @@
 #include "main/AccueilNim.h"
 
 #include "dialogs/AboutBox.h"
+#include "dialogs/Dialogues.h"
 #include "main/StyleBarre.h"
 #include "platform/Application.h"
 #include "platform/Cursors.h"
@@ -351,8 +352,7 @@ void TAccueil::B_JouerClick() {
 }
 
 void TAccueil::B_AboutClick() {
-    if (AboutBoxWindow)
-        platform::execModal(*AboutBoxWindow);
+    platform::execModal(dialogues::aboutBox());
 }
 
 void TAccueil::B_QuitterClick() {

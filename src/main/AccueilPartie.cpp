@@ -7,6 +7,7 @@
 // else (Esc, clicks on pawns, the board's keys, F1, Shift+F1) acts as at any other time.
 #include "board/Accessible.h"
 #include "board/Geometrie.h"
+#include "dialogs/Dialogues.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
 #include "platform/Application.h"
@@ -151,8 +152,7 @@ void TAccueil::FinCoup() {
     // when the announcement fails.
     const int gagnant = Plateau->Misere ? 3 - Joueur : Joueur;
     try {
-        if (GagnantWindow)
-            GagnantWindow->Annoncer(gagnant, Tour);
+        dialogues::gagnant().Annoncer(gagnant, Tour);
     } catch (...) {
         B_Jouer->setEnabled(false);
         throw;
@@ -190,6 +190,10 @@ void TAccueil::Retablir() {
     }
     Tour = coup.Tour;
     Joueur = coup.Joueur;
+    // A game that ends by play shows and announces the last move's turn, which began
+    // before that move; played again, that turn has not been shown yet.
+    if (Plateau->NbLignesRestantes() == 0)
+        AfficherTour();
     FinCoup();
 }
 

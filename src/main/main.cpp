@@ -1,7 +1,7 @@
-// The program: the application, then the main window, the about box and the end-of-game
-// dialog, in that order, then the message loop.
-#include "dialogs/AboutBox.h"
-#include "dialogs/Gagnant.h"
+// The program: the application, then the main window and the pictures of the about box
+// and the end-of-game dialog, in that order, then the message loop. The dialogs
+// themselves are built when first shown.
+#include "dialogs/Dialogues.h"
 #include "main/AccueilNim.h"
 #include "platform/Application.h"
 #include "platform/FormFont.h"
@@ -20,8 +20,7 @@ int main(int argc, char** argv) {
 
     // Each window sets its global (Accueil, AboutBoxWindow, GagnantWindow) itself.
     TAccueil accueil;
-    new TAboutBoxWindow(&accueil);
-    new TGagnantWindow(&accueil);
+    dialogues::preparer(accueil);
     accueil.show();
     return QApplication::exec();
 }

@@ -110,9 +110,9 @@ TEST_F(ComputerGame, TwoComputersPlayAWholeGame) {
 
 TEST_F(ComputerGame, MisereGameIsWonByThePlayerWhoLeavesTheLastPawn) {
     window->M_Misere->trigger();
-    GagnantWindow->TexteGagnant = QStringLiteral("%d/%d");
+    dialogues::gagnant().TexteGagnant = QStringLiteral("%d/%d");
     QStringList annonces;
-    recorder.onModal = [&](QDialog&) { annonces << GagnantWindow->L_Texte->text(); };
+    recorder.onModal = [&](QDialog&) { annonces << dialogues::gagnant().L_Texte->text(); };
     for (int rows : {3, 5, 9}) {
         window->TypesJoueurs[1] = tjPC;
         window->TypesJoueurs[2] = tjPCBete;

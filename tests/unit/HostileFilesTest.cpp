@@ -61,7 +61,7 @@ protected:
         // The game goes on: a language can be chosen, the about box shown.
         if (auto* item = window->findChild<QAction*>(QStringLiteral("M_NLG2")))
             item->trigger();
-        AboutBoxWindow->grab();
+        dialogues::aboutBox().grab();
         QStringList texts = recorder.texts();
         for (QString& text : texts)
             text.replace(path, QStringLiteral("<path>"));
@@ -150,16 +150,16 @@ TEST_F(HostileFiles, TextsFromFilesShowAsWrittenAndOpenNothing) {
 
     Recorder recorder;
     start();
-    GagnantWindow->grab();
+    dialogues::gagnant().grab();
     const OpenWatch watch(picture);
     ASSERT_TRUE(watch.valid());
 
-    for (QLabel* label : {GagnantWindow->L_PartieTerminee, AboutBoxWindow->L_Titre,
-                          AboutBoxWindow->L_Credits, AboutBoxWindow->L_Dev}) {
+    for (QLabel* label : {dialogues::gagnant().L_PartieTerminee, dialogues::aboutBox().L_Titre,
+                          dialogues::aboutBox().L_Credits, dialogues::aboutBox().L_Dev}) {
         EXPECT_EQ(label->text(), html) << label->objectName().toStdString();
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
     }
-    EXPECT_EQ(AboutBoxWindow->L_Version->textFormat(), Qt::PlainText);
+    EXPECT_EQ(dialogues::aboutBox().L_Version->textFormat(), Qt::PlainText);
     EXPECT_EQ(window->M_ChangeCouleur->text(), html);
     // A tool tip is always guessed: it comes escaped, and shows the text as written.
     for (QWidget* widget :
@@ -173,10 +173,10 @@ TEST_F(HostileFiles, TextsFromFilesShowAsWrittenAndOpenNothing) {
     EXPECT_EQ(window->B_Options->toolTip(), QStringLiteral("Options"));
 
     // Every window drawn, the end-of-game dialog with its text, and a real message box.
-    GagnantWindow->L_Texte->setText(html);
+    dialogues::gagnant().L_Texte->setText(html);
     for (QWidget* widget :
-         {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(GagnantWindow),
-          static_cast<QWidget*>(AboutBoxWindow)})
+         {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(&dialogues::gagnant()),
+          static_cast<QWidget*>(&dialogues::aboutBox())})
         widget->grab();
     const platform::MessageHook recording = platform::setMessageHook(nullptr);
     QTimer::singleShot(0, [&] {

@@ -373,24 +373,28 @@ TEST_F(Language, FirstStartTakesTheFirstLanguageAndWritesNothing) {
     EXPECT_EQ(checkedItem(), 0);
     EXPECT_EQ(caption(), u8("Pionnade [Tour 1 : Joueur 1]"));
     EXPECT_EQ(window->BoxFormes->currentText(), u8("Balles"));
-    EXPECT_EQ(GagnantWindow->TexteGagnant, u8("Le Joueur %d a gagné en %d coups !"));
+    EXPECT_EQ(dialogues::gagnant().TexteGagnant, u8("Le Joueur %d a gagné en %d coups !"));
     EXPECT_FALSE(QFileInfo::exists(settingsPath()));
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
 }
 
 TEST_F(Language, ChoiceIsRememberedForTheNextStart) {
     start();
+    // Both dialogs built before the choice: it reaches them as they are.
+    dialogues::gagnant();
+    dialogues::aboutBox();
     item(2)->trigger();
     EXPECT_EQ(checkedItem(), 2);
     EXPECT_FALSE(item(0)->isChecked());
     EXPECT_EQ(lireOctets(settingsPath()), QByteArray("[Config]\r\nLangue=2.nlg\r\n"));
     EXPECT_EQ(caption(), u8("Pionnade [Zug 1 : Spieler 1]"));
-    EXPECT_EQ(GagnantWindow->TexteGagnant, u8("Spieler %d hat in %d Zügen gewonnen!"));
+    EXPECT_EQ(dialogues::gagnant().TexteGagnant, u8("Spieler %d hat in %d Zügen gewonnen!"));
     // The history, as its page shows it.
-    AboutBoxWindow->PageControl1->setCurrentWidget(AboutBoxWindow->TabSheet2);
-    AboutBoxWindow->show();
-    EXPECT_TRUE(AboutBoxWindow->L_Historique->toPlainText().startsWith(u8("Pionnade entstand")));
-    AboutBoxWindow->hide();
+    dialogues::aboutBox().PageControl1->setCurrentWidget(dialogues::aboutBox().TabSheet2);
+    dialogues::aboutBox().show();
+    EXPECT_TRUE(
+        dialogues::aboutBox().L_Historique->toPlainText().startsWith(u8("Pionnade entstand")));
+    dialogues::aboutBox().hide();
 
     restart();
     EXPECT_EQ(checkedItem(), 2);
@@ -459,8 +463,8 @@ TEST_F(Language, FileWithOnlyItsTitleGivesEveryDefault) {
     for (const Cible& c : cibles())
         EXPECT_EQ(c.lire(*window), u8(c.defaut)) << c.cle;
     EXPECT_EQ(caption(), u8("Pionnade [Tour 1 : Joueur 1]"));
-    EXPECT_EQ(GagnantWindow->TexteGagnant, u8("Le Joueur %d a gagné en %d coups !"));
-    EXPECT_EQ(GagnantWindow->windowTitle(), u8("Partie Terminée"));
+    EXPECT_EQ(dialogues::gagnant().TexteGagnant, u8("Le Joueur %d a gagné en %d coups !"));
+    EXPECT_EQ(dialogues::gagnant().windowTitle(), u8("Partie Terminée"));
 }
 
 TEST_F(Language, FrenchFileHoldsExactlyTheDefaults) {
@@ -533,7 +537,7 @@ TEST_F(Language, WithoutLanguageFilesTheDesignTextsStayAndTheGameGoesOn) {
     EXPECT_EQ(caption(), QStringLiteral("Pionnade"));
     EXPECT_EQ(window->BoxFormes->itemText(1), u8("Boules"));
     EXPECT_EQ(window->B_Nouveau->toolTip(), u8("Nouvelle partie (F2)"));
-    EXPECT_TRUE(GagnantWindow->TexteGagnant.isEmpty());
+    EXPECT_TRUE(dialogues::gagnant().TexteGagnant.isEmpty());
     ASSERT_NE(Plateau, nullptr);
     jouer();
     EXPECT_EQ(window->Tour, 2);
@@ -599,8 +603,8 @@ TEST_F(Language, ChosenFileGoneGivesTheDefaultsThenTheMissingHistory) {
     EXPECT_EQ(checkedItem(), 2);
     for (const Cible& c : cibles())
         EXPECT_EQ(c.lire(*window), u8(c.defaut)) << c.cle;
-    EXPECT_EQ(GagnantWindow->TexteGagnant, u8("Le Joueur %d a gagné en %d coups !"));
-    EXPECT_EQ(AboutBoxWindow->windowTitle(), u8("Informations"));
+    EXPECT_EQ(dialogues::gagnant().TexteGagnant, u8("Le Joueur %d a gagné en %d coups !"));
+    EXPECT_EQ(dialogues::aboutBox().windowTitle(), u8("Informations"));
     EXPECT_EQ(remembered(), QStringLiteral("2.nlg"));
 }
 
@@ -610,8 +614,8 @@ TEST_F(Language, MissingHistoryIsReportedAfterEveryText) {
     item(1)->trigger();
     EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("File not found.")});
     EXPECT_EQ(caption(), u8("Pionnade [Move 1 : Player 1]"));
-    EXPECT_EQ(GagnantWindow->TexteGagnant, u8("Player %d won in %d moves!"));
-    EXPECT_EQ(AboutBoxWindow->windowTitle(), u8("About"));
+    EXPECT_EQ(dialogues::gagnant().TexteGagnant, u8("Player %d won in %d moves!"));
+    EXPECT_EQ(dialogues::aboutBox().windowTitle(), u8("About"));
     EXPECT_EQ(remembered(), QStringLiteral("1.nlg"));
     // The same at start-up, then the game goes on.
     recorder.messages.clear();
@@ -673,7 +677,7 @@ TEST_F(Language, BadCaptionFormatFailsAtOnceAndAtEveryTurn) {
                     recorder.messages[0].text.startsWith(QStringLiteral("No argument")))
             << recorder.messages[0].text.toStdString();
         EXPECT_EQ(window->TexteAucunPion, QStringLiteral("Rien")); // set before the caption
-        EXPECT_EQ(GagnantWindow->TexteGagnant, u8("Player %d won in %d moves!"));
+        EXPECT_EQ(dialogues::gagnant().TexteGagnant, u8("Player %d won in %d moves!"));
         EXPECT_EQ(caption(), u8("Pionnade [Move %1 : Player %2]")
                                  .arg(window->Tour)
                                  .arg(window->Joueur)); // the last caption shown

@@ -163,7 +163,7 @@ TEST_F(MainWindow, GameWonByPlayerTwoAtMoveSix) {
     emit window->BoxNbLignes->activated(0);
     std::vector<int> annonce;
     window->TexteAucunPion = QStringLiteral("rien");
-    GagnantWindow->TexteGagnant = QStringLiteral("%d/%d");
+    dialogues::gagnant().TexteGagnant = QStringLiteral("%d/%d");
     recorder.onModal = [&](QDialog& d) {
         EXPECT_EQ(&d, GagnantWindow);
         EXPECT_TRUE(window->B_Jouer->isEnabled()); // disabled once the dialog is closed

@@ -3,12 +3,15 @@
 // a new game clearing the history, and both ignored during a computer's move.
 #include "TestSupport.h"
 #include "WindowTest.h"
+#include "board/Accessible.h"
 #include "main/Historique.h"
 #include "platform/ScopedOverride.h"
 
+#include <QAccessibleEvent>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -183,6 +186,34 @@ TEST_F(Undo, AgainstTheComputerUndoTakesBackItsAnswerToo) {
     EXPECT_EQ(window->Tour, 3);
     EXPECT_EQ(window->Joueur, 1);
     EXPECT_EQ(pauses, 0);
+}
+
+// The computer takes the last pawn; undone and played again, that end shows the same
+// caption and has announced the same turn as when it was played.
+TEST_F(Undo, ARedoThatEndsTheGameShowsTheEndsTurn) {
+    QString annonce; // the turn assistive technology was told last
+    const AccessibleHook avant = setAccessibleHook([&](QAccessibleEvent& e) {
+        if (e.type() == QAccessible::DescriptionChanged && e.object() == Plateau)
+            annonce = Plateau->TexteTour;
+    });
+    const auto restaurer = qScopeGuard([&] { setAccessibleHook(avant); });
+    QStringList fins;
+    recorder.onModal = [&](QDialog&) { fins << caption() + QStringLiteral(" / ") + annonce; };
+
+    window->BoxNbLignes->setCurrentIndex(0); // rows of 1, 3 and 5
+    emit window->BoxNbLignes->activated(0);
+    window->B_2_pcClick();
+    jouer(3, {1, 2, 3, 4, 5}); // the computer leaves one pawn in rows 1 and 2
+    jouer(1, {1});             // and takes the last one at move 4
+    ASSERT_EQ(fins, QStringList{QStringLiteral("T4 J2 / Tour 4 : au joueur 2 de jouer")});
+
+    key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(caption(), QStringLiteral("T3 J1"));
+    key(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EQ(fins.size(), 2);
+    EXPECT_EQ(fins[1], fins[0]);
+    EXPECT_EQ(caption(), QStringLiteral("T4 J2"));
+    EXPECT_FALSE(window->B_Jouer->isEnabled());
 }
 
 TEST_F(Undo, IgnoredDuringAComputersMoveAsF5Is) {

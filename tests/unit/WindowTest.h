@@ -1,8 +1,10 @@
-// The fixture of the tests that run the program's windows: the main window, the about box
-// and the end-of-game dialog, built in the program's order and gone after each test.
+// The fixture of the tests that run the program's windows: the main window, then the
+// about box and the end-of-game dialog when first needed (dialogues::aboutBox(),
+// dialogues::gagnant()), as the program builds them; all gone after each test.
 #pragma once
 
 #include "dialogs/AboutBox.h"
+#include "dialogs/Dialogues.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
 #include "platform/Cursors.h"
@@ -16,19 +18,16 @@ protected:
     void SetUp() override { platform::Cursors::clear(); }
     void TearDown() override {
         window.reset();
-        // Each clears its global.
+        // The dialogs went with the window, or were built without it; each clears its global.
         delete GagnantWindow;
         delete AboutBoxWindow;
     }
 
-    // Builds the main window, then the two dialogs unless they exist, and shows the main
-    // window, which applies the remembered language.
+    // Builds the main window and reads the dialogs' pictures, as the program's start does,
+    // and shows the main window, which applies the remembered language.
     void start() {
         window = std::make_unique<TAccueil>();
-        if (!AboutBoxWindow)
-            new TAboutBoxWindow;
-        if (!GagnantWindow)
-            new TGagnantWindow;
+        dialogues::preparer(*window);
         window->show();
         QApplication::setActiveWindow(window.get());
     }

@@ -1,0 +1,83 @@
+#include "dialogs/Dialogues.h"
+
+#include "dialogs/AboutBox.h"
+#include "dialogs/Gagnant.h"
+#include "platform/Application.h"
+#include "platform/Bitmap.h"
+#include "platform/IniFile.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+
+namespace {
+
+// What the dialogs not built yet need, kept by their owner.
+class Reserve : public QObject {
+public:
+    explicit Reserve(QWidget& proprietaire) : QObject(&proprietaire) {}
+
+    QWidget* proprietaire() const { return static_cast<QWidget*>(parent()); }
+
+    // Empty when the file could not be read: the failure was reported at start-up, and the
+    // dialog shows no picture, as when its own creation fails to read it.
+    platform::Bitmap photo;
+    platform::Bitmap trophee;
+    // The language applied last, and the history that goes with it once checked.
+    std::optional<platform::IniFile> langue;
+    QString historique;
+};
+
+QPointer<Reserve> reserve;
+
+} // namespace
+
+namespace dialogues {
+
+void preparer(QWidget& proprietaire) {
+    delete reserve;
+    reserve = new Reserve(proprietaire);
+    Reserve& r = *reserve;
+    platform::guard([&r] { r.photo = TAboutBoxWindow::ChargerPhoto(); });
+    platform::guard([&r] { r.trophee = TGagnantWindow::ChargerTrophee(); });
+}
+
+TAboutBoxWindow& aboutBox() {
+    if (AboutBoxWindow)
+        return *AboutBoxWindow;
+    if (!reserve)
+        return *new TAboutBoxWindow;
+    auto* box = new TAboutBoxWindow(reserve->proprietaire(), &reserve->photo);
+    if (reserve->langue) {
+        box->ChargerTextes(*reserve->langue);
+        box->PrendreHistorique(reserve->historique);
+    }
+    return *box;
+}
+
+TGagnantWindow& gagnant() {
+    if (GagnantWindow)
+        return *GagnantWindow;
+    if (!reserve)
+        return *new TGagnantWindow;
+    auto* dialogue = new TGagnantWindow(reserve->proprietaire(), &reserve->trophee);
+    if (reserve->langue)
+        dialogue->ChargerLangue(*reserve->langue);
+    return *dialogue;
+}
+
+void chargerLangue(const platform::IniFile& langue) {
+    if (reserve) {
+        reserve->langue = langue;
+        reserve->historique.clear();
+    }
+    if (GagnantWindow)
+        GagnantWindow->ChargerLangue(langue);
+    if (AboutBoxWindow)
+        AboutBoxWindow->ChargerLangue(langue);
+    else if (reserve)
+        reserve->historique = TAboutBoxWindow::VerifierHistorique(langue);
+}
+
+} // namespace dialogues
