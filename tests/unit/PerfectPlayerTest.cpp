@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <random>
@@ -43,9 +44,9 @@ void Suivante(TComptes& c) {
 // Won and lost for the player to move, by retrograde analysis over every position of
 // LignesBalayees rows. Taking pawns always lowers the code, so filling the table in
 // increasing code finds every position's successors already decided.
-std::vector<bool> TablePerdantes(const Codage& codage, bool misere) {
+std::vector<std::uint8_t> TablePerdantes(const Codage& codage, bool misere) {
     const long total = codage.positions(LignesBalayees);
-    std::vector<bool> perdante(std::size_t(total), false);
+    std::vector<std::uint8_t> perdante(std::size_t(total), 0);
     // With no pawn left the game is over: the previous player took the last pawn.
     perdante[0] = !misere;
     TComptes c{};
@@ -58,6 +59,13 @@ std::vector<bool> TablePerdantes(const Codage& codage, bool misere) {
         perdante[std::size_t(code)] = !gagnante;
     }
     return perdante;
+}
+
+// The tables, computed once for the tests that read them.
+const std::vector<std::uint8_t>& Perdantes(bool misere) {
+    static const std::vector<std::uint8_t> tables[2] = {TablePerdantes(Codage(), false),
+                                                        TablePerdantes(Codage(), true)};
+    return tables[misere];
 }
 
 // One kind of fault: how many positions show it, and the first of them.
@@ -83,7 +91,7 @@ TEST(PerfectPlayer, EveryPositionOfUpToSevenRows) {
     ASSERT_EQ(codage.positions(LignesBalayees), 645120); // the empty board included
     for (const bool misere : {false, true}) {
         SCOPED_TRACE(misere ? "misere" : "normal");
-        const std::vector<bool> perdante = TablePerdantes(codage, misere);
+        const std::vector<std::uint8_t>& perdante = Perdantes(misere);
         Defaut verdict, illegal, pasGagnant, pasUnPion;
         for (int n = 1; n <= LignesBalayees; ++n) {
             // Rows beyond n and index 0 hold pawns that the functions must not look at.
@@ -140,12 +148,12 @@ TEST(PerfectPlayer, RetrogradeTableOnKnownPositions) {
         {{1, 3, 5}, false, false},  // the full board of 3 rows
     };
     for (const bool misere : {false, true}) {
-        const std::vector<bool> perdante = TablePerdantes(codage, misere);
+        const std::vector<std::uint8_t>& perdante = Perdantes(misere);
         for (const Cas& c : cas) {
             long code = 0;
             for (std::size_t i = 0; i < c.counts.size(); ++i)
                 code += c.counts[i] * codage.poids[i + 1];
-            EXPECT_EQ(perdante[std::size_t(code)], misere ? c.perdueMisere : c.perdueNormale)
+            EXPECT_EQ(perdante[std::size_t(code)] != 0, misere ? c.perdueMisere : c.perdueNormale)
                 << ::testing::PrintToString(c.counts) << (misere ? " misere" : " normal");
         }
     }
