@@ -9,12 +9,15 @@
 //  - a computer's move (two pauses of half a second, the move between them): 1000 ms
 //    +- 10 ms for at least 95 % of the moves (wall time: it is a wait).
 //  - 1 MiB of the worst initialisation-file lines parsed in under 10 ms (ini_bench.cpp).
+// The perfect player's move is timed over every position of 9 rows, as a figure to watch
+// (no goal): 3 repetitions of one sweep each, a few seconds each.
 // The anchor of the picture loading is the bare decoding of the same four bitmaps from
 // memory, the format named: what loading them can cost at the least.
 //
 // Run: build/tests/bench/pionnade_bench (it uses the offscreen platform by itself);
 // --benchmark_filter=... runs a part, as with any Google Benchmark program.
 #include "board/ObjNim.h"
+#include "board/Strategie.h"
 #include "main/AccueilNim.h"
 #include "platform/Application.h"
 
@@ -207,6 +210,40 @@ BENCHMARK(CoupOrdinateur)
     ->UseRealTime()
     ->Iterations(CoupsOrdinateur);
 
+// The perfect player's move on every position of 9 rows with a pawn left (185,794,559 of
+// them), walked as an odometer over the row counts; argument 1 for the misère rule.
+// "per_position" is the CPU time of one move.
+constexpr long PositionsNeufLignes = 185794560; // 2 * 4 * ... * 18, the empty board included
+constexpr int RepetitionsBalayage = 3;
+
+void BalayerCoupParfait(benchmark::State& state) {
+    const bool misere = state.range(0) == 1;
+    for (auto _ : state) {
+        TComptes comptes{};
+        for (long code = 1; code < PositionsNeufLignes; ++code) {
+            int i = 1;
+            for (; comptes[i] == 2 * i - 1; ++i)
+                comptes[i] = 0;
+            ++comptes[i];
+            TCoupChoisi coup = CoupParfait(comptes, Lignes, misere);
+            benchmark::DoNotOptimize(coup);
+        }
+        if (comptes[Lignes] != 2 * Lignes - 1)
+            state.SkipWithError("the sweep missed positions");
+    }
+    state.counters["per_position"] = benchmark::Counter(
+        double(PositionsNeufLignes - 1),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetLabel(misere ? "misere" : "normal");
+}
+BENCHMARK(BalayerCoupParfait)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(RepetitionsBalayage)
+    ->DisplayAggregatesOnly(true);
+
 // The console output, plus a summary against the goals once every benchmark has run.
 class Rapport : public benchmark::ConsoleReporter {
 public:
@@ -232,6 +269,9 @@ public:
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
                 run.counters.count("per_move"))
                 mediane_["per_move"] = run.counters.at("per_move").value * 1000.0;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
+                run.counters.count("per_position"))
+                parPosition_[nom] = run.counters.at("per_position").value * 1e9;
             if (run.run_type == Run::RT_Iteration && nom == "CoupOrdinateur")
                 ordinateur_ = run.counters;
         }
@@ -263,6 +303,11 @@ public:
         if (charger != mediane_.end() && decoder != mediane_.end() && decoder->second > 0)
             std::printf("  ChargerImages / the 4 bitmaps decoded from memory = %.2fx\n",
                         charger->second / decoder->second);
+        for (const auto& [nom, ns] : parPosition_)
+            std::printf("  perfect move, every position of 9 rows, %s: %.0f ms a sweep "
+                        "(median of %d), cv %4.1f %%, %.1f ns a position\n",
+                        nom == "BalayerCoupParfait/1" ? "misere" : "normal", mediane_.at(nom),
+                        RepetitionsBalayage, Variation(nom), ns);
         if (ordinateur_.count("within_10ms")) {
             const double part = ordinateur_.at("within_10ms").value;
             std::printf("  computer move (wall): median %.1f ms, latest %.1f ms, %.0f %% within "
@@ -285,6 +330,7 @@ private:
 
     std::map<std::string, double> mediane_;
     std::map<std::string, double> moyenne_;
+    std::map<std::string, double> parPosition_; // ns, by benchmark
     std::map<std::string, double> ecart_;
     benchmark::UserCounters ordinateur_;
 };
