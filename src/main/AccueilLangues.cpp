@@ -100,6 +100,11 @@ void TAccueil::ChoisirLangue(QObject* sender) {
     TextesPlateau.ConseilLibre = lire("ConseilLibre", "Vous pouvez jouer ce que vous voulez ...");
     TextesPlateau.Plateau = lire("AccPlateau", "Plateau");
     TextesPlateau.Ligne = lire("AccLigne", "Ligne %d, %d pions");
+    // Optional: a language that gives no singular keeps its own plural for one pawn.
+    const TTextesPlateau defaut;
+    TextesPlateau.LigneUnPion = langue.readString(
+        Section, QStringLiteral("AccLigneUnPion"),
+        TextesPlateau.Ligne == defaut.Ligne ? defaut.LigneUnPion : TextesPlateau.Ligne);
     TextesPlateau.Pion = lire("AccPion", "Ligne %d, pion %d");
     TextesPlateau.PionSelectionne = lire("AccPionSelectionne", "Ligne %d, pion %d, sélectionné");
     FormatTour = lire("AccTour", "Tour %d : au joueur %d de jouer");

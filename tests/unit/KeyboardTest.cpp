@@ -131,6 +131,8 @@ TEST_F(Keyboard, AccessibleNamesAndStates) {
 
     QAccessibleInterface* ligne = QAccessible::queryAccessibleInterface(Plateau->Lignes[3]);
     EXPECT_EQ(ligne->text(QAccessible::Name), QStringLiteral("Ligne 3, 5 pions"));
+    QAccessibleInterface* ligne1 = QAccessible::queryAccessibleInterface(Plateau->Lignes[1]);
+    EXPECT_EQ(ligne1->text(QAccessible::Name), QStringLiteral("Ligne 1, 1 pion"));
     QAccessibleInterface* plateau = QAccessible::queryAccessibleInterface(Plateau);
     EXPECT_EQ(plateau->text(QAccessible::Name), QStringLiteral("Plateau"));
     EXPECT_EQ(plateau->text(QAccessible::Description),
@@ -147,6 +149,7 @@ TEST_F(Keyboard, AccessibleNamesAndStates) {
     // In English, and with a bad format, which a screen reader gets as it is.
     window->findChild<QAction*>(QStringLiteral("M_NLG1"))->trigger();
     EXPECT_EQ(p->text(QAccessible::Name), QStringLiteral("Row 3, pawn 2, selected"));
+    EXPECT_EQ(ligne1->text(QAccessible::Name), QStringLiteral("Row 1, 1 pawn"));
     EXPECT_EQ(plateau->text(QAccessible::Description), QStringLiteral("Move 1: player 1 to play"));
     Plateau->Textes.Ligne = QStringLiteral("%s");
     EXPECT_EQ(ligne->text(QAccessible::Name), QStringLiteral("%s"));
