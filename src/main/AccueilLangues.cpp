@@ -108,6 +108,8 @@ void TAccueil::ChoisirLangue(QObject* sender) {
     TextesPlateau.Pion = lire("AccPion", "Ligne %d, pion %d");
     TextesPlateau.PionSelectionne = lire("AccPionSelectionne", "Ligne %d, pion %d, sélectionné");
     FormatTour = lire("AccTour", "Tour %d : au joueur %d de jouer");
+    FormatGagnant = langue.readString(QStringLiteral("Gagnant"), QStringLiteral("Gagnant"),
+                                      QStringLiteral("Le Joueur %d a gagné en %d coups !"));
     // Assistive technology names the tool bar's controls after their tool tips.
     const auto conseil = [&](QWidget* controle, const char* cle, const char* defaut) {
         const QString texte = lire(cle, defaut);
@@ -133,7 +135,7 @@ void TAccueil::ChoisirLangue(QObject* sender) {
 
     if (Plateau) {
         Plateau->Textes = TextesPlateau;
-        Plateau->TexteTour = FormatAccessible(FormatTour, {Tour, Joueur});
+        Plateau->TexteTour = TexteTourAccessible();
     }
     AfficherTitre();
     if (GagnantWindow)

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QTest>
 #include <QToolButton>
+#include <utility>
 #include <vector>
 
 using testing_support::ProgramDir;
@@ -174,6 +175,47 @@ TEST_F(Keyboard, TurnsStatesAndFocusAreAnnounced) {
     EXPECT_TRUE(vu(QAccessible::DescriptionChanged, Plateau));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Plateau)->text(QAccessible::Description),
               QStringLiteral("Move 2: player 2 to play"));
+}
+
+// A screen reader speaks a shown notification wherever the focus is: every new turn is
+// one, named after it, whatever brought it, and so is the end of the game.
+TEST_F(Keyboard, EveryNewTurnAndTheEndAreShownAsANotification) {
+    QStringList annonces;
+    const AccessibleHook avant = setAccessibleHook([&](QAccessibleEvent& e) {
+        QAccessibleInterface* objet = e.accessibleInterface();
+        if (e.type() == QAccessible::ObjectShow && objet &&
+            objet->role() == QAccessible::Notification)
+            annonces << objet->text(QAccessible::Name);
+    });
+    const auto entendu = [&] { return std::exchange(annonces, {}); };
+    const QString tour1 = QStringLiteral("Tour 1 : au joueur 1 de jouer");
+    const QString tour2 = QStringLiteral("Tour 2 : au joueur 2 de jouer");
+
+    window->BoxNbLignes->setCurrentIndex(0); // 3 rows
+    key(Qt::Key_F2);
+    EXPECT_EQ(entendu(), QStringList{tour1});
+    pion(3, 1).Selectionner();
+    key(Qt::Key_F5);
+    EXPECT_EQ(entendu(), QStringList{tour2});
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(entendu(), QStringList{tour1});
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(entendu(), QStringList{tour2});
+    for (int i = 2; i <= 5; ++i)
+        pion(3, i).Selectionner();
+    key(Qt::Key_F5);
+    EXPECT_EQ(entendu(), QStringList{QStringLiteral("Tour 3 : au joueur 1 de jouer")});
+    // The end in the language's own words, those of the end-of-game dialog.
+    window->findChild<QAction*>(QStringLiteral("M_NLG1"))->trigger();
+    for (int i = 1; i <= 3; ++i)
+        pion(2, i).Selectionner();
+    key(Qt::Key_F5);
+    pion(1, 1).Selectionner();
+    key(Qt::Key_F5);
+    EXPECT_EQ(entendu(), (QStringList{QStringLiteral("Move 4: player 2 to play"),
+                                      QStringLiteral("Player 2 won in 4 moves!")}));
+    EXPECT_EQ(recorder.modals.size(), 1u);
+    setAccessibleHook(avant);
 }
 
 } // namespace
