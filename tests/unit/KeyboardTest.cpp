@@ -9,7 +9,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <utility>
 #include <vector>
@@ -175,6 +177,42 @@ TEST_F(Keyboard, TurnsStatesAndFocusAreAnnounced) {
     EXPECT_TRUE(vu(QAccessible::DescriptionChanged, Plateau));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Plateau)->text(QAccessible::Description),
               QStringLiteral("Move 2: player 2 to play"));
+}
+
+// The tool bar's actions run from the event loop, as a click does: the caller
+// has its answer before a move ends the game in a modal dialog, or a menu opens. (Qt's own
+// interface of a button whose menu opens at once offers ShowMenu and does nothing.)
+TEST_F(Keyboard, ToolBarActionsRunFromTheEventLoop) {
+    QAccessibleInterface* jouer = QAccessible::queryAccessibleInterface(window->B_Jouer);
+    ASSERT_NE(jouer, nullptr);
+    EXPECT_EQ(jouer->role(), QAccessible::PushButton);
+    EXPECT_EQ(jouer->text(QAccessible::Name), QStringLiteral("Jouer (F5)"));
+    ASSERT_EQ(jouer->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+    pion(1, 1).Selectionner();
+    jouer->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window->Tour, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(window->Tour, 2);
+
+    QAccessibleInterface* options = QAccessible::queryAccessibleInterface(window->B_Options);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->role(), QAccessible::ButtonMenu);
+    EXPECT_EQ(options->text(QAccessible::Name), QStringLiteral("Options"));
+    EXPECT_TRUE(options->state().hasPopup);
+    ASSERT_EQ(options->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::showMenuAction()});
+    // The menu runs its own loop; it closes itself once open.
+    int ouvertures = 0;
+    QObject::connect(window->PopupMenu1, &QMenu::aboutToShow, window->PopupMenu1, [&] {
+        ++ouvertures;
+        QTimer::singleShot(0, window->PopupMenu1, &QMenu::close);
+    });
+    options->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_EQ(ouvertures, 0); // the caller has its answer before the menu opens
+    QApplication::processEvents();
+    EXPECT_EQ(ouvertures, 1);
+    EXPECT_TRUE(recorder.messages.empty());
 }
 
 // A screen reader speaks a shown notification wherever the focus is: every new turn is
