@@ -6,10 +6,43 @@
 #include "platform/Format.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <utility>
 
 namespace {
+
+// The board's announcer of turns: an object with no widget, so nothing of it shows on
+// the screen. A screen reader (Orca) speaks a change of description or name only for the
+// object with the focus, which is a pawn, or nothing; but it speaks a notification
+// whenever one is shown, wherever the focus is.
+class AnnonceTour : public QObject {
+public:
+    explicit AnnonceTour(TPlateau& plateau) : QObject(&plateau) {
+        setObjectName(QStringLiteral("AnnonceTour"));
+    }
+    TPlateau& plateau() const { return *static_cast<TPlateau*>(parent()); }
+};
+
+class AnnonceAccessible : public QAccessibleObject {
+public:
+    explicit AnnonceAccessible(AnnonceTour* annonce) : QAccessibleObject(annonce) {}
+
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? annonce().plateau().TexteTour : QString();
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(&annonce().plateau());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+private:
+    AnnonceTour& annonce() const { return *static_cast<AnnonceTour*>(object()); }
+};
 
 class PionAccessible : public QAccessibleWidget {
 public:
@@ -77,6 +110,8 @@ QAccessibleInterface* Fabrique(const QString&, QObject* objet) {
         return new LigneAccessible(ligne);
     if (auto* plateau = dynamic_cast<TPlateau*>(objet))
         return new PlateauAccessible(plateau);
+    if (auto* annonce = dynamic_cast<AnnonceTour*>(objet))
+        return new AnnonceAccessible(annonce);
     return nullptr;
 }
 
@@ -127,7 +162,13 @@ void SignalerFocusAccessible(QWidget& pion) {
     Envoyer(focus);
 }
 
-void SignalerTourAccessible(QWidget& plateau) {
+void SignalerTourAccessible(TPlateau& plateau) {
     QAccessibleEvent tour(&plateau, QAccessible::DescriptionChanged);
     Envoyer(tour);
+    auto* annonce = dynamic_cast<AnnonceTour*>(
+        plateau.findChild<QObject*>(QStringLiteral("AnnonceTour"), Qt::FindDirectChildrenOnly));
+    if (!annonce)
+        annonce = new AnnonceTour(plateau);
+    QAccessibleEvent montre(annonce, QAccessible::ObjectShow);
+    Envoyer(montre);
 }

@@ -1,7 +1,7 @@
 // What the board gives to assistive technology through Qt's accessibility interface: each
 // pawn is a check box named after its row, its number and its state, each row a group
 // named after its number and its pawns left, the board a pane whose description says
-// whose turn it is and whose focused child is the focused pawn.
+// whose turn it is and whose focused child is the focused pawn; each turn is announced.
 #pragma once
 
 #include <QString>
@@ -10,6 +10,7 @@
 
 class QAccessibleEvent;
 class QWidget;
+class TPlateau;
 
 // Makes Qt ask this module for the interfaces of pawns, rows and boards (once).
 void InstallerAccessibilite();
@@ -22,8 +23,9 @@ QString FormatAccessible(const QString& format, std::initializer_list<int> args)
 void SignalerEtatAccessible(QWidget& pion);
 // Tells it that the keyboard focus moved to this pawn.
 void SignalerFocusAccessible(QWidget& pion);
-// Tells it the board's description changed: the turn is announced.
-void SignalerTourAccessible(QWidget& plateau);
+// Announces the board's TexteTour (whose turn it is, or who won): the board's description
+// changes, and its announcer, a notification with that text for its name, is shown.
+void SignalerTourAccessible(TPlateau& plateau);
 
 // Sees every event the board sends, before Qt does (which passes events on only while a
 // platform with accessibility is active). An empty hook removes it; returns the previous.

@@ -79,7 +79,10 @@ int TLigne::Numero() const {
 }
 
 QString TLigne::NomAccessible() const {
-    return FormatAccessible(Plateau().Textes.Ligne, {Numero(), NbRestants()});
+    const TTextesPlateau& textes = Plateau().Textes;
+    const int restants = NbRestants();
+    return FormatAccessible(restants == 1 ? textes.LigneUnPion : textes.Ligne,
+                            {Numero(), restants});
 }
 
 void TLigne::paintEvent(QPaintEvent* event) {

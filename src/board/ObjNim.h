@@ -82,6 +82,7 @@ struct TTextesPlateau {
     QString ConseilLibre = QStringLiteral("Vous pouvez jouer ce que vous voulez ...");
     QString Plateau = QStringLiteral("Plateau");
     QString Ligne = QStringLiteral("Ligne %d, %d pions");                       // row, pawns left
+    QString LigneUnPion = QStringLiteral("Ligne %d, %d pion");                  // row, 1
     QString Pion = QStringLiteral("Ligne %d, pion %d");                         // row, pawn
     QString PionSelectionne = QStringLiteral("Ligne %d, pion %d, sélectionné"); // row, pawn
 };

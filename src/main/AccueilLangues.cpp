@@ -99,9 +99,16 @@ void TAccueil::ChoisirLangue(QObject* sender) {
     TextesPlateau.ConseilLibre = lire("ConseilLibre", "Vous pouvez jouer ce que vous voulez ...");
     TextesPlateau.Plateau = lire("AccPlateau", "Plateau");
     TextesPlateau.Ligne = lire("AccLigne", "Ligne %d, %d pions");
+    // Optional: a language that gives no singular keeps its own plural for one pawn.
+    const TTextesPlateau defaut;
+    TextesPlateau.LigneUnPion = langue.readString(
+        Section, QStringLiteral("AccLigneUnPion"),
+        TextesPlateau.Ligne == defaut.Ligne ? defaut.LigneUnPion : TextesPlateau.Ligne);
     TextesPlateau.Pion = lire("AccPion", "Ligne %d, pion %d");
     TextesPlateau.PionSelectionne = lire("AccPionSelectionne", "Ligne %d, pion %d, sélectionné");
     FormatTour = lire("AccTour", "Tour %d : au joueur %d de jouer");
+    FormatGagnant = langue.readString(QStringLiteral("Gagnant"), QStringLiteral("Gagnant"),
+                                      QStringLiteral("Le Joueur %d a gagné en %d coups !"));
     // Assistive technology names the tool bar's controls after their tool tips.
     const auto conseil = [&](QWidget* controle, const char* cle, const char* defaut) {
         const QString texte = lire(cle, defaut);
@@ -127,7 +134,7 @@ void TAccueil::ChoisirLangue(QObject* sender) {
 
     if (Plateau) {
         Plateau->Textes = TextesPlateau;
-        Plateau->TexteTour = FormatAccessible(FormatTour, {Tour, Joueur});
+        Plateau->TexteTour = TexteTourAccessible();
     }
     AfficherTitre();
     dialogues::chargerLangue(langue);

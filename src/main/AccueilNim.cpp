@@ -12,6 +12,7 @@
 #include "platform/FormFont.h"
 #include "platform/KeyPreview.h"
 #include "platform/Panel.h"
+#include "platform/ToolButton.h"
 #include "platform/ToolList.h"
 
 #include <QAction>
@@ -101,7 +102,7 @@ TAccueil::~TAccueil() {
 }
 
 QToolButton* TAccueil::CreerBouton(const char* nom, const char* image, const QString& conseil) {
-    auto* bouton = new QToolButton(ToolBar1);
+    auto* bouton = new platform::ToolButton(ToolBar1);
     bouton->setObjectName(QLatin1String(nom));
     bouton->setIcon(ImageList1[Image(image)]);
     bouton->setToolTip(conseil);

@@ -62,6 +62,8 @@ public:
     QString TitreInformation = QStringLiteral("Information");
     TTextesPlateau TextesPlateau;
     QString FormatTour = QStringLiteral("Tour %d : au joueur %d de jouer");
+    // The end of a game as the end-of-game dialog words it (winner, moves).
+    QString FormatGagnant = QStringLiteral("Le Joueur %d a gagné en %d coups !");
     // The moves of the running game; a new game clears it.
     THistorique Historique;
     // The phase of the game flow, asked by every command before it runs.
@@ -113,6 +115,12 @@ private:
     void AfficherTitre();
     // The caption, the pawns' pictures and the announcement of the player to move.
     void AfficherTour();
+    // What assistive technology hears of the game: whose turn it is or, once no pawn is
+    // left, who won; AnnoncerTour gives it to the board and announces it.
+    QString TexteTourAccessible() const;
+    void AnnoncerTour();
+    // Whoever took the last pawn wins, or loses by the misère rule.
+    int Gagnant() const;
     // After a move: the next player's turn, or the end of the game.
     void FinCoup();
     bool CoupOrdinateur(TTypeJoueur type);

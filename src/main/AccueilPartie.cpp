@@ -89,8 +89,24 @@ void TAccueil::AfficherTour() {
     if (!Plateau)
         return;
     Plateau->ChargerImages(BoxFormes->currentIndex() + 1);
-    Plateau->TexteTour = FormatAccessible(FormatTour, {Tour, Joueur});
+    AnnoncerTour();
+}
+
+QString TAccueil::TexteTourAccessible() const {
+    if (Plateau && Plateau->NbLignesRestantes() == 0)
+        return FormatAccessible(FormatGagnant, {Gagnant(), Tour});
+    return FormatAccessible(FormatTour, {Tour, Joueur});
+}
+
+void TAccueil::AnnoncerTour() {
+    if (!Plateau)
+        return;
+    Plateau->TexteTour = TexteTourAccessible();
     SignalerTourAccessible(*Plateau);
+}
+
+int TAccueil::Gagnant() const {
+    return Plateau && Plateau->Misere ? 3 - Joueur : Joueur;
 }
 
 void TAccueil::JoueurSuivant() {
@@ -148,11 +164,11 @@ void TAccueil::FinCoup() {
         JoueurSuivant();
         return;
     }
-    // Whoever took the last pawn wins, or loses by the misère rule. The game is over even
-    // when the announcement fails.
-    const int gagnant = Plateau->Misere ? 3 - Joueur : Joueur;
+    // The game is over even when the announcement fails. The screen reader hears the
+    // winner before the dialog takes the focus.
+    AnnoncerTour();
     try {
-        dialogues::gagnant().Annoncer(gagnant, Tour);
+        dialogues::gagnant().Annoncer(Gagnant(), Tour);
     } catch (...) {
         B_Jouer->setEnabled(false);
         throw;

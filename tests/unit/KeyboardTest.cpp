@@ -9,8 +9,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <utility>
 #include <vector>
 
 using testing_support::ProgramDir;
@@ -131,6 +134,8 @@ TEST_F(Keyboard, AccessibleNamesAndStates) {
 
     QAccessibleInterface* ligne = QAccessible::queryAccessibleInterface(Plateau->Lignes[3]);
     EXPECT_EQ(ligne->text(QAccessible::Name), QStringLiteral("Ligne 3, 5 pions"));
+    QAccessibleInterface* ligne1 = QAccessible::queryAccessibleInterface(Plateau->Lignes[1]);
+    EXPECT_EQ(ligne1->text(QAccessible::Name), QStringLiteral("Ligne 1, 1 pion"));
     QAccessibleInterface* plateau = QAccessible::queryAccessibleInterface(Plateau);
     EXPECT_EQ(plateau->text(QAccessible::Name), QStringLiteral("Plateau"));
     EXPECT_EQ(plateau->text(QAccessible::Description),
@@ -147,6 +152,7 @@ TEST_F(Keyboard, AccessibleNamesAndStates) {
     // In English, and with a bad format, which a screen reader gets as it is.
     window->findChild<QAction*>(QStringLiteral("M_NLG1"))->trigger();
     EXPECT_EQ(p->text(QAccessible::Name), QStringLiteral("Row 3, pawn 2, selected"));
+    EXPECT_EQ(ligne1->text(QAccessible::Name), QStringLiteral("Row 1, 1 pawn"));
     EXPECT_EQ(plateau->text(QAccessible::Description), QStringLiteral("Move 1: player 1 to play"));
     Plateau->Textes.Ligne = QStringLiteral("%s");
     EXPECT_EQ(ligne->text(QAccessible::Name), QStringLiteral("%s"));
@@ -171,6 +177,83 @@ TEST_F(Keyboard, TurnsStatesAndFocusAreAnnounced) {
     EXPECT_TRUE(vu(QAccessible::DescriptionChanged, Plateau));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Plateau)->text(QAccessible::Description),
               QStringLiteral("Move 2: player 2 to play"));
+}
+
+// The tool bar's actions run from the event loop, as a click does: the caller
+// has its answer before a move ends the game in a modal dialog, or a menu opens. (Qt's own
+// interface of a button whose menu opens at once offers ShowMenu and does nothing.)
+TEST_F(Keyboard, ToolBarActionsRunFromTheEventLoop) {
+    QAccessibleInterface* jouer = QAccessible::queryAccessibleInterface(window->B_Jouer);
+    ASSERT_NE(jouer, nullptr);
+    EXPECT_EQ(jouer->role(), QAccessible::PushButton);
+    EXPECT_EQ(jouer->text(QAccessible::Name), QStringLiteral("Jouer (F5)"));
+    ASSERT_EQ(jouer->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+    pion(1, 1).Selectionner();
+    jouer->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window->Tour, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(window->Tour, 2);
+
+    QAccessibleInterface* options = QAccessible::queryAccessibleInterface(window->B_Options);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->role(), QAccessible::ButtonMenu);
+    EXPECT_EQ(options->text(QAccessible::Name), QStringLiteral("Options"));
+    EXPECT_TRUE(options->state().hasPopup);
+    ASSERT_EQ(options->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::showMenuAction()});
+    // The menu runs its own loop; it closes itself once open.
+    int ouvertures = 0;
+    QObject::connect(window->PopupMenu1, &QMenu::aboutToShow, window->PopupMenu1, [&] {
+        ++ouvertures;
+        QTimer::singleShot(0, window->PopupMenu1, &QMenu::close);
+    });
+    options->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_EQ(ouvertures, 0); // the caller has its answer before the menu opens
+    QApplication::processEvents();
+    EXPECT_EQ(ouvertures, 1);
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
+// A screen reader speaks a shown notification wherever the focus is: every new turn is
+// one, named after it, whatever brought it, and so is the end of the game.
+TEST_F(Keyboard, EveryNewTurnAndTheEndAreShownAsANotification) {
+    QStringList annonces;
+    const AccessibleHook avant = setAccessibleHook([&](QAccessibleEvent& e) {
+        QAccessibleInterface* objet = e.accessibleInterface();
+        if (e.type() == QAccessible::ObjectShow && objet &&
+            objet->role() == QAccessible::Notification)
+            annonces << objet->text(QAccessible::Name);
+    });
+    const auto entendu = [&] { return std::exchange(annonces, {}); };
+    const QString tour1 = QStringLiteral("Tour 1 : au joueur 1 de jouer");
+    const QString tour2 = QStringLiteral("Tour 2 : au joueur 2 de jouer");
+
+    window->BoxNbLignes->setCurrentIndex(0); // 3 rows
+    key(Qt::Key_F2);
+    EXPECT_EQ(entendu(), QStringList{tour1});
+    pion(3, 1).Selectionner();
+    key(Qt::Key_F5);
+    EXPECT_EQ(entendu(), QStringList{tour2});
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(entendu(), QStringList{tour1});
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(entendu(), QStringList{tour2});
+    for (int i = 2; i <= 5; ++i)
+        pion(3, i).Selectionner();
+    key(Qt::Key_F5);
+    EXPECT_EQ(entendu(), QStringList{QStringLiteral("Tour 3 : au joueur 1 de jouer")});
+    // The end in the language's own words, those of the end-of-game dialog.
+    window->findChild<QAction*>(QStringLiteral("M_NLG1"))->trigger();
+    for (int i = 1; i <= 3; ++i)
+        pion(2, i).Selectionner();
+    key(Qt::Key_F5);
+    pion(1, 1).Selectionner();
+    key(Qt::Key_F5);
+    EXPECT_EQ(entendu(), (QStringList{QStringLiteral("Move 4: player 2 to play"),
+                                      QStringLiteral("Player 2 won in 4 moves!")}));
+    EXPECT_EQ(recorder.modals.size(), 1u);
+    setAccessibleHook(avant);
 }
 
 } // namespace

@@ -160,15 +160,17 @@ TEST(LanguageHelpers, TitleIsTheFirstLineInWindows1252) {
 
 // ---- The shipped files -----------------------------------------------------------------
 
-const char* const ClesAccueil[] = {
-    "Caption",     "NoSelect",         "MenuCouleurs",       "MenuJoueur1",
-    "MenuJoueur2", "MenuJoueurHumain", "MenuJoueurPC",       "MenuJoueurPCBete",
-    "MenuLangue",  "B_Nouveau",        "B_Options",          "B_Jouer",
-    "B_About",     "B_Quitter",        "BoxNbLignes",        "BoxFormes",
-    "BoxFormes1",  "BoxFormes2",       "BoxFormes3",         "BoxFormes4",
-    "BoxFormes5",  "BoxFormes6",       "TitreAvertissement", "TitreInformation",
-    "Conseil",     "ConseilLibre",     "MenuMisere",         "AccPlateau",
-    "AccLigne",    "AccPion",          "AccPionSelectionne", "AccTour"};
+const char* const ClesAccueil[] = {"Caption",      "NoSelect",           "MenuCouleurs",
+                                   "MenuJoueur1",  "MenuJoueur2",        "MenuJoueurHumain",
+                                   "MenuJoueurPC", "MenuJoueurPCBete",   "MenuLangue",
+                                   "B_Nouveau",    "B_Options",          "B_Jouer",
+                                   "B_About",      "B_Quitter",          "BoxNbLignes",
+                                   "BoxFormes",    "BoxFormes1",         "BoxFormes2",
+                                   "BoxFormes3",   "BoxFormes4",         "BoxFormes5",
+                                   "BoxFormes6",   "TitreAvertissement", "TitreInformation",
+                                   "Conseil",      "ConseilLibre",       "MenuMisere",
+                                   "AccPlateau",   "AccLigne",           "AccLigneUnPion",
+                                   "AccPion",      "AccPionSelectionne", "AccTour"};
 const char* const ClesGagnant[] = {"Caption", "Titre", "Gagnant"};
 const char* const ClesAboutBox[] = {"Caption", "Dev",     "Titre",   "TabCreateur",
                                     "Version", "Credits", "TabHist", "TabCredits"};
@@ -215,11 +217,14 @@ TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
                     << sections[s].first << '/' << sections[s].second[k];
         }
         // Two integers each (move and player, count and row, row and pawn...).
-        const std::pair<const char*, const char*> formats[] = {
-            {"AccueilNim", "Caption"}, {"Gagnant", "Gagnant"},
-            {"AccueilNim", "Conseil"}, {"AccueilNim", "AccLigne"},
-            {"AccueilNim", "AccPion"}, {"AccueilNim", "AccPionSelectionne"},
-            {"AccueilNim", "AccTour"}};
+        const std::pair<const char*, const char*> formats[] = {{"AccueilNim", "Caption"},
+                                                               {"Gagnant", "Gagnant"},
+                                                               {"AccueilNim", "Conseil"},
+                                                               {"AccueilNim", "AccLigne"},
+                                                               {"AccueilNim", "AccLigneUnPion"},
+                                                               {"AccueilNim", "AccPion"},
+                                                               {"AccueilNim", "AccPionSelectionne"},
+                                                               {"AccueilNim", "AccTour"}};
         for (const auto& [section, cle] : formats) {
             const QString format =
                 langue.readString(QLatin1String(section), QLatin1String(cle), "");
@@ -291,6 +296,8 @@ const std::vector<Cible>& cibles() {
          "Qui prend le dernier pion perd"},
         {"AccPlateau", [](const TAccueil&) { return Plateau->Textes.Plateau; }, "Plateau"},
         {"AccLigne", [](const TAccueil&) { return Plateau->Textes.Ligne; }, "Ligne %d, %d pions"},
+        {"AccLigneUnPion", [](const TAccueil&) { return Plateau->Textes.LigneUnPion; },
+         "Ligne %d, %d pion"},
         {"AccPion", [](const TAccueil&) { return Plateau->Textes.Pion; }, "Ligne %d, pion %d"},
         {"AccPionSelectionne", [](const TAccueil&) { return Plateau->Textes.PionSelectionne; },
          "Ligne %d, pion %d, sélectionné"},
@@ -465,6 +472,14 @@ TEST_F(Language, FileWithOnlyItsTitleGivesEveryDefault) {
     EXPECT_EQ(caption(), u8("Pionnade [Tour 1 : Joueur 1]"));
     EXPECT_EQ(dialogues::gagnant().TexteGagnant, u8("Le Joueur %d a gagné en %d coups !"));
     EXPECT_EQ(dialogues::gagnant().windowTitle(), u8("Partie Terminée"));
+}
+
+TEST_F(Language, LanguageWithoutASingularKeepsItsOwnPluralForOnePawn) {
+    dir.write("1.nlg", cp1252({QStringLiteral("Essai"), QStringLiteral("[AccueilNim]"),
+                               QStringLiteral("AccLigne=Row %d, %d pawns")}));
+    start();
+    item(1)->trigger();
+    EXPECT_EQ(Plateau->Textes.LigneUnPion, QStringLiteral("Row %d, %d pawns"));
 }
 
 TEST_F(Language, FrenchFileHoldsExactlyTheDefaults) {

@@ -205,7 +205,7 @@ TEST_F(Undo, ARedoThatEndsTheGameShowsTheEndsTurn) {
     window->B_2_pcClick();
     jouer(3, {1, 2, 3, 4, 5}); // the computer leaves one pawn in rows 1 and 2
     jouer(1, {1});             // and takes the last one at move 4
-    ASSERT_EQ(fins, QStringList{QStringLiteral("T4 J2 / Tour 4 : au joueur 2 de jouer")});
+    ASSERT_EQ(fins, QStringList{QStringLiteral("T4 J2 / Le Joueur 2 a gagné en 4 coups !")});
 
     key(Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(caption(), QStringLiteral("T3 J1"));

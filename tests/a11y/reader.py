@@ -1,0 +1,224 @@
+#!/usr/bin/python3
+"""What a screen reader hears of the game, through AT-SPI as Orca gets it.
+
+Runs inside its own D-Bus session (run.sh): starts the AT-SPI bus, then the game, then
+listens to the bus while it plays. A screen reader speaks a notification whenever one
+is shown, so every new turn must reach it as a shown notification named after the turn:
+after a move with the mouse, with the keyboard and with AT-SPI actions, at a new game,
+after undo and redo, and at the end of the game. Also: a row of one pawn is named in the
+singular, and the action ShowMenu of the options button opens its menu.
+
+Usage: reader.py PROGRAM AT-SPI-BUS-LAUNCHER LOG-FOLDER
+"""
+import os
+import subprocess
+import sys
+import time
+
+PROGRAM, LAUNCHER, WORK = sys.argv[1:4]
+TIMEOUT = 10  # seconds for anything to happen; nothing here waits longer when all goes well
+STARTED = time.monotonic()
+processes = []
+
+
+def step(text):
+    print(f"== {text}  [{time.monotonic() - STARTED:.1f} s]", flush=True)
+
+
+def fail(text):
+    print(f"FAIL: {text}", file=sys.stderr, flush=True)
+    log = os.path.join(WORK, "program.log")
+    if os.path.exists(log):
+        with open(log, errors="replace") as f:
+            print("--- program output (last lines) ---\n" + "".join(f.readlines()[-20:]),
+                  file=sys.stderr)
+    sys.exit(1)
+
+
+def bus_is_up():
+    query = ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"]
+    out = subprocess.run(query, capture_output=True, text=True).stdout
+    return "boolean true" in out
+
+
+def poll_plain(condition, what):
+    end = time.monotonic() + TIMEOUT
+    while not condition():
+        if time.monotonic() > end:
+            fail(f"{what} within {TIMEOUT} s")
+        time.sleep(0.05)
+
+
+def start(args, log, env=None, cwd=None):
+    with open(os.path.join(WORK, log), "ab") as out:
+        p = subprocess.Popen(args, stdout=out, stderr=subprocess.STDOUT, env=env, cwd=cwd)
+    processes.append(p)
+    return p
+
+
+def run():
+    step("starting the AT-SPI bus")
+    start([LAUNCHER, "--launch-immediately", "--a11y=1"], "at-spi.log")
+    poll_plain(bus_is_up, "the session bus shows no org.a11y.Bus")
+
+    # Only now: pyatspi connects to the AT-SPI bus when imported.
+    import pyatspi
+    from gi.repository import GLib
+
+    context = GLib.MainContext.default()
+    GLib.timeout_add(50, lambda: True)  # wakes the loop below at least every 50 ms
+
+    def wait_until(condition, what):
+        end = time.monotonic() + TIMEOUT
+        while True:
+            while context.pending():
+                context.iteration(False)
+            found = condition()
+            if found:
+                return found
+            if time.monotonic() > end:
+                fail(f"{what} within {TIMEOUT} s")
+            context.iteration(True)
+
+    # The notifications shown (by name) and the menus shown, in order.
+    heard, menus = [], []
+
+    def on_showing(event):
+        if not event.detail1:
+            return
+        try:
+            role = event.source.getRole()
+            if role == pyatspi.ROLE_NOTIFICATION:
+                heard.append(event.source.name)
+            elif role in (pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU):
+                menus.append(event.source)
+        except Exception:  # a source gone meanwhile is heard by no one
+            pass
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+
+    step("starting the game")
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    env.pop("AT_SPI_BUS_ADDRESS", None)
+    game = start([PROGRAM], "program.log", env=env, cwd=os.path.dirname(PROGRAM))
+
+    def main_frame():
+        if game.poll() is not None:
+            fail(f"the game ended with status {game.returncode}")
+        for app in pyatspi.Registry.getDesktop(0):
+            for window in app or []:
+                if window and window.name.startswith("Pionnade ["):
+                    return window
+        return None
+
+    frame = wait_until(main_frame, "no main window on the AT-SPI bus")
+    window_id = wait_until(
+        lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Pionnade"],
+                               capture_output=True, text=True).stdout.split(),
+        "no window named Pionnade on the X server")[0]
+
+    def find(name, role=None, root=None):
+        def match(x):
+            return x is not None and x.name == name and (role is None or x.getRole() == role)
+        return wait_until(lambda: pyatspi.findDescendant(root or frame, match),
+                          f"no object named '{name}'")
+
+    def act(obj, action):
+        actions = obj.queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        if action not in names:
+            fail(f"'{obj.name}' has the actions {names}, not {action}")
+        actions.doAction(names.index(action))
+
+    def click(obj):
+        x, y, w, h = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"],
+                       check=True)
+
+    def keys(*names):
+        subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
+        subprocess.run(["xdotool", "key", *names], check=True)
+
+    def expect_heard(text, what):
+        wait_until(lambda: text in heard, f"'{text}' was not announced {what} (heard: {heard})")
+        print(f"   heard: '{text}'", flush=True)
+        heard.clear()
+
+    def turn(move, player):
+        return f"Tour {move} : au joueur {player} de jouer"
+
+    def pawns(row):
+        line = find_row(row)
+        return [p for p in line if p and p.getRole() == pyatspi.ROLE_CHECK_BOX]
+
+    def find_row(row):
+        return wait_until(lambda: pyatspi.findDescendant(
+            frame, lambda x: x is not None and x.name.startswith(f"Ligne {row}, ")
+            and x.getRole() != pyatspi.ROLE_CHECK_BOX), f"no row {row}")
+
+    step("the rows' names")
+    for row, name in ((1, "Ligne 1, 1 pion"), (2, "Ligne 2, 3 pions")):
+        if find_row(row).name != name:
+            fail(f"row {row} is named '{find_row(row).name}', expected '{name}'")
+        print(f"   '{name}'")
+
+    step("a move with the mouse")
+    heard.clear()
+    click(find("Ligne 5, pion 1", pyatspi.ROLE_CHECK_BOX))
+    find("Ligne 5, pion 1, sélectionné", pyatspi.ROLE_CHECK_BOX)
+    click(find("Jouer (F5)"))
+    expect_heard(turn(2, 2), "after a move with the mouse")
+
+    step("F2: a new game")
+    keys("F2")
+    expect_heard(turn(1, 1), "at a new game")
+
+    step("a move with the keyboard: Down Down Space Return")
+    keys("Down", "Down", "space")
+    find("Ligne 3, pion 3, sélectionné", pyatspi.ROLE_CHECK_BOX)
+    keys("Return")
+    expect_heard(turn(2, 2), "after a move with the keyboard")
+
+    step("Ctrl+Z, Ctrl+Y")
+    keys("ctrl+z")
+    expect_heard(turn(1, 1), "after undo")
+    keys("ctrl+y")
+    expect_heard(turn(2, 2), "after redo")
+
+    step("a game with AT-SPI actions alone, row by row, to its end")
+    act(find("Nouvelle partie (F2)"), "Press")
+    expect_heard(turn(1, 1), "at a new game by an action")
+    for move, row in enumerate((5, 4, 3, 2, 1), start=1):
+        for pawn in pawns(row):
+            act(pawn, "Toggle")
+        act(find("Jouer (F5)"), "Press")
+        if row != 1:
+            expect_heard(turn(move + 1, move % 2 + 1), "after a move by actions")
+    expect_heard("Le Joueur 1 a gagné en 5 coups !", "at the end of the game")
+    dialog = wait_until(lambda: pyatspi.findDescendant(
+        pyatspi.Registry.getDesktop(0), lambda x: x is not None and x.name == "Partie Terminée"),
+        "no end-of-game dialog")
+    act(find("OK", root=dialog), "Press")
+
+    step("ShowMenu on the options button")
+    act(find("Options"), "ShowMenu")
+    wait_until(lambda: menus, "the action ShowMenu opened no menu")
+    print("   a menu opened", flush=True)
+    keys("Escape")
+
+    if game.poll() is not None:
+        fail(f"the game ended with status {game.returncode}")
+    print("PASS", flush=True)
+
+
+try:
+    run()
+finally:
+    for p in reversed(processes):
+        p.terminate()
+        try:
+            p.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            p.kill()
+            p.wait()

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The game as a screen reader sees it: the real program in its own Xvfb and its own D-Bus
+# session with the AT-SPI bus, and a real AT-SPI client (reader.py) that plays it with the
+# mouse, the keyboard and AT-SPI actions and hears every new turn announced.
+#
+# Usage: run.sh PROGRAM
+#   PROGRAM  the built game; its data files lie beside it (res/, the language files).
+# Needs Xvfb, xdotool, dbus-run-session, the AT-SPI bus (at-spi2-core) and the system's
+# Python with pyatspi (python3-pyatspi).
+set -uo pipefail
+
+PROGRAM=${1:?usage: run.sh PROGRAM}
+PROGRAM=$(cd "$(dirname "$PROGRAM")" && pwd)/$(basename "$PROGRAM")
+BUILT=$(dirname "$PROGRAM")
+HERE=$(cd "$(dirname "$0")" && pwd)
+# The system's Python, which has pyatspi (not another one first on the PATH).
+PYTHON=/usr/bin/python3
+LAUNCHER=/usr/libexec/at-spi-bus-launcher
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+now_ms() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); }
+# Repeats a command every 50 ms until it succeeds or the time (in ms) has passed.
+poll() {
+    local end=$(($(now_ms) + $1))
+    shift
+    until "$@"; do
+        [ "$(now_ms)" -ge "$end" ] && return 1
+        sleep 0.05
+    done
+}
+
+[ -x "$PROGRAM" ] || fail "no program at $PROGRAM"
+command -v Xvfb >/dev/null || fail "Xvfb is not installed (Debian package xvfb)"
+command -v xdotool >/dev/null || fail "xdotool is not installed (Debian package xdotool)"
+command -v dbus-run-session >/dev/null || fail "dbus-run-session is not installed (Debian package dbus-bin)"
+[ -x "$LAUNCHER" ] || fail "no $LAUNCHER (Debian package at-spi2-core)"
+"$PYTHON" -c 'import pyatspi' 2>/dev/null || fail "$PYTHON has no pyatspi (Debian package python3-pyatspi)"
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/pionnade-a11y.XXXXXX")
+echo "Logs: $WORK"
+APP=$WORK/app
+mkdir "$APP" && cp -r "$PROGRAM" "$BUILT/res" "$BUILT"/*.nlg "$BUILT"/*.nhs "$APP/" ||
+    fail "cannot copy the program and its data files to $APP"
+
+XVFB_PID=
+cleanup() {
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+    fi
+    rm -rf "$APP"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# -noreset: else the server resets whenever its last client leaves.
+start_xvfb() {
+    local d
+    for d in 55 56 57 58 59; do
+        [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ] && continue
+        Xvfb ":$d" -screen 0 1024x768x24 -nolisten tcp -br -noreset >"$WORK/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        export DISPLAY=":$d"
+        if poll 10000 xdotool getdisplaygeometry >/dev/null 2>&1 && kill -0 "$XVFB_PID" 2>/dev/null; then
+            return 0
+        fi
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+        XVFB_PID=
+    done
+    return 1
+}
+start_xvfb || fail "could not start Xvfb on any display from :55 to :59 (see $WORK/xvfb.log)"
+echo "Display $DISPLAY"
+
+# The session bus of this test alone; the client starts the AT-SPI bus in it, then the game.
+unset AT_SPI_BUS_ADDRESS
+dbus-run-session -- "$PYTHON" "$HERE/reader.py" "$APP/$(basename "$PROGRAM")" "$LAUNCHER" "$WORK"
