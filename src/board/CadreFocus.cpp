@@ -1,12 +1,14 @@
 #include "board/CadreFocus.h"
 
+#include "board/Geometrie.h"
+
 #include <QPainter>
 
 namespace {
-// The frame stands 3 pixels outside the pawn, drawn 2 pixels wide: the widget reaches a
-// little further so that the whole line falls inside it.
-constexpr int Ecart = 3;
-constexpr int Marge = 5;
+using geometrie::EcartCadre;
+// The widget reaches past the frame by the line's width, so that all of the line falls
+// inside it.
+constexpr int Marge = EcartCadre + geometrie::EpaisseurCadre;
 } // namespace
 
 CadreFocus::CadreFocus(QWidget* plateau) : QWidget(plateau) {
@@ -30,7 +32,8 @@ void CadreFocus::Entourer(const QWidget* pion) {
 
 void CadreFocus::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QPen(QColor(0, 0, 128), 2));
-    const int cote = width() - 2 * Marge;
-    painter.drawRect(Marge - Ecart, Marge - Ecart, cote + 2 * Ecart - 1, cote + 2 * Ecart - 1);
+    painter.setPen(QPen(QColor(0, 0, 128), geometrie::EpaisseurCadre));
+    // The pawn's square grown by the gap, less the pixel QPainter adds to an outline.
+    const int cote = width() - 2 * Marge + 2 * EcartCadre - 1;
+    painter.drawRect(Marge - EcartCadre, Marge - EcartCadre, cote, cote);
 }
