@@ -3,7 +3,16 @@
 #include "board/ObjNim.h"
 #include "platform/Exceptions.h"
 
-TAllum::TAllum(TLigne* owner) : platform::Picture(owner) {
+TEtatPion::operator TEtatAllum() const {
+    return pion_.Jeu().Etat(pion_.Ligne().Numero(), pion_.Numero());
+}
+
+TEtatPion& TEtatPion::operator=(TEtatAllum etat) {
+    pion_.Jeu().Placer(pion_.Ligne().Numero(), pion_.Numero(), etat);
+    return *this;
+}
+
+TAllum::TAllum(TLigne* owner, int numero) : platform::Picture(owner), numero_(numero) {
     resize(geometrie::TaillePion, geometrie::TaillePion);
     setCursorIndex(1);
     setTransparent(true);
@@ -14,6 +23,10 @@ TLigne& TAllum::Ligne() const {
     if (!ligne)
         throw platform::EInvalidCast();
     return *ligne;
+}
+
+Partie& TAllum::Jeu() const {
+    return Ligne().Plateau().Jeu();
 }
 
 void TAllum::Click() {
@@ -27,66 +40,50 @@ void TAllum::Basculer() {
         Deselectionner();
 }
 
-int TAllum::Numero() const {
-    const TLigne& ligne = Ligne();
-    for (int i = 1; i <= ligne.NbAllum; ++i)
-        if (ligne.Allums[i] == this)
-            return i;
-    return 0;
-}
-
 QString TAllum::NomAccessible() const {
     const TTextesPlateau& textes = Ligne().Plateau().Textes;
     return FormatAccessible(Etat == eaSelectionne ? textes.PionSelectionne : textes.Pion,
                             {Ligne().Numero(), Numero()});
 }
 
+// The game keeps the state and tells the board, which shows every pawn that changed.
 void TAllum::Selectionner() {
-    // The board's bookkeeping first: it may unselect another row before this pawn changes.
-    Ligne().SignalerSelection();
-    Etat = eaSelectionne;
-    Afficher();
-    SignalerEtatAccessible(*this);
+    Jeu().Selectionner(Ligne().Numero(), Numero());
 }
 
 void TAllum::Deselectionner() {
     if (Etat == eaRetire)
         return;
-    const bool change = Etat != eaLibre;
-    Etat = eaLibre;
+    Jeu().Deselectionner(Ligne().Numero(), Numero());
+    // A free pawn is only shown again.
     Afficher();
-    if (change)
-        SignalerEtatAccessible(*this);
 }
 
 bool TAllum::Retirer() {
-    if (Etat != eaSelectionne)
-        return false;
-    Etat = eaRetire;
-    Afficher();
-    SignalerEtatAccessible(*this);
-    return true;
+    return Jeu().Retirer(Ligne().Numero(), Numero());
 }
 
 void TAllum::Remettre() {
-    const bool change = Etat != eaLibre;
-    Etat = eaLibre;
+    Jeu().Remettre(Ligne().Numero(), Numero());
     Afficher();
-    if (change)
-        SignalerEtatAccessible(*this);
 }
 
 void TAllum::Afficher() {
-    if (Etat == eaRetire) {
+    const TEtatAllum etat = Etat;
+    if (etat == eaRetire) {
         setVisible(false);
         clearPicture();
-        return;
+    } else {
+        setVisible(true);
+        const TImagesCouleur& images = ImagesCouleurs[Ligne().Couleur()];
+        const std::optional<platform::Bitmap>& picture =
+            etat == eaLibre ? images.Normale : images.Choisie;
+        // Each pawn keeps its own copy: a later reload of the shared pictures does not
+        // change it until it is shown again.
+        setPicture(picture ? *picture : platform::Bitmap());
     }
-    setVisible(true);
-    const TImagesCouleur& images = ImagesCouleurs[Ligne().Couleur()];
-    const std::optional<platform::Bitmap>& picture =
-        Etat == eaLibre ? images.Normale : images.Choisie;
-    // Each pawn keeps its own copy: a later reload of the shared pictures does not
-    // change it until it is shown again.
-    setPicture(picture ? *picture : platform::Bitmap());
+    if (etat != montre_) {
+        montre_ = etat;
+        SignalerEtatAccessible(*this);
+    }
 }

@@ -23,6 +23,9 @@ constexpr int DecalageLigne = 25;
 constexpr int HautPlateau = 28;
 // The board's height beyond that of its rows.
 constexpr int BasPlateau = 100;
+// The keyboard focus frame: how far outside its pawn it stands, and its line's width.
+constexpr int EcartCadre = 3;
+constexpr int EpaisseurCadre = 2;
 
 constexpr int LargeurLigne(int pions) {
     return pions * PasPion + MargePion;

@@ -3,12 +3,10 @@
 #include "board/ObjNim.h"
 #include "platform/Exceptions.h"
 
-#include <QPainter>
-
-TLigne::TLigne(TPlateau* owner, int n) : platform::Panel(owner) {
+TLigne::TLigne(TPlateau* owner, int n, int numero) : platform::Panel(owner), numero_(numero) {
     NbAllum = n;
     for (int i = 1; i <= n; ++i) {
-        auto* allum = new TAllum(this);
+        auto* allum = new TAllum(this, i);
         Allums[i] = allum;
         allum->move((i - 1) * geometrie::PasPion + geometrie::MargePion, geometrie::HautPion);
     }
@@ -36,15 +34,7 @@ int TLigne::Couleur() const {
 }
 
 int TLigne::NbRestants() const {
-    int n = 0;
-    for (int i = 1; i <= NbAllum; ++i)
-        if (Allums[i]->Etat != eaRetire)
-            ++n;
-    return n;
-}
-
-void TLigne::SignalerSelection() {
-    Plateau().SelectionDansLigne(this);
+    return Plateau().Jeu().NbRestants(numero_);
 }
 
 void TLigne::ToutDeselectionner() {
@@ -70,14 +60,6 @@ bool TLigne::RetirerSelection() {
     return retire;
 }
 
-int TLigne::Numero() const {
-    const TPlateau& plateau = Plateau();
-    for (int i = 1; i <= plateau.NbLignes; ++i)
-        if (plateau.Lignes[i] == this)
-            return i;
-    return 0;
-}
-
 QString TLigne::NomAccessible() const {
     const TTextesPlateau& textes = Plateau().Textes;
     const int restants = NbRestants();
@@ -85,15 +67,7 @@ QString TLigne::NomAccessible() const {
                             {Numero(), restants});
 }
 
-void TLigne::paintEvent(QPaintEvent* event) {
-    platform::Panel::paintEvent(event);
-    auto* plateau = dynamic_cast<TPlateau*>(parent());
-    if (!plateau || !plateau->FocusVisible())
-        return;
-    const TAllum* pion = plateau->PionFocus();
-    if (!pion || pion->parent() != this)
-        return;
-    QPainter painter(this);
-    painter.setPen(QPen(QColor(0, 0, 128), 2));
-    painter.drawRect(pion->geometry().adjusted(-3, -3, 2, 2));
+TLigneSel::operator TLigne*() const {
+    const int ligne = plateau_.Jeu().LigneSel();
+    return ligne >= 1 && ligne <= plateau_.NbLignes ? plateau_.Lignes[ligne] : nullptr;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/Strategie.h"
+#include "game/Partie.h"
 #include "platform/Bitmap.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
@@ -13,18 +14,30 @@
 #include <optional>
 #include <vector>
 
-// Kind of a player.
-enum TTypeJoueur : std::uint8_t { tjHumain = 0, tjPC = 1, tjPCBete = 2 };
-
+class CadreFocus;
+class TAllum;
 class TLigne;
 class TPlateau;
+
+// A pawn's state as the game holds it: reads as the state, and a state written goes to the
+// game, which tells the views.
+class TEtatPion {
+public:
+    explicit TEtatPion(const TAllum& pion) : pion_(pion) {}
+    operator TEtatAllum() const;
+    TEtatPion& operator=(TEtatAllum etat);
+
+private:
+    const TAllum& pion_;
+};
 
 // One pawn: a picture control that shows the board's picture for its state.
 class TAllum : public platform::Picture {
 public:
-    explicit TAllum(TLigne* owner);
+    // numero: its place in its row, from 1.
+    TAllum(TLigne* owner, int numero);
 
-    TEtatAllum Etat = eaLibre;
+    TEtatPion Etat{*this};
 
     void Selectionner();
     void Deselectionner();
@@ -33,14 +46,22 @@ public:
     void Afficher();
     // What a click does: selects a free pawn, unselects a selected one.
     void Basculer();
-    // Its number in its row, from 1.
-    int Numero() const;
+    int Numero() const { return numero_; }
     // "Ligne 3, pion 2, sélectionné": what assistive technology reads.
     QString NomAccessible() const;
     TLigne& Ligne() const;
 
 protected:
     void Click() override;
+
+private:
+    friend class TEtatPion;
+    friend class TPlateau;
+    Partie& Jeu() const;
+
+    const int numero_;
+    // The state it shows, that assistive technology was last told of.
+    TEtatAllum montre_ = eaLibre;
 };
 
 // One row of the pyramid: a panel that creates, places and owns its pawns.
@@ -48,7 +69,8 @@ class TLigne : public platform::Panel {
 public:
     static constexpr int Capacite = 20;
 
-    TLigne(TPlateau* owner, int n);
+    // n pawns; numero: its place on the board, from 1.
+    TLigne(TPlateau* owner, int n, int numero);
     ~TLigne() override;
 
     int NbAllum = 0;
@@ -56,7 +78,6 @@ public:
 
     int Couleur() const;
     int NbRestants() const;
-    void SignalerSelection();
     void ToutDeselectionner();
     void ToutRemettre();
     void ToutAfficher();
@@ -64,15 +85,24 @@ public:
     // Computer players: select count pawns (a count of 0 or less draws one at random).
     void Prendre(int count);
     void PrendreHasard();
-    // Its number on the board, from 1.
-    int Numero() const;
+    int Numero() const { return numero_; }
     // "Ligne 3, 2 pions": what assistive technology reads.
     QString NomAccessible() const;
     TPlateau& Plateau() const;
 
-protected:
-    // Draws the keyboard focus around the focused pawn, outside the pawn itself.
-    void paintEvent(QPaintEvent* event) override;
+private:
+    const int numero_;
+};
+
+// The row of the selection, as the game holds it: reads as the row, or as none.
+class TLigneSel {
+public:
+    explicit TLigneSel(const TPlateau& plateau) : plateau_(plateau) {}
+    operator TLigne*() const;
+    TLigne* operator->() const { return *this; }
+
+private:
+    const TPlateau& plateau_;
 };
 
 // The texts of the board that a language file may give: the hint, and the names that
@@ -87,28 +117,31 @@ struct TTextesPlateau {
     QString PionSelectionne = QStringLiteral("Ligne %d, pion %d, sélectionné"); // row, pawn
 };
 
-// The board of one game.
+// The board of one game: it shows the position and the selection that the game holds,
+// and passes the clicks on its pawns to it.
 class TPlateau : public platform::Panel {
+    // First: the fields below are views of it.
+    Partie& jeu_;
+
 public:
     static constexpr int Capacite = NbLignesMax;
 
-    TPlateau(QWidget* owner, int n, int forme);
+    // Sets out n full rows in the game given, or in a game of its own.
+    TPlateau(QWidget* owner, int n, int forme, Partie* jeu = nullptr);
     ~TPlateau() override;
 
     int NbLignes = 0;
     std::array<TLigne*, Capacite + 1> Lignes{}; // 1-based
-    TLigne* LigneSel = nullptr;
-    int NbClics = 0;
+    TLigneSel LigneSel{*this};
+    const int& NbClics;
 
-    int Couleur() const { return couleur_; }
-    void SelectionDansLigne(TLigne* ligne);
+    Partie& Jeu() const { return jeu_; }
+    int Couleur() const { return jeu_.Couleur(); }
     bool ValiderSelection(int couleur);
     int NbLignesRestantes() const;
     void ChargerImages(int forme);
     void Reinitialiser(int forme);
 
-    // The rule of the game: whoever takes the last pawn loses when set.
-    bool Misere = false;
     TTextesPlateau Textes;
 
     // Computer players and hint.
@@ -119,14 +152,9 @@ public:
     // selecting nothing more and answering False.
     void Abandonner() { abandon_ = true; }
 
-    // Undo and redo: the pawns (by number) of a row put back or taken again, with the
-    // colour set the board shows then. Either drops the pending selection.
-    void RemettreCoup(int ligne, const std::vector<int>& pions, int couleur);
-    void RejouerCoup(int ligne, const std::vector<int>& pions, int couleur);
-    void AnnulerSelection();
-
     // The keyboard: the arrow keys move a focus over the pawns left, Space selects or
-    // unselects the focused pawn. The focus is drawn once the keyboard has moved it.
+    // unselects the focused pawn. The focus is drawn, by the board alone, once the
+    // keyboard has moved it.
     TAllum* PionFocus() const;
     bool FocusVisible() const { return focusVisible_ && hasFocus(); }
     // What assistive technology reads as the board's description: whose turn it is.
@@ -139,14 +167,16 @@ protected:
 
 private:
     void DetruirePieces();
+    // Shows every pawn whose state in the game is not the one it shows.
+    void Synchroniser();
     // Moves the focus to the pawn nearest the focused one (or to the first pawn left)
     // when that pawn is gone.
     void AjusterFocus();
     void DeplacerFocus(int dLigne, int dPion);
     void FocusChange();
-    void RedessinerLignes();
+    void MontrerCadre();
 
-    int couleur_ = 2;
+    CadreFocus* cadre_ = nullptr;
     bool abandon_ = false;
     int focusLigne_ = 1;
     int focusPion_ = 1;

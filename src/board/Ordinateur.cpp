@@ -24,10 +24,7 @@ void TLigne::Prendre(int count) {
         platform::Random::randomize();
         count = platform::Random::draw(NbRestants()) + 1;
     }
-    std::vector<TEtatAllum> etats;
-    for (int i = 1; i <= NbAllum; ++i)
-        etats.push_back(Allums[i]->Etat);
-    for (int i : PionsAPrendre(etats, count))
+    for (int i : PionsAPrendre(Plateau().Jeu().EtatsLigne(numero_), count))
         Allums[i]->Selectionner();
 }
 
@@ -37,10 +34,7 @@ void TLigne::PrendreHasard() {
 }
 
 void TPlateau::CalculerCoup(int& ligne, int& nombre) const {
-    TComptes comptes{};
-    for (int i = 1; i <= NbLignes; ++i)
-        comptes[i] = Lignes[i]->NbRestants();
-    const TCoupChoisi coup = ChoisirCoup(comptes, NbLignes, Misere);
+    const TCoupChoisi coup = ChoisirCoup(jeu_.Comptes(), NbLignes, jeu_.Misere());
     ligne = coup.Ligne;
     nombre = coup.Nombre;
 }

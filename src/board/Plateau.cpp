@@ -1,4 +1,5 @@
 #include "board/Accessible.h"
+#include "board/CadreFocus.h"
 #include "board/Geometrie.h"
 #include "board/ObjNim.h"
 #include "platform/Application.h"
@@ -24,15 +25,16 @@ constexpr const char* Fichiers[6][4] = {
 };
 } // namespace
 
-TPlateau::TPlateau(QWidget* owner, int n, int forme) : platform::Panel(owner) {
+TPlateau::TPlateau(QWidget* owner, int n, int forme, Partie* jeu)
+    : platform::Panel(owner), jeu_(jeu ? *jeu : *new Partie(this)), NbClics(jeu_.NbClics()) {
     InstallerAccessibilite();
     setFocusPolicy(Qt::TabFocus);
-    couleur_ = 2;
+    jeu_.Disposer(n);
     NbLignes = n;
     try {
         int c = 1;
         for (int i = 1; i <= n; ++i) {
-            auto* ligne = new TLigne(this, c);
+            auto* ligne = new TLigne(this, c, i);
             Lignes[i] = ligne;
             ligne->move(geometrie::LargeurPlateau(n) / 2 - (c / 2) * geometrie::PasPion -
                             geometrie::DecalageLigne,
@@ -43,6 +45,8 @@ TPlateau::TPlateau(QWidget* owner, int n, int forme) : platform::Panel(owner) {
                     geometrie::HauteurPlateau(n));
         setBevelInner(platform::Bevel::Lowered);
         setBevelOuter(platform::Bevel::None);
+        cadre_ = new CadreFocus(this);
+        jeu_.Ecouter(this, [this](Partie::Changements) { Synchroniser(); });
         for (int couleur : {1, 2}) {
             ImagesCouleurs[couleur].Normale.emplace();
             ImagesCouleurs[couleur].Choisie.emplace();
@@ -64,44 +68,32 @@ void TPlateau::DetruirePieces() {
         delete Lignes[i];
         Lignes[i] = nullptr;
     }
-    LigneSel = nullptr;
     for (int couleur : {1, 2}) {
         ImagesCouleurs[couleur].Normale.reset();
         ImagesCouleurs[couleur].Choisie.reset();
     }
 }
 
-void TPlateau::SelectionDansLigne(TLigne* ligne) {
-    if (LigneSel == nullptr) {
-        LigneSel = ligne;
-        NbClics = 1;
-    } else if (ligne == LigneSel) {
-        ++NbClics;
-    } else {
-        NbClics = 1;
-        LigneSel->ToutDeselectionner();
-        LigneSel = ligne;
+void TPlateau::Synchroniser() {
+    for (int i = 1; i <= NbLignes; ++i) {
+        TLigne* ligne = Lignes[i];
+        if (!ligne) // being destroyed
+            return;
+        for (int j = 1; j <= ligne->NbAllum; ++j)
+            if (ligne->Allums[j]->Etat != ligne->Allums[j]->montre_)
+                ligne->Allums[j]->Afficher();
     }
+    AjusterFocus();
+    MontrerCadre();
 }
 
+// The move is the game's: the board only shows it.
 bool TPlateau::ValiderSelection(int couleur) {
-    // Callers validate only after a selection; without one there is nothing to take.
-    if (LigneSel == nullptr)
-        return false;
-    const bool retire = LigneSel->RetirerSelection();
-    if (retire) {
-        couleur_ = couleur;
-        AjusterFocus();
-    }
-    return retire;
+    return jeu_.Jouer(couleur).genre != IssueCoup::Genre::Refuse;
 }
 
 int TPlateau::NbLignesRestantes() const {
-    int n = 0;
-    for (int i = 1; i <= NbLignes; ++i)
-        if (Lignes[i]->NbRestants() > 0)
-            ++n;
-    return n;
+    return jeu_.NbLignesRestantes();
 }
 
 void TPlateau::ChargerImages(int forme) {
@@ -120,41 +112,9 @@ void TPlateau::ChargerImages(int forme) {
 
 void TPlateau::Reinitialiser(int forme) {
     ChargerImages(forme);
-    LigneSel = nullptr;
+    jeu_.AnnulerSelection();
     for (int i = 1; i <= NbLignes; ++i)
         Lignes[i]->ToutRemettre();
-}
-
-void TPlateau::AnnulerSelection() {
-    if (LigneSel)
-        LigneSel->ToutDeselectionner();
-    LigneSel = nullptr;
-    NbClics = 0;
-}
-
-void TPlateau::RemettreCoup(int ligne, const std::vector<int>& pions, int couleur) {
-    AnnulerSelection();
-    couleur_ = couleur;
-    if (ligne < 1 || ligne > NbLignes)
-        return;
-    for (int i : pions)
-        if (i >= 1 && i <= Lignes[ligne]->NbAllum)
-            Lignes[ligne]->Allums[i]->Remettre();
-    AjusterFocus();
-}
-
-void TPlateau::RejouerCoup(int ligne, const std::vector<int>& pions, int couleur) {
-    AnnulerSelection();
-    couleur_ = couleur;
-    if (ligne < 1 || ligne > NbLignes)
-        return;
-    for (int i : pions)
-        if (i >= 1 && i <= Lignes[ligne]->NbAllum) {
-            TAllum* pion = Lignes[ligne]->Allums[i];
-            pion->Etat = eaSelectionne;
-            pion->Retirer();
-        }
-    AjusterFocus();
 }
 
 TAllum* TPlateau::PionFocus() const {
@@ -233,14 +193,12 @@ void TPlateau::DeplacerFocus(int dLigne, int dPion) {
         FocusChange();
 }
 
-// The rows draw the keyboard focus around their pawns.
-void TPlateau::RedessinerLignes() {
-    for (int i = 1; i <= NbLignes; ++i)
-        Lignes[i]->update();
+void TPlateau::MontrerCadre() {
+    cadre_->Entourer(FocusVisible() ? PionFocus() : nullptr);
 }
 
 void TPlateau::FocusChange() {
-    RedessinerLignes();
+    MontrerCadre();
     if (TAllum* pion = PionFocus(); pion && hasFocus())
         SignalerFocusAccessible(*pion);
 }
@@ -270,7 +228,7 @@ void TPlateau::keyPressEvent(QKeyEvent* event) {
             AjusterFocus();
             if (TAllum* pion = PionFocus())
                 pion->Basculer();
-            RedessinerLignes();
+            MontrerCadre();
         });
         return;
     }
@@ -289,5 +247,5 @@ void TPlateau::focusInEvent(QFocusEvent* event) {
 
 void TPlateau::focusOutEvent(QFocusEvent* event) {
     platform::Panel::focusOutEvent(event);
-    RedessinerLignes();
+    MontrerCadre();
 }

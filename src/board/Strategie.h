@@ -2,18 +2,9 @@
 // from the rows' counts, and the pawns a count takes from a row's pawn states. No widget.
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include "game/Types.h"
+
 #include <vector>
-
-// State of a pawn.
-enum TEtatAllum : std::uint8_t { eaLibre = 0, eaRetire = 1, eaSelectionne = 2 };
-
-// The most rows a board holds.
-constexpr int NbLignesMax = 10;
-
-// The pawns left in rows 1 to n; index 0 is unused.
-using TComptes = std::array<int, NbLignesMax + 1>;
 
 // A chosen move: the row, from 1, and the count to take from it, 0 for a random count.
 struct TCoupChoisi {

@@ -154,8 +154,7 @@ bool TAccueil::LireReglageMisere() const {
 
 // The item carries its own check mark; the rule applies to the running game at once.
 void TAccueil::M_MisereClick() {
-    if (Plateau)
-        Plateau->Misere = M_Misere->isChecked();
+    Jeu->ChangerRegle(M_Misere->isChecked());
     Reglages().writeString(Config, CleMisere,
                            M_Misere->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }

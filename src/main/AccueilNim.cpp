@@ -72,7 +72,9 @@ int Image(std::string_view nom) {
 }
 } // namespace
 
-TAccueil::TAccueil(QWidget* parent) : QWidget(parent) {
+TAccueil::TAccueil(QWidget* parent)
+    : QWidget(parent), Jeu(new Partie(this)), Tour(Jeu->Tour()), Joueur(Jeu->Joueur()),
+      TypesJoueurs(Jeu->TypesJoueurs()) {
     Accueil = this;
     setObjectName(QStringLiteral("Accueil"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -86,6 +88,11 @@ TAccueil::TAccueil(QWidget* parent) : QWidget(parent) {
     setFixedSize(363, 244);
 
     CreerControles();
+    // Each new turn, whatever path led to it (a move, undo, redo, a new game).
+    Jeu->Ecouter(this, [this](Partie::Changements changements) {
+        if (changements & Partie::Changement::Tour)
+            AfficherTour();
+    });
     Deroulement =
         new DeroulementPartie([this] { platform::guard([this] { NouvellePartie(); }); }, this);
     qApp->installEventFilter(this);
@@ -243,13 +250,14 @@ void TAccueil::CreerControles() {
 void TAccueil::FormCreate() {
     BoxNbLignes->setCurrentIndex(2);
     BoxFormes->setCurrentIndex(1);
-    TypesJoueurs[1] = tjHumain;
-    TypesJoueurs[2] = tjHumain;
+    Jeu->ChangerTypeJoueur(1, tjHumain);
+    Jeu->ChangerTypeJoueur(2, tjHumain);
     const QString dossier = platform::Application::exeDir();
     platform::Cursors::load(1, dossier + QStringLiteral("res/hand.cur"));
     platform::Cursors::load(2, dossier + QStringLiteral("res/point.cur"));
     FormatTitre = windowTitle();
     M_Misere->setChecked(LireReglageMisere());
+    Jeu->ChangerRegle(M_Misere->isChecked());
     ChercherLangues();
     NouvellePartie();
 }

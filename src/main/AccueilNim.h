@@ -1,10 +1,10 @@
-// The main window: the tool bar above the board of the running game, the state of the
-// game (move, player to move, kinds of the players) and the flow from move to move.
+// The main window: the tool bar above the board of the running game, the game it shows
+// (move, player to move, kinds of the players) and the flow from move to move.
 #pragma once
 
 #include "board/ObjNim.h"
+#include "game/Partie.h"
 #include "main/DeroulementPartie.h"
-#include "main/Historique.h"
 
 #include <QIcon>
 #include <QString>
@@ -49,10 +49,12 @@ public:
     QMenu* Langue1 = nullptr;
     QAction* M_Misere = nullptr;
 
-    // Game state.
-    int Tour = 0;
-    int Joueur = 0;
-    std::array<TTypeJoueur, 3> TypesJoueurs{}; // 1-based
+    // The game, then the fields that show it: they read as they did when the window held
+    // them, and change only through the game's operations.
+    Partie* const Jeu;
+    const int& Tour;
+    const int& Joueur;
+    const std::array<TTypeJoueur, 3>& TypesJoueurs; // 1-based
     std::unique_ptr<QStringList> Langues;
     QString TexteAucunPion;
     QString FormatTitre;
@@ -64,8 +66,6 @@ public:
     QString FormatTour = QStringLiteral("Tour %d : au joueur %d de jouer");
     // The end of a game as the end-of-game dialog words it (winner, moves).
     QString FormatGagnant = QStringLiteral("Le Joueur %d a gagné en %d coups !");
-    // The moves of the running game; a new game clears it.
-    THistorique Historique;
     // The phase of the game flow, asked by every command before it runs.
     DeroulementPartie* Deroulement = nullptr;
 
@@ -113,7 +113,8 @@ private:
     QAction* CreerTypeJoueur(QMenu* menu, QActionGroup* groupe, const char* nom,
                              const QString& texte, void (TAccueil::*clic)());
     void AfficherTitre();
-    // The caption, the pawns' pictures and the announcement of the player to move.
+    // The caption, the pawns' pictures and the announcement of the player to move: what
+    // the window shows of each new turn the game tells of.
     void AfficherTour();
     // What assistive technology hears of the game: whose turn it is or, once no pawn is
     // left, who won; AnnoncerTour gives it to the board and announces it.
@@ -122,7 +123,9 @@ private:
     // Whoever took the last pawn wins, or loses by the misère rule.
     int Gagnant() const;
     // After a move: the next player's turn, or the end of the game.
-    void FinCoup();
+    void FinCoup(IssueCoup issue);
+    // The player to move plays at once if a computer.
+    void DonnerLaMain();
     bool CoupOrdinateur(TTypeJoueur type);
     // The rule remembered in the settings.
     bool LireReglageMisere() const;

@@ -1,4 +1,6 @@
-// The game flow of the main window: new games, turns, validation, kinds of players.
+// The game flow of the main window: new games, turns, validation, kinds of players. The
+// game (Jeu) holds the position and the turn and decides each move's outcome; the window
+// acts on that outcome and shows each new turn when the game tells of it.
 //
 // Each operation first asks Deroulement whether it may run now (see DeroulementPartie.h).
 // A change of a player's kind is always recorded: the chain of moves reads the kinds at
@@ -47,7 +49,6 @@ void TAccueil::NouvellePartie() {
         Deroulement->commencer(Phase::NouvellePartie);
         const auto fin = qScopeGuard([this] { Deroulement->terminer(Phase::NouvellePartie); });
         const int n = BoxNbLignes->currentIndex() + 3;
-        Tour = 1;
         if (Plateau) {
             Tplateau1* ancien = Plateau;
             Plateau = nullptr;
@@ -60,9 +61,8 @@ void TAccueil::NouvellePartie() {
         setFixedSize(geometrie::LargeurFenetre(n), geometrie::HauteurFenetre(n));
         CoolBar1->resize(width(), CoolBar1->height());
         platform::centreOnDesktop(*this);
-        Historique.Vider();
-        Plateau = new Tplateau1(this, n, BoxFormes->currentIndex() + 1);
-        Plateau->Misere = M_Misere->isChecked();
+        // The board sets out the game's n rows, which clears the history.
+        Plateau = new Tplateau1(this, n, BoxFormes->currentIndex() + 1, Jeu);
         Plateau->Textes = TextesPlateau;
         Plateau->show();
         // Tab goes from the tool bar's controls, in their order, to the board.
@@ -76,8 +76,8 @@ void TAccueil::NouvellePartie() {
     // Another new game asked for while this one pumped replaces this one.
     if (Deroulement->nouvellePartieDemandee())
         return;
-    Joueur = 2;
-    JoueurSuivant();
+    Jeu->Commencer();
+    DonnerLaMain();
 }
 
 void TAccueil::AfficherTitre() {
@@ -106,18 +106,16 @@ void TAccueil::AnnoncerTour() {
 }
 
 int TAccueil::Gagnant() const {
-    return Plateau && Plateau->Misere ? 3 - Joueur : Joueur;
+    return Jeu->Issue().joueur;
 }
 
 void TAccueil::JoueurSuivant() {
-    if (Joueur == 1)
-        Joueur = 2;
-    else if (Joueur == 2)
-        Joueur = 1;
-    AfficherTour();
-    if (!Plateau)
-        return;
-    if (CoupOrdinateur(TypesJoueurs[Joueur]))
+    Jeu->JoueurSuivant();
+    DonnerLaMain();
+}
+
+void TAccueil::DonnerLaMain() {
+    if (Plateau && CoupOrdinateur(TypesJoueurs[Joueur]))
         ValiderCoup();
 }
 
@@ -139,36 +137,23 @@ bool TAccueil::CoupOrdinateur(TTypeJoueur type) {
 void TAccueil::ValiderCoup() {
     if (!Deroulement->peutExecuter(Commande::Valider) || !Plateau)
         return;
-    TCoup coup;
-    coup.Joueur = Joueur;
-    coup.Tour = Tour;
-    coup.CouleurAvant = Plateau->Couleur();
-    if (TLigne* ligne = Plateau->LigneSel) {
-        coup.Ligne = ligne->Numero();
-        for (int i = 1; i <= ligne->NbAllum; ++i)
-            if (ligne->Allums[i]->Etat == eaSelectionne)
-                coup.Pions.push_back(i);
-    }
     if (!JouerSelection(Plateau, Joueur)) {
         platform::showMessage(platform::MessageKind::Warning, TitreAvertissement, TexteAucunPion);
         return;
     }
-    coup.CouleurApres = Plateau->Couleur();
-    Historique.Jouer(std::move(coup));
-    FinCoup();
+    FinCoup(Jeu->Issue());
 }
 
-void TAccueil::FinCoup() {
-    if (Plateau->NbLignesRestantes() != 0) {
-        ++Tour;
-        JoueurSuivant();
+void TAccueil::FinCoup(IssueCoup issue) {
+    if (issue.genre == IssueCoup::Genre::Suivant) {
+        DonnerLaMain();
         return;
     }
     // The game is over even when the announcement fails. The screen reader hears the
     // winner before the dialog takes the focus.
     AnnoncerTour();
     try {
-        dialogues::gagnant().Annoncer(Gagnant(), Tour);
+        dialogues::gagnant().Annoncer(issue.joueur, Tour);
     } catch (...) {
         B_Jouer->setEnabled(false);
         throw;
@@ -179,44 +164,21 @@ void TAccueil::FinCoup() {
 void TAccueil::Annuler() {
     if (!Deroulement->peutExecuter(Commande::Annuler) || !Plateau)
         return;
-    const int n = Historique.AAnnuler(TypesJoueurs);
-    if (n == 0)
-        return;
-    TCoup coup;
-    for (int i = 0; i < n; ++i) {
-        coup = Historique.Annuler();
-        Plateau->RemettreCoup(coup.Ligne, coup.Pions, coup.CouleurAvant);
-    }
-    Tour = coup.Tour;
-    Joueur = coup.Joueur;
-    B_Jouer->setEnabled(true);
-    AfficherTour();
+    if (Jeu->Annuler())
+        B_Jouer->setEnabled(true);
 }
 
 void TAccueil::Retablir() {
     if (!Deroulement->peutExecuter(Commande::Retablir) || !Plateau)
         return;
-    const int n = Historique.ARetablir(TypesJoueurs);
-    if (n == 0)
-        return;
-    TCoup coup;
-    for (int i = 0; i < n; ++i) {
-        coup = Historique.Retablir();
-        Plateau->RejouerCoup(coup.Ligne, coup.Pions, coup.CouleurApres);
-    }
-    Tour = coup.Tour;
-    Joueur = coup.Joueur;
-    // A game that ends by play shows and announces the last move's turn, which began
-    // before that move; played again, that turn has not been shown yet.
-    if (Plateau->NbLignesRestantes() == 0)
-        AfficherTour();
-    FinCoup();
+    if (Jeu->Retablir())
+        FinCoup(Jeu->Issue());
 }
 
 void TAccueil::ChangerTypeJoueur(int joueur, TTypeJoueur type) {
     if (joueur != 1 && joueur != 2)
         return;
-    TypesJoueurs[joueur] = type;
+    Jeu->ChangerTypeJoueur(joueur, type);
     if (B_Jouer->isEnabled() && joueur == Joueur && CoupOrdinateur(type))
         ValiderCoup();
 }

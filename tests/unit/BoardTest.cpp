@@ -1,9 +1,11 @@
-// The board, its rows and pawns: geometry, selection bookkeeping, commits, pictures and
-// the failures of picture loading.
+// The board, its rows and pawns: geometry, selection bookkeeping, commits, pictures, the
+// failures of picture loading, the game the board shows and the focus frame it draws.
 #include "TestSupport.h"
+#include "board/CadreFocus.h"
 #include "board/ObjNim.h"
 #include "platform/Exceptions.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <memory>
@@ -230,6 +232,68 @@ TEST_F(Board, TransparentColourIsTheBottomLeftPixel) {
     const QImage vu = p->Lignes[1]->grab().toImage();
     EXPECT_EQ(vu.pixelColor(10 + 0, 5 + 31), platform::Panel::buttonFace());
     EXPECT_EQ(vu.pixelColor(10 + 16, 5 + 16), QColor(1, 2, 3));
+}
+
+} // namespace
+
+namespace {
+
+// The board only shows the game: changes made in the game, without a click, reach the
+// pawns, and a pawn clicked changes the game.
+TEST_F(Board, ShowsTheGameItIsGivenAndPassesClicksToIt) {
+    Partie jeu;
+    jeu.Disposer(9); // the board sets out its own rows
+    jeu.Commencer();
+    auto p = std::make_unique<Tplateau1>(&parent, 3, 2, &jeu);
+    ASSERT_EQ(jeu.NbLignes(), 3);
+    const auto image = [&](int ligne, int i) { return pion(*p, ligne, i).picture().image(); };
+    jeu.Selectionner(3, 2);
+    EXPECT_EQ(image(3, 2), ImagesCouleurs[2].Choisie->image());
+    clic(pion(*p, 2, 1)); // another row: the game unselects the first, the board shows it
+    EXPECT_EQ(jeu.Etat(2, 1), eaSelectionne);
+    EXPECT_EQ(image(3, 2), ImagesCouleurs[2].Normale->image());
+    EXPECT_EQ(p->LigneSel, p->Lignes[2]);
+    EXPECT_EQ(p->NbClics, 1);
+    jeu.Jouer(1);
+    EXPECT_FALSE(pion(*p, 2, 1).isVisibleTo(p.get()));
+    EXPECT_EQ(p->Couleur(), 1);
+    jeu.Annuler();
+    EXPECT_TRUE(pion(*p, 2, 1).isVisibleTo(p.get()));
+    EXPECT_EQ(p->LigneSel, nullptr);
+    // A state written on a pawn is the game's.
+    pion(*p, 3, 5).Etat = eaRetire;
+    EXPECT_EQ(jeu.NbRestants(3), 4);
+    EXPECT_FALSE(pion(*p, 3, 5).isVisibleTo(p.get()));
+}
+
+// The board alone draws the keyboard focus: a frame of its own above the rows, 3 pixels
+// outside the focused pawn, shown while the keyboard moves the focus on a focused board.
+TEST_F(Board, FramesTheFocusedPawnItself) {
+    parent.show();
+    auto p = build(3);
+    p->show();
+    p->setFocus(Qt::TabFocusReason);
+    QApplication::setActiveWindow(&parent);
+    CadreFocus* cadre = nullptr;
+    for (QObject* enfant : p->children())
+        if (auto* c = dynamic_cast<CadreFocus*>(enfant))
+            cadre = c;
+    ASSERT_NE(cadre, nullptr);
+    EXPECT_EQ(cadre->parentWidget(), p.get());
+    QTest::keyClick(p.get(), Qt::Key_Down);
+    ASSERT_TRUE(p->FocusVisible());
+    const QRect pawn(p->Lignes[2]->pos() + pion(*p, 2, 2).pos(), QSize(32, 32));
+    EXPECT_TRUE(cadre->isVisible());
+    EXPECT_TRUE(cadre->geometry().contains(pawn.adjusted(-4, -4, 4, 4)));
+    EXPECT_EQ(cadre->geometry().center(), pawn.center());
+    const QImage vu = cadre->grab().toImage();
+    const QPoint coin = pawn.topLeft() - cadre->pos() - QPoint(3, 3);
+    EXPECT_EQ(vu.pixelColor(coin), QColor(0, 0, 128));
+    // Every pawn gone: no frame.
+    for (int l = 1; l <= 3; ++l)
+        for (int i = 1; i <= p->Lignes[l]->NbAllum; ++i)
+            pion(*p, l, i).Etat = eaRetire;
+    EXPECT_FALSE(cadre->isVisible());
 }
 
 } // namespace

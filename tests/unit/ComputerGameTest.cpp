@@ -90,8 +90,8 @@ TEST_F(ComputerGame, OtherPlayerBecomesComputerAndPlaysAfterTheHumanMove) {
 
 TEST_F(ComputerGame, TwoComputersPlayAWholeGame) {
     for (int rows : {3, 5, 9}) {
-        window->TypesJoueurs[1] = tjPC;
-        window->TypesJoueurs[2] = tjPCBete;
+        window->Jeu->ChangerTypeJoueur(1, tjPC);
+        window->Jeu->ChangerTypeJoueur(2, tjPCBete);
         winners.clear();
         newGame(rows);
         ASSERT_TRUE(over()) << rows;
@@ -114,8 +114,8 @@ TEST_F(ComputerGame, MisereGameIsWonByThePlayerWhoLeavesTheLastPawn) {
     QStringList annonces;
     recorder.onModal = [&](QDialog&) { annonces << dialogues::gagnant().L_Texte->text(); };
     for (int rows : {3, 5, 9}) {
-        window->TypesJoueurs[1] = tjPC;
-        window->TypesJoueurs[2] = tjPCBete;
+        window->Jeu->ChangerTypeJoueur(1, tjPC);
+        window->Jeu->ChangerTypeJoueur(2, tjPCBete);
         annonces.clear();
         newGame(rows);
         ASSERT_TRUE(over()) << rows;
@@ -124,8 +124,8 @@ TEST_F(ComputerGame, MisereGameIsWonByThePlayerWhoLeavesTheLastPawn) {
                   QStringList{QStringLiteral("%1/%2").arg(3 - window->Joueur).arg(window->Tour)});
     }
     // The "PC" player against a human who leaves it a position lost in misère play.
-    window->TypesJoueurs[1] = tjHumain;
-    window->TypesJoueurs[2] = tjPC;
+    window->Jeu->ChangerTypeJoueur(1, tjHumain);
+    window->Jeu->ChangerTypeJoueur(2, tjPC);
     newGame(3);
     // 1 3 5 -> 1 3 1, which the computer makes 1 1 1; then one single pawn each.
     const int coups[][2] = {{3, 4}, {2, 1}, {0, 1}};
@@ -150,7 +150,8 @@ TEST_F(ComputerGame, MisereGameIsWonByThePlayerWhoLeavesTheLastPawn) {
 TEST_F(ComputerGame, EscapeStopsAGameBetweenComputersAfterTheMoveInProgress) {
     window->B_1_pc->setChecked(true);
     window->B_2_pc->setChecked(true);
-    window->TypesJoueurs[1] = window->TypesJoueurs[2] = tjPC;
+    window->Jeu->ChangerTypeJoueur(1, tjPC);
+    window->Jeu->ChangerTypeJoueur(2, tjPC);
     int tourAuEsc = 0;
     duringPause = [&] {
         if (pauses == 3) { // first pause of the second move
@@ -183,7 +184,7 @@ TEST_F(ComputerGame, HintAndAboutDuringAPause) {
 }
 
 TEST_F(ComputerGame, NewGameDuringAPauseStartsPromptlyWithoutTouchingTheOldBoard) {
-    window->TypesJoueurs[2] = tjPC;
+    window->Jeu->ChangerTypeJoueur(2, tjPC);
     Plateau->Lignes[5]->Allums[1]->Selectionner();
     duringPause = [&] {
         if (pauses == 1)
@@ -201,7 +202,7 @@ TEST_F(ComputerGame, NewGameDuringAPauseStartsPromptlyWithoutTouchingTheOldBoard
 }
 
 TEST_F(ComputerGame, SwitchingThePlayerToMoveDuringAPauseGivesNoSecondMove) {
-    window->TypesJoueurs[2] = tjHumain;
+    window->Jeu->ChangerTypeJoueur(2, tjHumain);
     duringPause = [&] {
         if (pauses == 1) // player 1 is moving: switch it again, and player 2 too
             QMetaObject::invokeMethod(window->B_1_pc_bete, "trigger", Qt::QueuedConnection);
@@ -222,7 +223,8 @@ TEST_F(ComputerGame, SwitchingThePlayerToMoveDuringAPauseGivesNoSecondMove) {
 }
 
 TEST_F(ComputerGame, ClosingDuringAPauseEndsCleanly) {
-    window->TypesJoueurs[1] = window->TypesJoueurs[2] = tjPCBete;
+    window->Jeu->ChangerTypeJoueur(1, tjPCBete);
+    window->Jeu->ChangerTypeJoueur(2, tjPCBete);
     duringPause = [&] {
         if (pauses == 5)
             QMetaObject::invokeMethod(window.get(), "close", Qt::QueuedConnection);
@@ -234,7 +236,8 @@ TEST_F(ComputerGame, ClosingDuringAPauseEndsCleanly) {
 }
 
 TEST_F(ComputerGame, ClosingWhileANewGamePumpsStartsNoGame) {
-    window->TypesJoueurs[1] = window->TypesJoueurs[2] = tjPC;
+    window->Jeu->ChangerTypeJoueur(1, tjPC);
+    window->Jeu->ChangerTypeJoueur(2, tjPC);
     QMetaObject::invokeMethod(window.get(), "close", Qt::QueuedConnection);
     window->NouvellePartie(); // handles the close right after destroying the old board
     EXPECT_EQ(Plateau, nullptr);
@@ -243,7 +246,8 @@ TEST_F(ComputerGame, ClosingWhileANewGamePumpsStartsNoGame) {
 }
 
 TEST_F(ComputerGame, RepeatedNewGamesBetweenComputersDoNotNest) {
-    window->TypesJoueurs[1] = window->TypesJoueurs[2] = tjPC;
+    window->Jeu->ChangerTypeJoueur(1, tjPC);
+    window->Jeu->ChangerTypeJoueur(2, tjPC);
     std::uintptr_t top = 0, deepest = ~std::uintptr_t(0);
     int presses = 0;
     duringPause = [&] {
@@ -276,8 +280,8 @@ TEST_F(ComputerGame, RandomInputAtPumpingPointsNeverBreaksAGame) {
     std::mt19937 rng(12345);
     const auto pick = [&](int n) { return int(rng() % unsigned(n)); };
     const auto computers = [&] {
-        window->TypesJoueurs[1] = TTypeJoueur(1 + pick(2));
-        window->TypesJoueurs[2] = TTypeJoueur(1 + pick(2));
+        window->Jeu->ChangerTypeJoueur(1, TTypeJoueur(1 + pick(2)));
+        window->Jeu->ChangerTypeJoueur(2, TTypeJoueur(1 + pick(2)));
     };
     duringPause = [&] {
         switch (pick(14)) {

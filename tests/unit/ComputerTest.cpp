@@ -67,7 +67,7 @@ protected:
 
 TEST_F(Computer, MisereBoardPlaysAndHintsTheMisereMove) {
     auto p = position({1, 1, 5});
-    p->Misere = true;
+    p->Jeu().ChangerRegle(true);
     QString texte;
     p->Conseil(texte);
     EXPECT_EQ(texte, QStringLiteral("Sélectionnez 4 pions sur la ligne numéro 3"));

@@ -420,18 +420,18 @@ TEST_F(Language, MisereRuleIsTheLastItemAndIsRemembered) {
     EXPECT_EQ(menu[4], window->M_Misere);
     EXPECT_TRUE(window->M_Misere->isCheckable());
     EXPECT_FALSE(window->M_Misere->isChecked()); // no settings: normal play
-    EXPECT_FALSE(Plateau->Misere);
+    EXPECT_FALSE(window->Jeu->Misere());
 
     window->M_Misere->trigger();
-    EXPECT_TRUE(Plateau->Misere); // the running game at once
+    EXPECT_TRUE(window->Jeu->Misere()); // the running game at once
     EXPECT_EQ(lireOctets(settingsPath()), QByteArray("[Config]\r\nMisere=1\r\n"));
     item(1)->trigger();
     EXPECT_EQ(window->M_Misere->text(), u8("Whoever takes the last pawn loses"));
     restart();
     EXPECT_TRUE(window->M_Misere->isChecked());
-    EXPECT_TRUE(Plateau->Misere);
+    EXPECT_TRUE(window->Jeu->Misere());
     window->M_Misere->trigger();
-    EXPECT_FALSE(Plateau->Misere);
+    EXPECT_FALSE(window->Jeu->Misere());
     EXPECT_EQ(lireOctets(settingsPath()), QByteArray("[Config]\r\nMisere=0\r\nLangue=1.nlg\r\n"));
 
     // Anything but 1 is normal play.
@@ -502,20 +502,20 @@ TEST_F(Language, ChangeRetitlesAtOnceAndKeepsTheShapeAndItsPictures) {
     start();
     window->BoxFormes->setCurrentIndex(3);
     emit window->BoxFormes->activated(3);
-    window->Tour = 7;
-    window->Joueur = 2;
+    for (int i = 0; i < 5; ++i) // move 6, player 2
+        jouer();
     const platform::Bitmap avant = pion(1, 1).picture();
     const platform::Bitmap normale = *ImagesCouleurs[2].Normale;
     ASSERT_FALSE(avant.isEmpty());
 
     item(1)->trigger();
-    EXPECT_EQ(caption(), u8("Pionnade [Move 7 : Player 2]"));
+    EXPECT_EQ(caption(), u8("Pionnade [Move 6 : Player 2]"));
     EXPECT_EQ(window->BoxFormes->currentIndex(), 3);
     EXPECT_EQ(window->BoxFormes->currentText(), u8("Tetra"));
     EXPECT_EQ(window->BoxFormes->itemText(1), u8("Balls"));
     EXPECT_TRUE(pion(1, 1).picture().sharesWith(avant));
     EXPECT_TRUE(ImagesCouleurs[2].Normale->sharesWith(normale));
-    EXPECT_EQ(window->Tour, 7);
+    EXPECT_EQ(window->Tour, 6);
     EXPECT_EQ(window->Joueur, 2);
 }
 

@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 #include "WindowTest.h"
 #include "board/Accessible.h"
-#include "main/Historique.h"
+#include "game/Historique.h"
 #include "platform/ScopedOverride.h"
 
 #include <QAccessibleEvent>
@@ -163,7 +163,7 @@ TEST_F(Undo, UndoReopensAnEndedGameAndANewGameClearsTheHistory) {
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(caption(), QStringLiteral("T1 J1"));
     EXPECT_EQ(Plateau->NbLignesRestantes(), 3);
-    EXPECT_TRUE(window->Historique.Joues().empty());
+    EXPECT_TRUE(window->Jeu->Historique().Joues().empty());
 }
 
 TEST_F(Undo, AgainstTheComputerUndoTakesBackItsAnswerToo) {
@@ -219,7 +219,7 @@ TEST_F(Undo, ARedoThatEndsTheGameShowsTheEndsTurn) {
 TEST_F(Undo, IgnoredDuringAComputersMoveAsF5Is) {
     jouer(5, {1});
     jouer(4, {1});
-    window->TypesJoueurs[2] = tjPC;
+    window->Jeu->ChangerTypeJoueur(2, tjPC);
     const auto post = [](int k, Qt::KeyboardModifiers m) {
         QCoreApplication::postEvent(QApplication::focusWidget(),
                                     new QKeyEvent(QEvent::KeyPress, k, m));
@@ -236,7 +236,7 @@ TEST_F(Undo, IgnoredDuringAComputersMoveAsF5Is) {
     EXPECT_EQ(pauses, 2);
     EXPECT_EQ(window->Tour, 5);
     EXPECT_EQ(window->Joueur, 1);
-    EXPECT_EQ(window->Historique.Joues().size(), 4u);
+    EXPECT_EQ(window->Jeu->Historique().Joues().size(), 4u);
     EXPECT_TRUE(recorder.messages.empty());
 }
 

@@ -2,7 +2,7 @@
 // and the moves taken back, the last taken back on top, until another move is played.
 #pragma once
 
-#include "board/ObjNim.h"
+#include "game/Types.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "main/Historique.h"
+#include "game/Historique.h"
 
 namespace {
 bool EstHumain(const std::array<TTypeJoueur, 3>& types, int joueur) {

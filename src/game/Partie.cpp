@@ -1,0 +1,266 @@
+#include "game/Partie.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+namespace {
+int Autre(int joueur) {
+    return joueur == 1 ? 2 : joueur == 2 ? 1 : joueur;
+}
+} // namespace
+
+Partie::Partie(QObject* parent) : QObject(parent) {}
+
+void Partie::Ecouter(QObject* contexte, Ecouteur ecouteur) {
+    abonnes_.push_back({contexte, std::move(ecouteur)});
+}
+
+void Partie::Notifier(Changements changements) {
+    abonnes_.erase(std::remove_if(abonnes_.begin(), abonnes_.end(),
+                                  [](const Abonne& a) { return !a.contexte; }),
+                   abonnes_.end());
+    // A listener may add listeners or destroy contexts: the list is copied and each
+    // context checked before its listener runs.
+    const std::vector<Abonne> abonnes = abonnes_;
+    std::exception_ptr erreur;
+    for (const Abonne& a : abonnes) {
+        if (!a.contexte)
+            continue;
+        try {
+            a.ecouteur(changements);
+        } catch (...) {
+            if (!erreur)
+                erreur = std::current_exception();
+        }
+    }
+    if (erreur)
+        std::rethrow_exception(erreur);
+}
+
+void Partie::Disposer(int n) {
+    etats_.assign(1, {});
+    for (int i = 1; i <= n; ++i)
+        etats_.emplace_back(2 * i, eaLibre); // index 0 unused
+    couleur_ = 2;
+    ligneSel_ = 0;
+    nbClics_ = 0;
+    historique_.Vider();
+    Notifier(Changement::Position | Changement::Selection);
+}
+
+bool Partie::Existe(int ligne, int pion) const {
+    return ligne >= 1 && ligne <= NbLignes() && pion >= 1 && pion <= NbAllum(ligne);
+}
+
+int Partie::NbAllum(int ligne) const {
+    return ligne >= 1 && ligne <= NbLignes() ? int(etats_[ligne].size()) - 1 : 0;
+}
+
+TEtatAllum Partie::Etat(int ligne, int pion) const {
+    return Existe(ligne, pion) ? etats_[ligne][pion] : eaRetire;
+}
+
+std::vector<TEtatAllum> Partie::EtatsLigne(int ligne) const {
+    if (ligne < 1 || ligne > NbLignes())
+        return {};
+    return {etats_[ligne].begin() + 1, etats_[ligne].end()};
+}
+
+int Partie::NbRestants(int ligne) const {
+    int n = 0;
+    for (int i = 1; i <= NbAllum(ligne); ++i)
+        if (etats_[ligne][i] != eaRetire)
+            ++n;
+    return n;
+}
+
+int Partie::NbLignesRestantes() const {
+    int n = 0;
+    for (int i = 1; i <= NbLignes(); ++i)
+        if (NbRestants(i) > 0)
+            ++n;
+    return n;
+}
+
+TComptes Partie::Comptes() const {
+    TComptes comptes{};
+    for (int i = 1; i <= NbLignes() && i <= NbLignesMax; ++i)
+        comptes[i] = NbRestants(i);
+    return comptes;
+}
+
+void Partie::Selectionner(int ligne, int pion) {
+    if (!Existe(ligne, pion))
+        return;
+    if (ligneSel_ == 0) {
+        ligneSel_ = ligne;
+        nbClics_ = 1;
+    } else if (ligne == ligneSel_) {
+        ++nbClics_;
+    } else {
+        nbClics_ = 1;
+        for (TEtatAllum& etat : etats_[ligneSel_])
+            if (etat == eaSelectionne)
+                etat = eaLibre;
+        ligneSel_ = ligne;
+    }
+    etats_[ligne][pion] = eaSelectionne;
+    Notifier(Changement::Selection);
+}
+
+void Partie::Deselectionner(int ligne, int pion) {
+    if (!Existe(ligne, pion) || etats_[ligne][pion] != eaSelectionne)
+        return;
+    etats_[ligne][pion] = eaLibre;
+    Notifier(Changement::Selection);
+}
+
+void Partie::DeselectionnerLigne(int ligne) {
+    bool change = false;
+    for (int i = 1; i <= NbAllum(ligne); ++i)
+        if (etats_[ligne][i] == eaSelectionne) {
+            etats_[ligne][i] = eaLibre;
+            change = true;
+        }
+    if (change)
+        Notifier(Changement::Selection);
+}
+
+void Partie::AnnulerSelection() {
+    for (int l = 1; l <= NbLignes(); ++l)
+        for (TEtatAllum& etat : etats_[l])
+            if (etat == eaSelectionne)
+                etat = eaLibre;
+    ligneSel_ = 0;
+    nbClics_ = 0;
+    Notifier(Changement::Selection);
+}
+
+bool Partie::Retirer(int ligne, int pion) {
+    if (Etat(ligne, pion) != eaSelectionne)
+        return false;
+    etats_[ligne][pion] = eaRetire;
+    Notifier(Changement::Position | Changement::Selection);
+    return true;
+}
+
+void Partie::Remettre(int ligne, int pion) {
+    Placer(ligne, pion, eaLibre);
+}
+
+void Partie::Placer(int ligne, int pion, TEtatAllum etat) {
+    if (!Existe(ligne, pion) || etats_[ligne][pion] == etat)
+        return;
+    etats_[ligne][pion] = etat;
+    Notifier(Changement::Position | Changement::Selection);
+}
+
+void Partie::Commencer() {
+    tour_ = 1;
+    joueur_ = 1;
+    Notifier(Changement::Tour);
+}
+
+void Partie::JoueurSuivant() {
+    joueur_ = Autre(joueur_);
+    Notifier(Changement::Tour);
+}
+
+IssueCoup Partie::Jouer(int couleur) {
+    if (ligneSel_ == 0)
+        return {};
+    TCoup coup;
+    coup.Ligne = ligneSel_;
+    coup.Joueur = joueur_;
+    coup.Tour = tour_;
+    coup.CouleurAvant = couleur_;
+    coup.CouleurApres = couleur;
+    for (int i = 1; i <= NbAllum(ligneSel_); ++i)
+        if (etats_[ligneSel_][i] == eaSelectionne) {
+            etats_[ligneSel_][i] = eaRetire;
+            coup.Pions.push_back(i);
+        }
+    if (coup.Pions.empty())
+        return {};
+    // The selection row stays, as its count of selections does: a validation with
+    // nothing selected there is refused all the same.
+    couleur_ = couleur;
+    historique_.Jouer(std::move(coup));
+    Changements changements = Changement::Position | Changement::Selection;
+    if (NbLignesRestantes() > 0) {
+        ++tour_;
+        joueur_ = Autre(joueur_);
+        changements |= Changement::Tour;
+    }
+    Notifier(changements);
+    return Issue();
+}
+
+IssueCoup Partie::Issue() const {
+    if (NbLignesRestantes() > 0)
+        return {IssueCoup::Genre::Suivant, joueur_};
+    return {IssueCoup::Genre::Gagne, misere_ ? Autre(joueur_) : joueur_};
+}
+
+void Partie::ChangerTypeJoueur(int joueur, TTypeJoueur type) {
+    if (joueur == 1 || joueur == 2)
+        types_[joueur] = type;
+}
+
+void Partie::ChangerRegle(bool misere) {
+    if (misere == misere_)
+        return;
+    misere_ = misere;
+    Notifier(Changement::Regle);
+}
+
+void Partie::Appliquer(const TCoup& coup, bool rejouer) {
+    for (int l = 1; l <= NbLignes(); ++l)
+        for (TEtatAllum& etat : etats_[l])
+            if (etat == eaSelectionne)
+                etat = eaLibre;
+    ligneSel_ = 0;
+    nbClics_ = 0;
+    couleur_ = rejouer ? coup.CouleurApres : coup.CouleurAvant;
+    for (int i : coup.Pions)
+        if (Existe(coup.Ligne, i))
+            etats_[coup.Ligne][i] = rejouer ? eaRetire : eaLibre;
+}
+
+bool Partie::Annuler() {
+    const int n = historique_.AAnnuler(types_);
+    if (n == 0)
+        return false;
+    TCoup coup;
+    for (int i = 0; i < n; ++i) {
+        coup = historique_.Annuler();
+        Appliquer(coup, false);
+    }
+    // The player who made the first move taken back is to move again.
+    tour_ = coup.Tour;
+    joueur_ = coup.Joueur;
+    Notifier(Changement::Position | Changement::Selection | Changement::Tour);
+    return true;
+}
+
+bool Partie::Retablir() {
+    const int n = historique_.ARetablir(types_);
+    if (n == 0)
+        return false;
+    TCoup coup;
+    for (int i = 0; i < n; ++i) {
+        coup = historique_.Retablir();
+        Appliquer(coup, true);
+    }
+    // As after playing the last move again: the next player's turn, or the game over with
+    // the last mover's number.
+    tour_ = coup.Tour;
+    joueur_ = coup.Joueur;
+    if (NbLignesRestantes() > 0) {
+        ++tour_;
+        joueur_ = Autre(joueur_);
+    }
+    Notifier(Changement::Position | Changement::Selection | Changement::Tour);
+    return true;
+}

@@ -1,0 +1,125 @@
+// The game without its widgets: the pawns of every row and the selection being made, the
+// move number and the player to move, the kinds of the players, the rule and the history.
+// Playing, undoing and redoing are its operations; every change of the position, the
+// selection, the turn or the rule is told to the views that listen.
+#pragma once
+
+#include "game/Historique.h"
+#include "game/Types.h"
+
+#include <QFlags>
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <vector>
+
+// What a move leads to: the player now to move, or the winner. A move with nothing
+// selected is refused and changes nothing.
+struct IssueCoup {
+    enum class Genre { Refuse, Suivant, Gagne };
+    Genre genre = Genre::Refuse;
+    int joueur = 0;
+    bool operator==(const IssueCoup& autre) const {
+        return genre == autre.genre && joueur == autre.joueur;
+    }
+};
+
+class Partie : public QObject {
+public:
+    enum class Changement { Position = 1, Selection = 2, Tour = 4, Regle = 8 };
+    Q_DECLARE_FLAGS(Changements, Changement)
+    using Ecouteur = std::function<void(Changements)>;
+
+    explicit Partie(QObject* parent = nullptr);
+
+    // The listener hears every change until its context is destroyed. Listeners are told
+    // in the order they came; when one throws, the others are still told, then the first
+    // error goes on to the operation's caller.
+    void Ecouter(QObject* contexte, Ecouteur ecouteur);
+
+    // The position: n full rows (row i holds 2i - 1 pawns), nothing selected, colour set
+    // 2, no history. The turn is left as it is.
+    void Disposer(int n);
+    int NbLignes() const { return int(etats_.size()) - 1; }
+    int NbAllum(int ligne) const;
+    // A pawn outside the board reads as taken.
+    TEtatAllum Etat(int ligne, int pion) const;
+    std::vector<TEtatAllum> EtatsLigne(int ligne) const;
+    int NbRestants(int ligne) const;
+    int NbLignesRestantes() const;
+    TComptes Comptes() const;
+    // The colour set in which the pawns are drawn: the one the last move was played with.
+    int Couleur() const { return couleur_; }
+
+    // The selection: the row it is made in (0 for none) and the selections made there since
+    // it became that row; unselecting does not count down.
+    int LigneSel() const { return ligneSel_; }
+    const int& NbClics() const { return nbClics_; }
+    // Selecting in another row first unselects the pawns of the former one.
+    void Selectionner(int ligne, int pion);
+    void Deselectionner(int ligne, int pion);
+    void DeselectionnerLigne(int ligne);
+    void AnnulerSelection();
+    // A selected pawn taken off (true), any other left as it is (false).
+    bool Retirer(int ligne, int pion);
+    // A pawn put back free, whatever it was.
+    void Remettre(int ligne, int pion);
+    // Sets one pawn's state, as when a position is set out by hand.
+    void Placer(int ligne, int pion, TEtatAllum etat);
+
+    // The turn.
+    const int& Tour() const { return tour_; }
+    const int& Joueur() const { return joueur_; }
+    // Move 1, player 1 to move.
+    void Commencer();
+    // The other player to move, at the same move number.
+    void JoueurSuivant();
+    // Takes the selected pawns off as the move of the player to move, drawn from now on in
+    // the given colour set. When pawns are left, the move number grows and the other
+    // player is to move; when none is, the move number and the player stay, and whoever
+    // took the last pawn wins, or loses under the misère rule.
+    IssueCoup Jouer(int couleur);
+    // Where the game stands: the player to move, or the winner once no pawn is left.
+    IssueCoup Issue() const;
+
+    const std::array<TTypeJoueur, 3>& TypesJoueurs() const { return types_; } // 1-based
+    // Only records the kind: whether a computer then plays is the caller's business.
+    void ChangerTypeJoueur(int joueur, TTypeJoueur type);
+
+    // The rule: whoever takes the last pawn loses when set.
+    bool Misere() const { return misere_; }
+    void ChangerRegle(bool misere);
+
+    // Takes back the last move, and before it the computers' moves, so that a human is to
+    // move again; plays the moves taken back again until a human is to move. Either drops
+    // the selection; false when there is nothing to do.
+    bool Annuler();
+    bool Retablir();
+    const THistorique& Historique() const { return historique_; }
+
+private:
+    bool Existe(int ligne, int pion) const;
+    // Puts back (undo) or takes again (redo) the pawns of a move, with the colour set of
+    // before or after it.
+    void Appliquer(const TCoup& coup, bool rejouer);
+    void Notifier(Changements changements);
+
+    struct Abonne {
+        QPointer<QObject> contexte;
+        Ecouteur ecouteur;
+    };
+
+    std::vector<std::vector<TEtatAllum>> etats_{1}; // 1-based rows and pawns
+    int couleur_ = 2;
+    int ligneSel_ = 0;
+    int nbClics_ = 0;
+    int tour_ = 0;
+    int joueur_ = 0;
+    std::array<TTypeJoueur, 3> types_{};
+    bool misere_ = false;
+    THistorique historique_;
+    std::vector<Abonne> abonnes_;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Partie::Changements)
