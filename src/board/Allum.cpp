@@ -77,6 +77,8 @@ void TAllum::Remettre() {
 }
 
 void TAllum::Afficher() {
+    if (const auto& signaler = Ligne().Plateau().SurChangement)
+        signaler();
     if (Etat == eaRetire) {
         setVisible(false);
         clearPicture();

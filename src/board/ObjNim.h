@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -108,6 +109,8 @@ public:
 
     // The rule of the game: whoever takes the last pawn loses when set.
     bool Misere = false;
+    // Told whenever a pawn is drawn anew: its state (selected, taken, back) may have changed.
+    std::function<void()> SurChangement;
     TTextesPlateau Textes;
 
     // Computer players and hint.

@@ -131,6 +131,7 @@ void TAccueil::ChoisirLangue(QObject* sender) {
         Plateau->TexteTour = FormatAccessible(FormatTour, {Tour, Joueur});
     }
     AfficherTitre();
+    ChargerLangueEnseignement(langue);
     if (GagnantWindow)
         GagnantWindow->ChargerLangue(langue);
     if (AboutBoxWindow)
@@ -153,6 +154,7 @@ bool TAccueil::LireReglageMisere() const {
 void TAccueil::M_MisereClick() {
     if (Plateau)
         Plateau->Misere = M_Misere->isChecked();
+    AfficherEnseignement();
     Reglages().writeString(Config, CleMisere,
                            M_Misere->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }

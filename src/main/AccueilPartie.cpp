@@ -63,6 +63,7 @@ void TAccueil::NouvellePartie() {
         Plateau = new Tplateau1(this, n, BoxFormes->currentIndex() + 1);
         Plateau->Misere = M_Misere->isChecked();
         Plateau->Textes = TextesPlateau;
+        Plateau->SurChangement = [this] { AfficherEnseignement(); };
         Plateau->show();
         // Tab goes from the tool bar's controls, in their order, to the board.
         QWidget* ordre[] = {B_Nouveau, BoxNbLignes, BoxFormes, B_Options,
@@ -90,6 +91,7 @@ void TAccueil::AfficherTour() {
     Plateau->ChargerImages(BoxFormes->currentIndex() + 1);
     Plateau->TexteTour = FormatAccessible(FormatTour, {Tour, Joueur});
     SignalerTourAccessible(*Plateau);
+    AfficherEnseignement();
 }
 
 void TAccueil::JoueurSuivant() {
