@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -31,7 +32,8 @@ QString Binaire(int compte, int colonnes) {
 }
 
 constexpr int Marge = 10;
-constexpr int LargeurPhraseMin = 320;
+// Narrow enough that the view fits beside the main window on a screen 1024 pixels wide.
+constexpr int LargeurPhraseMin = 230;
 } // namespace
 
 TTextesEnseignement LireTextesEnseignement(const platform::IniFile& langue) {
@@ -189,7 +191,9 @@ void TEnseignement::Rafraichir() {
         ligne->setGeometry(d.ligne(somme ? d.ySomme : d.yLigne(i)));
         ligne->setAccessibleName(TexteLigne(i));
     }
-    setFixedSize(d.taille);
+    // Every change of size is a request to the window system: only when it changes.
+    if (minimumSize() != d.taille || maximumSize() != d.taille)
+        setFixedSize(d.taille);
     update();
 }
 
@@ -272,6 +276,14 @@ void TEnseignement::closeEvent(QCloseEvent* event) {
             SurFermeture();
     });
     event->accept();
+}
+
+void TEnseignement::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
+        platform::guard([this] { close(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TEnseignement::changeEvent(QEvent* event) {

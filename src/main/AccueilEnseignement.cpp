@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 const QString Config = QStringLiteral("Config");

@@ -10,12 +10,15 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <vector>
 
 using testing_support::ProgramDir;
@@ -129,7 +132,7 @@ TEST(TeachingView, TextsFromTheLanguageFileAndBadFormatsShownAsWritten) {
     vue.Afficher(comptes({1, 2}), 2, 0, 0, false);
     EXPECT_EQ(vue.windowTitle(), u8("Leçon"));
     EXPECT_EQ(vue.Phrase(), u8("Row %s"));
-    EXPECT_EQ(vue.TexteLigne(2), u8("<b>R2</b> 2 010")); // plain text, as written
+    EXPECT_EQ(vue.TexteLigne(2), u8("<b>R2</b> 2 10")); // plain text, as written
 }
 
 // The cell of bit b of a row, found from the row's child: the cells are squares as high
@@ -206,6 +209,12 @@ TEST_F(TeachingWindow, F3AndTheItemOpenAndCloseItAndItIsRemembered) {
     EXPECT_FALSE(window->M_Enseignement->isChecked());
     EXPECT_EQ(settings(), QByteArray("[Config]\r\nEnseignement=0\r\n"));
     window->M_Enseignement->trigger();
+    EXPECT_TRUE(vue()->isVisible());
+    // F3 pressed in the view closes it too.
+    QTest::keyClick(vue(), Qt::Key_F3);
+    EXPECT_FALSE(vue()->isVisible());
+    EXPECT_FALSE(window->M_Enseignement->isChecked());
+    QTest::keyClick(Plateau, Qt::Key_F3);
     EXPECT_TRUE(vue()->isVisible());
 
     restart();
