@@ -254,8 +254,12 @@ void TEnseignement::paintEvent(QPaintEvent*) {
         for (int b = 0; b < lecon_.NbColonnes; ++b) {
             const QRect c = d.bit(d.yParite, b).adjusted(3, 3, -3, -3);
             const bool impaire = BitLecon(lecon_.SommeNim, b);
-            if (impaire)
+            if (impaire) {
                 p.fillRect(c, pal.color(QPalette::Highlight));
+            } else {
+                p.fillRect(c, pal.color(QPalette::Mid));
+                p.fillRect(c.adjusted(1, 1, -1, -1), pal.color(QPalette::Base));
+            }
             p.setPen(pal.color(impaire ? QPalette::HighlightedText : QPalette::WindowText));
             p.drawText(c, Qt::AlignCenter, QString::number(lecon_.UnsDansColonne(b)));
         }
