@@ -142,27 +142,44 @@ QPoint coinCellule(QWidget& vue, const char* ligne, int b) {
     return QPoint(r.right() + 1 - (b + 1) * r.height() + 5, r.top() + 5);
 }
 
-TEST(TeachingView, FilledCellsForTheOnesAtScaleOneAndTwo) {
-    TEnseignement vue;
-    vue.Afficher(comptes({1, 3, 5, 7, 8}), 5, 0, 0, false);
-    const QColor plein = vue.palette().color(QPalette::WindowText);
-    const QColor vide = vue.palette().color(QPalette::Base);
-    for (int echelle : {1, 2}) {
-        QImage image(vue.size() * echelle, QImage::Format_ARGB32);
-        image.setDevicePixelRatio(echelle);
-        image.fill(Qt::magenta);
-        vue.render(&image);
-        const auto couleur = [&](const char* ligne, int b) {
-            return image.pixelColor(coinCellule(vue, ligne, b) * echelle);
-        };
-        EXPECT_EQ(couleur("Ligne5", 3), plein) << echelle;
-        EXPECT_EQ(couleur("Ligne5", 0), vide) << echelle;
-        EXPECT_EQ(couleur("Ligne4", 0), plein) << echelle;
-        EXPECT_EQ(couleur("Ligne1", 3), vide) << echelle;
-        EXPECT_EQ(couleur("SommeNim", 3), plein) << echelle;
-        EXPECT_EQ(couleur("SommeNim", 2), vide) << echelle;
-        // The sentence is drawn under the grid, inside the window.
-        EXPECT_NE(image.pixelColor(0, 0), QColor(Qt::magenta));
+// A dark palette: the colours come from the palette, so the cells still read.
+QPalette sombre() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(40, 40, 40));
+    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    p.setColor(QPalette::Base, QColor(25, 25, 25));
+    p.setColor(QPalette::Mid, QColor(90, 90, 90));
+    p.setColor(QPalette::Highlight, QColor(60, 120, 200));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    return p;
+}
+
+TEST(TeachingView, FilledCellsForTheOnesAtScaleOneAndTwoInLightAndDark) {
+    for (const bool fonce : {false, true}) {
+        TEnseignement vue;
+        if (fonce)
+            vue.setPalette(sombre());
+        vue.Afficher(comptes({1, 3, 5, 7, 8}), 5, 0, 0, false);
+        const QColor plein = vue.palette().color(QPalette::WindowText);
+        const QColor vide = vue.palette().color(QPalette::Base);
+        for (int echelle : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "scale " << echelle << (fonce ? " dark" : ""));
+            QImage image(vue.size() * echelle, QImage::Format_ARGB32);
+            image.setDevicePixelRatio(echelle);
+            image.fill(Qt::magenta);
+            vue.render(&image);
+            const auto couleur = [&](const char* ligne, int b) {
+                return image.pixelColor(coinCellule(vue, ligne, b) * echelle);
+            };
+            EXPECT_EQ(couleur("Ligne5", 3), plein);
+            EXPECT_EQ(couleur("Ligne5", 0), vide);
+            EXPECT_EQ(couleur("Ligne4", 0), plein);
+            EXPECT_EQ(couleur("Ligne1", 3), vide);
+            EXPECT_EQ(couleur("SommeNim", 3), plein);
+            EXPECT_EQ(couleur("SommeNim", 2), vide);
+            // The window is painted whole, in its palette.
+            EXPECT_EQ(image.pixelColor(0, 0), vue.palette().color(QPalette::Window));
+        }
     }
 }
 
