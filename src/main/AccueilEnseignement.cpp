@@ -76,7 +76,11 @@ void TAccueil::AfficherEnseignement() {
                 ++nombreSel;
             }
     }
+    // A board of another size recentres the main window: the view goes beside it again.
+    const bool ailleurs = Enseignement->Lecon().NbLignes != n && Enseignement->isVisible();
     Enseignement->Afficher(comptes, n, ligneSel, nombreSel, Plateau->Misere);
+    if (ailleurs)
+        PlacerPres(*Enseignement, *this);
 }
 
 void TAccueil::ChargerLangueEnseignement(const platform::IniFile& langue) {
