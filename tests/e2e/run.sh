@@ -310,7 +310,7 @@ options_menu() {
     poll 3000 extra_window_count_is 0 || fail "the menus stay open after the key Return"
 }
 # The items of the options menu, from the top: colours per player, Player 1, Player 2,
-# Language; the players' sub-menus: human, PC, random PC; the language sub-menu: the
+# Language, the misère rule, the teaching view; the players' sub-menus: human, PC, random PC; the language sub-menu: the
 # language files in order (French, English, ...).
 menu_player() { # PLAYER KIND (1 human, 2 PC, 3 random PC)
     local keys=(Down Down) k
@@ -653,7 +653,7 @@ keyboard_and_undo() {
     next_turn
 }
 
-# Whoever takes the last pawn loses: the rule chosen in the options menu (its last item),
+# Whoever takes the last pawn loses: the rule chosen in the options menu (its fifth item),
 # player 2 made "PC", and a game the human loses: each takes pawns from the left of a row,
 # so the pawns left in a row are its last ones. The computer's last move is the misère
 # one: from 3 and 1 it takes all 3, leaving the human the last pawn.

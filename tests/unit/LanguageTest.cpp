@@ -432,10 +432,10 @@ TEST_F(Language, ChoiceIsRememberedForTheNextStart) {
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
 }
 
-TEST_F(Language, MisereRuleIsTheLastItemAndIsRemembered) {
+TEST_F(Language, MisereRuleFollowsTheLanguagesAndIsRemembered) {
     start();
     const QList<QAction*> menu = window->PopupMenu1->actions();
-    ASSERT_GE(menu.size(), 5);
+    ASSERT_EQ(menu.size(), 6); // the teaching view's item last
     EXPECT_EQ(menu[0], window->M_ChangeCouleur);
     EXPECT_EQ(menu[3], window->Langue1->menuAction());
     EXPECT_EQ(menu[4], window->M_Misere);
