@@ -138,6 +138,7 @@ void TAccueil::ChoisirLangue(QObject* sender) {
     }
     AfficherTitre();
     dialogues::chargerLangue(langue);
+    ChargerLangueEnseignement(langue);
 }
 
 // Anything but "1" is normal play: no key, a hand-edited value, an unreadable file. An

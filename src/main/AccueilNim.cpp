@@ -222,6 +222,12 @@ void TAccueil::CreerControles() {
     connect(M_Misere, &QAction::triggered, this,
             [this] { platform::guard([this] { M_MisereClick(); }); });
 
+    M_Enseignement = PopupMenu1->addAction(QStringLiteral("Apprendre à gagner\tF3"));
+    M_Enseignement->setObjectName(QStringLiteral("M_Enseignement"));
+    M_Enseignement->setCheckable(true);
+    connect(M_Enseignement, &QAction::triggered, this,
+            [this] { platform::guard([this] { M_EnseignementClick(); }); });
+
     B_Options->setMenu(PopupMenu1);
     B_Options->setPopupMode(QToolButton::InstantPopup);
     B_Options->setStyle(style); // no arrow for its menu
@@ -263,6 +269,7 @@ void TAccueil::FormCreate() {
 }
 
 void TAccueil::FormShow() {
+    RestaurerEnseignement();
     ChoisirLangue(this);
 }
 
@@ -324,6 +331,9 @@ void TAccueil::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         break;
     case Qt::Key_F2:
         B_NouveauClick();
+        break;
+    case Qt::Key_F3:
+        M_EnseignementClick();
         break;
     case Qt::Key_F5:
         // Also while B_Jouer is disabled.

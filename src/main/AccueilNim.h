@@ -2,6 +2,7 @@
 // (move, player to move, kinds of the players) and the flow from move to move.
 #pragma once
 
+#include "board/Enseignement.h"
 #include "board/ObjNim.h"
 #include "game/Partie.h"
 #include "main/DeroulementPartie.h"
@@ -48,6 +49,7 @@ public:
     QAction* B_2_pc_bete = nullptr;
     QMenu* Langue1 = nullptr;
     QAction* M_Misere = nullptr;
+    QAction* M_Enseignement = nullptr;
 
     // The game, then the fields that show it: they read as they did when the window held
     // them, and change only through the game's operations.
@@ -68,6 +70,9 @@ public:
     QString FormatGagnant = QStringLiteral("Le Joueur %d a gagné en %d coups !");
     // The phase of the game flow, asked by every command before it runs.
     DeroulementPartie* Deroulement = nullptr;
+    // The teaching view, built the first time it is opened, and its texts.
+    TEnseignement* Enseignement = nullptr;
+    TTextesEnseignement TextesEnseignement;
 
     void NouvellePartie();
     void JoueurSuivant();
@@ -95,6 +100,8 @@ public:
     void BoxFormesChange();
     void M_ChangeCouleurClick();
     void M_MisereClick();
+    // Opens or closes the teaching view, and remembers it.
+    void M_EnseignementClick();
     void B_1_humainClick();
     void B_1_pcClick();
     void B_1_pc_beteClick();
@@ -129,6 +136,12 @@ private:
     bool CoupOrdinateur(TTypeJoueur type);
     // The rule remembered in the settings.
     bool LireReglageMisere() const;
+    // The teaching view: shown or hidden (and remembered when the user asks), fed with
+    // the board's position, given its language, opened at start-up when remembered open.
+    void OuvrirEnseignement(bool ouvrir, bool retenir);
+    void AfficherEnseignement();
+    void ChargerLangueEnseignement(const platform::IniFile& langue);
+    void RestaurerEnseignement();
 };
 
 // Each of the program's windows sets its global when built and clears it when destroyed.

@@ -5,7 +5,8 @@
 # itself. Two runs of it:
 #  1. in French: a whole game between two humans (the window, the pawns' pictures, their
 #     selection and removal, the end of the game, a new game); the about box and the
-#     hint; English chosen from the options menu; the window closed;
+#     hint; the teaching view opened with F3 beside the window, following a selection,
+#     and closed with F3; English chosen from the options menu; the window closed;
 #  2. started again in the same folder: English at once; the about box and the hint; a
 #     game between the two computer players, chosen from the options menu, to its end;
 #     Esc (both players human again), a new game and two moves; a move with the keyboard
@@ -97,18 +98,20 @@ poll() {
 
 # --- the languages ----------------------------------------------------------------------
 # The texts the test looks for, from res/lang/0.nlg and 1.nlg.
-CAPTION_FORMAT='' ABOUT_CAPTION='' END_CAPTION=''
+CAPTION_FORMAT='' ABOUT_CAPTION='' END_CAPTION='' VIEW_CAPTION=''
 use_language() {
     case $1 in
     fr)
         CAPTION_FORMAT='Pionnade [Tour %d : Joueur %d]'
         ABOUT_CAPTION=Informations
         END_CAPTION='Partie Terminée'
+        VIEW_CAPTION='Apprendre à gagner'
         ;;
     en)
         CAPTION_FORMAT='Pionnade [Move %d : Player %d]'
         ABOUT_CAPTION=About
         END_CAPTION='Game Over'
+        VIEW_CAPTION='Learn to win'
         ;;
     esac
 }
@@ -307,7 +310,7 @@ options_menu() {
     poll 3000 extra_window_count_is 0 || fail "the menus stay open after the key Return"
 }
 # The items of the options menu, from the top: colours per player, Player 1, Player 2,
-# Language; the players' sub-menus: human, PC, random PC; the language sub-menu: the
+# Language, the misère rule, the teaching view; the players' sub-menus: human, PC, random PC; the language sub-menu: the
 # language files in order (French, English, ...).
 menu_player() { # PLAYER KIND (1 human, 2 PC, 3 random PC)
     local keys=(Down Down) k
@@ -483,6 +486,51 @@ boxes() {
     check_board "$lang-after-boxes-unclick" "the pawn of row 1 free again after a second click"
 }
 
+# F3 opens the teaching view: a window of its own beside the main window, which keeps its
+# size, that follows the selection on the board; F3 closes it. Its state is remembered.
+# Needs a new game on the board.
+teaching_view() {
+    local lang=$1 view vx vw vh
+    step "F3: the teaching view '$VIEW_CAPTION'"
+    press F3
+    expect_window 5000 "$VIEW_CAPTION" "F3"
+    view=$BOX
+    window_geometry "$view"
+    vx=$WX vw=$WW vh=$WH
+    echo "   view: ${WW}x$WH at $WX,$WY"
+    window_geometry
+    if [ "$WW" != 500 ] || [ "$WH" != 378 ]; then fail "with the view open, the window is ${WW}x$WH"; fi
+    [ "$vx" -ge $((WX + WW)) ] || [ $((vx + vw)) -le "$WX" ] ||
+        fail "the view ($vx, ${vw} wide) covers the main window ($WX, $WW wide)"
+    grep -q '^Enseignement=1' "$APP/pionnade.ini" || fail "the open view is not remembered"
+    "$XPROBE" check "$view" 0 "$SHOTS/$lang-view.png" >/dev/null || fail "cannot grab the view"
+    echo "   view: $SHOTS/$lang-view.png"
+
+    step "the view follows a selection"
+    click_pawn 5 1
+    click_pawn 5 2
+    STATE[5,1]=S
+    STATE[5,2]=S
+    pointer_away
+    "$XPROBE" check "$view" "$TIMEOUT_MS" "$SHOTS/$lang-view-selection.png" \
+        "0,0,$vw,$vh=changed:$SHOTS/$lang-view.png" | sed 's/^/   /'
+    [ "${PIPESTATUS[0]}" = 0 ] || fail "the view does not change with the selection (screenshot $SHOTS/$lang-view-selection.png)"
+    screen_shot "$lang-view-screen"
+    echo "   screen: $SHOTS/$lang-view-screen.png"
+    click_pawn 5 1
+    click_pawn 5 2
+    STATE[5,1]=F
+    STATE[5,2]=F
+    pointer_away
+    check_board "$lang-view-unselected" "the pawns of row 5 free again"
+
+    step "F3: the view closed"
+    press F3
+    poll 3000 gone "$view" || fail "F3 does not close the view"
+    grep -q '^Enseignement=0' "$APP/pionnade.ini" || fail "the closed view is not remembered"
+    program_alive || fail "the program is gone after the view closed"
+}
+
 # The language chosen in the options menu gives the window its caption.
 choose_language() { # the number of the language file, its name for use_language
     step "choosing the language $2 in the options menu"
@@ -605,7 +653,7 @@ keyboard_and_undo() {
     next_turn
 }
 
-# Whoever takes the last pawn loses: the rule chosen in the options menu (its last item),
+# Whoever takes the last pawn loses: the rule chosen in the options menu (its fifth item),
 # player 2 made "PC", and a game the human loses: each takes pawns from the left of a row,
 # so the pawns left in a row are its last ones. The computer's last move is the misère
 # one: from 3 and 1 it takes all 3, leaving the human the last pawn.
@@ -670,6 +718,7 @@ ROOT=$(xwininfo -root -int 2>/dev/null | awk '/Window id:/ {print $4}')
 start_program fr
 human_game
 boxes fr
+teaching_view fr
 choose_language 1 en
 close_program
 

@@ -174,6 +174,19 @@ const char* const ClesAccueil[] = {"Caption",      "NoSelect",           "MenuCo
 const char* const ClesGagnant[] = {"Caption", "Titre", "Gagnant"};
 const char* const ClesAboutBox[] = {"Caption", "Dev",     "Titre",   "TabCreateur",
                                     "Version", "Credits", "TabHist", "TabCredits"};
+const char* const ClesEnseignement[] = {"Caption",
+                                        "Menu",
+                                        "Ligne",
+                                        "Parite",
+                                        "SommeNim",
+                                        "FinPartie",
+                                        "CoupGagnant",
+                                        "AucunCoupGagnant",
+                                        "SelectionGagnante",
+                                        "SelectionPerdante",
+                                        "ExceptionMisere",
+                                        "AccLigne",
+                                        "AccSommeNim"};
 
 QByteArray lireOctets(const QString& chemin) {
     QFile f(chemin);
@@ -206,10 +219,13 @@ TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
         EXPECT_TRUE(seulementCrLf(lireOctets(nlg)));
         const platform::IniFile langue(nlg);
         const std::pair<const char*, const char* const*> sections[] = {
-            {"AccueilNim", ClesAccueil}, {"Gagnant", ClesGagnant}, {"AboutBox", ClesAboutBox}};
+            {"AccueilNim", ClesAccueil},
+            {"Gagnant", ClesGagnant},
+            {"AboutBox", ClesAboutBox},
+            {"Enseignement", ClesEnseignement}};
         const size_t tailles[] = {std::size(ClesAccueil), std::size(ClesGagnant),
-                                  std::size(ClesAboutBox)};
-        for (int s = 0; s < 3; ++s) {
+                                  std::size(ClesAboutBox), std::size(ClesEnseignement)};
+        for (int s = 0; s < 4; ++s) {
             const QString section = QLatin1String(sections[s].first);
             for (size_t k = 0; k < tailles[s]; ++k)
                 EXPECT_FALSE(
@@ -232,6 +248,22 @@ TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
             EXPECT_EQ(format.count(QLatin1String("%d")), 2) << cle;
             EXPECT_NO_THROW(platform::Format(format, {7, 2}));
         }
+        // The teaching view's formats: row and count, or one number.
+        const std::pair<const char*, int> formatsVue[] = {
+            {"Ligne", 1},    {"CoupGagnant", 2}, {"SelectionGagnante", 2}, {"SelectionPerdante", 2},
+            {"AccLigne", 2}, {"AccSommeNim", 1}};
+        for (const auto& [cle, nombres] : formatsVue) {
+            const QString format =
+                langue.readString(QStringLiteral("Enseignement"), QLatin1String(cle), "");
+            EXPECT_EQ(format.count(QLatin1Char('%')), nombres) << cle;
+            EXPECT_EQ(format.count(QLatin1String("%d")), nombres) << cle;
+        }
+        // The sentences without numbers are shown as written: no placeholder in them.
+        for (const char* cle : {"FinPartie", "AucunCoupGagnant", "ExceptionMisere", "Parite",
+                                "SommeNim", "Caption", "Menu"})
+            EXPECT_FALSE(langue.readString(QStringLiteral("Enseignement"), QLatin1String(cle), "")
+                             .contains(QLatin1Char('%')))
+                << cle;
         const QByteArray histoire = lireOctets(nhs);
         EXPECT_TRUE(seulementCrLf(histoire));
         EXPECT_GE(histoire.count("\r\n"), 4);
@@ -411,10 +443,10 @@ TEST_F(Language, ChoiceIsRememberedForTheNextStart) {
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
 }
 
-TEST_F(Language, MisereRuleIsTheLastItemAndIsRemembered) {
+TEST_F(Language, MisereRuleFollowsTheLanguagesAndIsRemembered) {
     start();
     const QList<QAction*> menu = window->PopupMenu1->actions();
-    ASSERT_EQ(menu.size(), 5);
+    ASSERT_EQ(menu.size(), 6); // the teaching view's item last
     EXPECT_EQ(menu[0], window->M_ChangeCouleur);
     EXPECT_EQ(menu[3], window->Langue1->menuAction());
     EXPECT_EQ(menu[4], window->M_Misere);

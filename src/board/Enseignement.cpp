@@ -1,0 +1,297 @@
+#include "board/Enseignement.h"
+
+#include "platform/Application.h"
+#include "platform/Exceptions.h"
+#include "platform/Format.h"
+#include "platform/IniFile.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+// A format from a language file that does not fit its numbers is shown as written: the
+// lesson must never stop the game.
+QString Formater(const QString& format, std::initializer_list<int> args) {
+    try {
+        return platform::Format(format, args);
+    } catch (const platform::EConvertError&) {
+        return format;
+    }
+}
+
+// The bits of a count, highest first, one digit per column.
+QString Binaire(int compte, int colonnes) {
+    QString bits;
+    for (int b = colonnes - 1; b >= 0; --b)
+        bits += BitLecon(compte, b) ? QLatin1Char('1') : QLatin1Char('0');
+    return bits;
+}
+
+constexpr int Marge = 10;
+// Narrow enough that the view fits beside the main window on a screen 1024 pixels wide.
+constexpr int LargeurPhraseMin = 230;
+} // namespace
+
+TTextesEnseignement LireTextesEnseignement(const platform::IniFile& langue) {
+    const QString section = QStringLiteral("Enseignement");
+    TTextesEnseignement t;
+    const auto lire = [&](QString& texte, const char* cle) {
+        texte = langue.readString(section, QLatin1String(cle), texte);
+    };
+    lire(t.Caption, "Caption");
+    lire(t.Menu, "Menu");
+    lire(t.Ligne, "Ligne");
+    lire(t.Parite, "Parite");
+    lire(t.SommeNim, "SommeNim");
+    lire(t.FinPartie, "FinPartie");
+    lire(t.CoupGagnant, "CoupGagnant");
+    lire(t.AucunCoupGagnant, "AucunCoupGagnant");
+    lire(t.SelectionGagnante, "SelectionGagnante");
+    lire(t.SelectionPerdante, "SelectionPerdante");
+    lire(t.ExceptionMisere, "ExceptionMisere");
+    lire(t.AccLigne, "AccLigne");
+    lire(t.AccSommeNim, "AccSommeNim");
+    return t;
+}
+
+// Where everything goes, in logical pixels: a column of names, a column of counts in
+// decimal, then one square cell per power of two, the highest on the left.
+struct TEnseignement::Disposition {
+    int cellule = 0;
+    int largeurNom = 0;
+    int largeurCompte = 0;
+    int colonnes = 0;
+    int yEntete = Marge;
+    int yLignes = 0;
+    int yParite = 0;
+    int ySomme = 0;
+    QRect phrase;
+    QRect phraseMisere;
+    QSize taille;
+
+    int xBits() const { return Marge + largeurNom + largeurCompte; }
+    int largeurGrille() const { return largeurNom + largeurCompte + colonnes * cellule; }
+    QRect bit(int y, int b) const {
+        return QRect(xBits() + (colonnes - 1 - b) * cellule, y, cellule, cellule);
+    }
+    QRect ligne(int y) const { return QRect(Marge, y, largeurGrille(), cellule); }
+    QRect nom(int y) const { return QRect(Marge, y, largeurNom, cellule); }
+    QRect compte(int y) const { return QRect(Marge + largeurNom, y, largeurCompte - 8, cellule); }
+    int yLigne(int i) const { return yLignes + (i - 1) * cellule; }
+};
+
+TEnseignement::TEnseignement(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("Enseignement"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    Rafraichir();
+}
+
+void TEnseignement::Afficher(const TComptes& comptes, int n, int ligneSel, int nombreSel,
+                             bool misere) {
+    // The board tells of every pawn it draws: the same position is not laid out again.
+    if (comptes == comptes_ && n == n_ && ligneSel == ligneSel_ && nombreSel == nombreSel_ &&
+        misere == misere_)
+        return;
+    comptes_ = comptes;
+    n_ = n;
+    ligneSel_ = ligneSel;
+    nombreSel_ = nombreSel;
+    misere_ = misere;
+    Rafraichir();
+}
+
+void TEnseignement::ChargerTextes(const TTextesEnseignement& textes) {
+    textes_ = textes;
+    Rafraichir();
+}
+
+QString TEnseignement::TexteLigne(int ligne) const {
+    if (ligne >= 1 && ligne <= lecon_.NbLignes)
+        return Formater(textes_.AccLigne, {ligne, lecon_.Comptes[ligne]}) + QLatin1Char(' ') +
+               Binaire(lecon_.Comptes[ligne], lecon_.NbColonnes);
+    return Formater(textes_.AccSommeNim, {lecon_.SommeNim}) + QLatin1Char(' ') +
+           Binaire(lecon_.SommeNim, lecon_.NbColonnes);
+}
+
+TEnseignement::Disposition TEnseignement::Disposer() const {
+    const QFontMetrics fm(font());
+    Disposition d;
+    d.colonnes = std::max(lecon_.NbColonnes, 1);
+    d.cellule = std::max(22, fm.height() + 8);
+    int nom =
+        std::max(fm.horizontalAdvance(textes_.Parite), fm.horizontalAdvance(textes_.SommeNim));
+    for (int i = 1; i <= lecon_.NbLignes; ++i)
+        nom = std::max(nom, fm.horizontalAdvance(Formater(textes_.Ligne, {i})));
+    d.largeurNom = nom + 12;
+    d.largeurCompte = fm.horizontalAdvance(QStringLiteral("00")) + 16;
+    d.yLignes = d.yEntete + d.cellule;
+    d.yParite = d.yLignes + lecon_.NbLignes * d.cellule + 6;
+    d.ySomme = d.yParite + d.cellule;
+    const int largeur = std::max(d.largeurGrille(), LargeurPhraseMin);
+    const auto hauteur = [&](const QString& texte) {
+        return texte.isEmpty()
+                   ? 0
+                   : fm.boundingRect(QRect(0, 0, largeur, 100000), Qt::TextWordWrap, texte)
+                         .height();
+    };
+    d.phrase = QRect(Marge, d.ySomme + d.cellule + 12, largeur, hauteur(phrase_));
+    d.phraseMisere = QRect(Marge, d.phrase.bottom() + 1 + 6, largeur, hauteur(phraseMisere_));
+    const int bas = phraseMisere_.isEmpty() ? d.phrase.bottom() + 1 : d.phraseMisere.bottom() + 1;
+    d.taille = QSize(largeur + 2 * Marge, bas + Marge);
+    return d;
+}
+
+void TEnseignement::Rafraichir() {
+    lecon_ = CalculerLecon(comptes_, n_, ligneSel_, nombreSel_, misere_);
+    switch (lecon_.Phrase) {
+    case TPhraseLecon::FinPartie:
+        phrase_ = textes_.FinPartie;
+        break;
+    case TPhraseLecon::CoupGagnant:
+        phrase_ = Formater(textes_.CoupGagnant, {lecon_.Ligne, lecon_.Nombre});
+        break;
+    case TPhraseLecon::AucunCoupGagnant:
+        phrase_ = textes_.AucunCoupGagnant;
+        break;
+    case TPhraseLecon::SelectionGagnante:
+        phrase_ = Formater(textes_.SelectionGagnante, {lecon_.Ligne, lecon_.Nombre});
+        break;
+    case TPhraseLecon::SelectionPerdante:
+        phrase_ = Formater(textes_.SelectionPerdante, {lecon_.Ligne, lecon_.Nombre});
+        break;
+    }
+    phraseMisere_ = lecon_.ExceptionMisere ? textes_.ExceptionMisere : QString();
+
+    setWindowTitle(textes_.Caption);
+    setAccessibleName(textes_.Caption);
+    setAccessibleDescription(phraseMisere_.isEmpty() ? phrase_
+                                                     : phrase_ + QLatin1Char(' ') + phraseMisere_);
+
+    const Disposition d = Disposer();
+    const int nb = lecon_.NbLignes + 1;
+    while (int(lignesAccessibles_.size()) > nb) {
+        delete lignesAccessibles_.back();
+        lignesAccessibles_.pop_back();
+    }
+    while (int(lignesAccessibles_.size()) < nb) {
+        auto* ligne = new QWidget(this);
+        ligne->setAttribute(Qt::WA_TransparentForMouseEvents);
+        ligne->show();
+        lignesAccessibles_.push_back(ligne);
+    }
+    for (int i = 1; i <= nb; ++i) {
+        QWidget* ligne = lignesAccessibles_[i - 1];
+        const bool somme = i == nb;
+        ligne->setObjectName(somme ? QStringLiteral("SommeNim") : QStringLiteral("Ligne%1").arg(i));
+        ligne->setGeometry(d.ligne(somme ? d.ySomme : d.yLigne(i)));
+        ligne->setAccessibleName(TexteLigne(i));
+    }
+    // Every change of size is a request to the window system: only when it changes.
+    if (minimumSize() != d.taille || maximumSize() != d.taille)
+        setFixedSize(d.taille);
+    update();
+}
+
+void TEnseignement::paintEvent(QPaintEvent*) {
+    platform::guard([this] {
+        const Disposition d = Disposer();
+        const QPalette& pal = palette();
+        QPainter p(this);
+        p.setFont(font());
+        p.fillRect(rect(), pal.color(QPalette::Window));
+
+        // Behind the cells: the odd columns in a band, the selected row in another.
+        QColor teinte = pal.color(QPalette::Highlight);
+        teinte.setAlpha(56);
+        for (int b = 0; b < lecon_.NbColonnes; ++b)
+            if (BitLecon(lecon_.SommeNim, b)) {
+                const QRect haut = d.bit(d.yLignes, b);
+                p.fillRect(
+                    QRect(haut.left(), haut.top(), d.cellule, d.ySomme + d.cellule - haut.top()),
+                    teinte);
+            }
+        if (lecon_.LigneSel > 0)
+            p.fillRect(d.ligne(d.yLigne(lecon_.LigneSel)), teinte);
+
+        const QColor texte = pal.color(QPalette::WindowText);
+        const auto cellules = [&](int y, int valeur) {
+            for (int b = 0; b < lecon_.NbColonnes; ++b) {
+                const QRect c = d.bit(y, b).adjusted(3, 3, -3, -3);
+                const bool un = BitLecon(valeur, b);
+                if (un) {
+                    p.fillRect(c, texte);
+                    p.setPen(pal.color(QPalette::Window));
+                } else {
+                    p.fillRect(c, pal.color(QPalette::Mid));
+                    p.fillRect(c.adjusted(1, 1, -1, -1), pal.color(QPalette::Base));
+                    p.setPen(pal.color(QPalette::Mid));
+                }
+                p.drawText(c, Qt::AlignCenter, un ? QStringLiteral("1") : QStringLiteral("0"));
+            }
+        };
+        const auto nom = [&](int y, const QString& texteNom, const QString& compte) {
+            p.setPen(texte);
+            p.drawText(d.nom(y), Qt::AlignLeft | Qt::AlignVCenter, texteNom);
+            p.drawText(d.compte(y), Qt::AlignRight | Qt::AlignVCenter, compte);
+        };
+
+        p.setPen(texte);
+        for (int b = 0; b < lecon_.NbColonnes; ++b)
+            p.drawText(d.bit(d.yEntete, b), Qt::AlignCenter, QString::number(1 << b));
+        for (int i = 1; i <= lecon_.NbLignes; ++i) {
+            const int y = d.yLigne(i);
+            nom(y, Formater(textes_.Ligne, {i}), QString::number(lecon_.Comptes[i]));
+            cellules(y, lecon_.Comptes[i]);
+        }
+
+        p.fillRect(QRect(Marge, d.yParite - 4, d.largeurGrille(), 1), pal.color(QPalette::Mid));
+        nom(d.yParite, textes_.Parite, QString());
+        for (int b = 0; b < lecon_.NbColonnes; ++b) {
+            const QRect c = d.bit(d.yParite, b).adjusted(3, 3, -3, -3);
+            const bool impaire = BitLecon(lecon_.SommeNim, b);
+            if (impaire) {
+                p.fillRect(c, pal.color(QPalette::Highlight));
+            } else {
+                p.fillRect(c, pal.color(QPalette::Mid));
+                p.fillRect(c.adjusted(1, 1, -1, -1), pal.color(QPalette::Base));
+            }
+            p.setPen(pal.color(impaire ? QPalette::HighlightedText : QPalette::WindowText));
+            p.drawText(c, Qt::AlignCenter, QString::number(lecon_.UnsDansColonne(b)));
+        }
+        nom(d.ySomme, textes_.SommeNim, QString::number(lecon_.SommeNim));
+        cellules(d.ySomme, lecon_.SommeNim);
+
+        p.setPen(texte);
+        p.drawText(d.phrase, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, phrase_);
+        if (!phraseMisere_.isEmpty())
+            p.drawText(d.phraseMisere, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                       phraseMisere_);
+    });
+}
+
+void TEnseignement::closeEvent(QCloseEvent* event) {
+    platform::guard([this] {
+        if (SurFermeture)
+            SurFermeture();
+    });
+    event->accept();
+}
+
+void TEnseignement::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
+        platform::guard([this] { close(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TEnseignement::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        platform::guard([this] { Rafraichir(); });
+}

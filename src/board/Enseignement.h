@@ -1,0 +1,90 @@
+// The teaching view: a window of its own beside the main window that shows, for the
+// position on the board, each row's count in binary, the parity of each column of bits,
+// the nim-sum, and in one sentence the winning move, its absence, or what the pawns
+// selected would leave. It draws itself; the lesson comes from CalculerLecon.
+#pragma once
+
+#include "board/Lecon.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace platform {
+class IniFile;
+}
+
+// The view's texts, as the language gives them (section Enseignement). Formats go through
+// platform::Format; a format that does not fit its numbers is shown as written.
+struct TTextesEnseignement {
+    QString Caption = QStringLiteral("Apprendre à gagner");
+    QString Menu = QStringLiteral("Apprendre à gagner"); // the main window's item
+    QString Ligne = QStringLiteral("Ligne %d");          // row
+    QString Parite = QStringLiteral("Parité");
+    QString SommeNim = QStringLiteral("Somme de Nim");
+    QString FinPartie = QStringLiteral("La partie est terminée.");
+    QString CoupGagnant =
+        QStringLiteral("Coup gagnant : sur la ligne %d, prendre %d."); // row, count
+    QString AucunCoupGagnant =
+        QStringLiteral("Aucun coup gagnant : contre un joueur parfait, tout coup perd.");
+    QString SelectionGagnante = QStringLiteral(
+        "Ligne %d, prendre %d : coup gagnant, l'adversaire reste sans coup gagnant.");
+    QString SelectionPerdante = QStringLiteral(
+        "Ligne %d, prendre %d : ce n'est pas un coup gagnant, l'adversaire pourra gagner.");
+    QString ExceptionMisere =
+        QStringLiteral("Qui prend le dernier pion perd : ce coup ne laisse que des lignes d'un "
+                       "pion au plus, il faut donc en laisser un nombre impair.");
+    QString AccLigne = QStringLiteral("Ligne %d, %d pions, en binaire :"); // row, count
+    QString AccSommeNim = QStringLiteral("Somme de Nim %d, en binaire :"); // nim-sum
+};
+
+// Reads the section Enseignement of an open language file; a missing key keeps the
+// French text.
+TTextesEnseignement LireTextesEnseignement(const platform::IniFile& langue);
+
+class TEnseignement : public QWidget {
+public:
+    explicit TEnseignement(QWidget* parent = nullptr);
+
+    // The position on the board: the pawns left in rows 1 to n (selected ones included),
+    // nombreSel pawns selected in row ligneSel (0 for none), and the rule.
+    void Afficher(const TComptes& comptes, int n, int ligneSel, int nombreSel, bool misere);
+    void ChargerTextes(const TTextesEnseignement& textes);
+
+    const TLecon& Lecon() const { return lecon_; }
+    // The sentence under the grid, and the misère end game's when it applies.
+    const QString& Phrase() const { return phrase_; }
+    const QString& PhraseMisere() const { return phraseMisere_; }
+    // A row's (or, past the last row, the nim-sum's) binary form, as assistive technology
+    // reads it.
+    QString TexteLigne(int ligne) const;
+
+    // Called when the user closes the window (not when the program hides it).
+    std::function<void()> SurFermeture;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // F3 closes the view from itself too, as it opens and closes it from the main window.
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct Disposition;
+    Disposition Disposer() const;
+    void Rafraichir();
+
+    TTextesEnseignement textes_;
+    TComptes comptes_{};
+    int n_ = 0;
+    int ligneSel_ = 0;
+    int nombreSel_ = 0;
+    bool misere_ = false;
+    TLecon lecon_;
+    QString phrase_;
+    QString phraseMisere_;
+    // One child per row and one for the nim-sum, over their lines: they carry the texts
+    // assistive technology reads, and draw nothing.
+    std::vector<QWidget*> lignesAccessibles_;
+};

@@ -1,0 +1,315 @@
+// The teaching view: its sentence for a position with and without a winning move, for a
+// selection that wins and one that does not, the misère end game, its texts from the
+// language and what assistive technology reads; its cells drawn at scale 1 and 2; and in
+// the main window, F3 and the menu item that open and close it, its remembered state, and
+// the changes of the game it follows.
+#include "TestSupport.h"
+#include "WindowTest.h"
+#include "board/Enseignement.h"
+#include "platform/IniFile.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <vector>
+
+using testing_support::ProgramDir;
+using testing_support::Recorder;
+
+namespace {
+
+QString u8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+TComptes comptes(const std::vector<int>& counts) {
+    TComptes c{};
+    for (size_t i = 0; i < counts.size(); ++i)
+        c[i + 1] = counts[i];
+    return c;
+}
+
+QStringList nomsAccessibles(QWidget& vue) {
+    QStringList noms;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&vue);
+    for (int i = 0; iface && i < iface->childCount(); ++i)
+        noms << iface->child(i)->text(QAccessible::Name);
+    return noms;
+}
+
+TEST(TeachingView, SentenceForEachKindOfPosition) {
+    struct Cas {
+        std::vector<int> counts;
+        int ligneSel, nombreSel;
+        bool misere;
+        const char* phrase;
+        const char* misereTexte;
+    };
+    const char* fin = "Qui prend le dernier pion perd : ce coup ne laisse que des lignes d'un "
+                      "pion au plus, il faut donc en laisser un nombre impair.";
+    const Cas cas[] = {
+        {{1, 3, 5, 7, 9}, 0, 0, false, "Coup gagnant : sur la ligne 5, prendre 9.", ""},
+        {{1, 3, 5, 7},
+         0,
+         0,
+         false,
+         "Aucun coup gagnant : contre un joueur parfait, tout coup perd.",
+         ""},
+        {{1, 3, 5, 7, 9},
+         5,
+         9,
+         false,
+         "Ligne 5, prendre 9 : coup gagnant, l'adversaire reste sans coup gagnant.",
+         ""},
+        {{1, 3, 5, 7, 9},
+         2,
+         1,
+         false,
+         "Ligne 2, prendre 1 : ce n'est pas un coup gagnant, l'adversaire pourra gagner.",
+         ""},
+        {{1, 1, 3}, 0, 0, true, "Coup gagnant : sur la ligne 3, prendre 2.", fin},
+        {{1, 1, 3},
+         3,
+         3,
+         true,
+         "Ligne 3, prendre 3 : ce n'est pas un coup gagnant, l'adversaire pourra gagner.",
+         fin},
+        {{0, 0, 0}, 0, 0, false, "La partie est terminée.", ""},
+    };
+    TEnseignement vue;
+    for (const Cas& c : cas) {
+        vue.Afficher(comptes(c.counts), int(c.counts.size()), c.ligneSel, c.nombreSel, c.misere);
+        EXPECT_EQ(vue.Phrase(), u8(c.phrase));
+        EXPECT_EQ(vue.PhraseMisere(), u8(c.misereTexte)) << c.phrase;
+        const QString tout =
+            vue.PhraseMisere().isEmpty() ? vue.Phrase() : vue.Phrase() + ' ' + vue.PhraseMisere();
+        EXPECT_EQ(vue.accessibleDescription(), tout);
+    }
+}
+
+TEST(TeachingView, RowsInBinaryForAssistiveTechnology) {
+    TEnseignement vue;
+    vue.Afficher(comptes({1, 3, 5, 7, 9}), 5, 4, 2, false);
+    EXPECT_EQ(vue.windowTitle(), u8("Apprendre à gagner"));
+    EXPECT_EQ(vue.accessibleName(), u8("Apprendre à gagner"));
+    // Row 4 as the selection leaves it; four columns for the 9 of the last row.
+    EXPECT_EQ(
+        nomsAccessibles(vue),
+        QStringList(
+            {u8("Ligne 1, 1 pions, en binaire : 0001"), u8("Ligne 2, 3 pions, en binaire : 0011"),
+             u8("Ligne 3, 5 pions, en binaire : 0101"), u8("Ligne 4, 5 pions, en binaire : 0101"),
+             u8("Ligne 5, 9 pions, en binaire : 1001"), u8("Somme de Nim 11, en binaire : 1011")}));
+    // A smaller board drops the children of the rows it lacks.
+    vue.Afficher(comptes({1, 2, 5}), 3, 0, 0, false);
+    EXPECT_EQ(nomsAccessibles(vue), QStringList({u8("Ligne 1, 1 pions, en binaire : 001"),
+                                                 u8("Ligne 2, 2 pions, en binaire : 010"),
+                                                 u8("Ligne 3, 5 pions, en binaire : 101"),
+                                                 u8("Somme de Nim 6, en binaire : 110")}));
+}
+
+TEST(TeachingView, TextsFromTheLanguageFileAndBadFormatsShownAsWritten) {
+    QTemporaryDir dir;
+    const QString chemin = dir.path() + QStringLiteral("/9.nlg");
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QStringEncoder cp("windows-1252");
+    f.write(cp(u8("Essai\r\n[Enseignement]\r\nCaption=Leçon\r\nCoupGagnant=Row %s\r\n"
+                  "AccLigne=<b>R%d</b> %d\r\n")));
+    f.close();
+    const TTextesEnseignement textes = LireTextesEnseignement(platform::IniFile(chemin));
+    EXPECT_EQ(textes.Caption, u8("Leçon"));
+    EXPECT_EQ(textes.Parite, u8("Parité")); // a missing key keeps the French text
+    TEnseignement vue;
+    vue.ChargerTextes(textes);
+    vue.Afficher(comptes({1, 2}), 2, 0, 0, false);
+    EXPECT_EQ(vue.windowTitle(), u8("Leçon"));
+    EXPECT_EQ(vue.Phrase(), u8("Row %s"));
+    EXPECT_EQ(vue.TexteLigne(2), u8("<b>R2</b> 2 10")); // plain text, as written
+}
+
+// The cell of bit b of a row, found from the row's child: the cells are squares as high
+// as the row, the lowest bit on the right.
+QPoint coinCellule(QWidget& vue, const char* ligne, int b) {
+    const QRect r = vue.findChild<QWidget*>(QLatin1String(ligne))->geometry();
+    return QPoint(r.right() + 1 - (b + 1) * r.height() + 5, r.top() + 5);
+}
+
+// A dark palette: the colours come from the palette, so the cells still read.
+QPalette sombre() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(40, 40, 40));
+    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    p.setColor(QPalette::Base, QColor(25, 25, 25));
+    p.setColor(QPalette::Mid, QColor(90, 90, 90));
+    p.setColor(QPalette::Highlight, QColor(60, 120, 200));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    return p;
+}
+
+TEST(TeachingView, FilledCellsForTheOnesAtScaleOneAndTwoInLightAndDark) {
+    for (const bool fonce : {false, true}) {
+        TEnseignement vue;
+        if (fonce)
+            vue.setPalette(sombre());
+        vue.Afficher(comptes({1, 3, 5, 7, 8}), 5, 0, 0, false);
+        const QColor plein = vue.palette().color(QPalette::WindowText);
+        const QColor vide = vue.palette().color(QPalette::Base);
+        for (int echelle : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "scale " << echelle << (fonce ? " dark" : ""));
+            QImage image(vue.size() * echelle, QImage::Format_ARGB32);
+            image.setDevicePixelRatio(echelle);
+            image.fill(Qt::magenta);
+            vue.render(&image);
+            const auto couleur = [&](const char* ligne, int b) {
+                return image.pixelColor(coinCellule(vue, ligne, b) * echelle);
+            };
+            EXPECT_EQ(couleur("Ligne5", 3), plein);
+            EXPECT_EQ(couleur("Ligne5", 0), vide);
+            EXPECT_EQ(couleur("Ligne4", 0), plein);
+            EXPECT_EQ(couleur("Ligne1", 3), vide);
+            EXPECT_EQ(couleur("SommeNim", 3), plein);
+            EXPECT_EQ(couleur("SommeNim", 2), vide);
+            // The window is painted whole, in its palette.
+            EXPECT_EQ(image.pixelColor(0, 0), vue.palette().color(QPalette::Window));
+        }
+    }
+}
+
+// ---- In the main window ----------------------------------------------------------------
+
+class TeachingWindow : public WindowTest {
+protected:
+    void restart() {
+        window.reset();
+        start();
+    }
+    QByteArray settings() const {
+        QFile f(dir.path() + QStringLiteral("pionnade.ini"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static TAllum& pion(int ligne, int i) { return *Plateau->Lignes[ligne]->Allums[i]; }
+    static void cliquer(int ligne, int i) {
+        QTest::mouseClick(&pion(ligne, i), Qt::LeftButton, {}, QPoint(16, 16));
+    }
+    TEnseignement* vue() const { return window->Enseignement; }
+
+    ProgramDir dir{true, true};
+    Recorder recorder;
+};
+
+TEST_F(TeachingWindow, F3AndTheItemOpenAndCloseItAndItIsRemembered) {
+    start();
+    EXPECT_EQ(vue(), nullptr); // built when first opened
+    EXPECT_EQ(window->PopupMenu1->actions().last(), window->M_Enseignement);
+    EXPECT_TRUE(window->M_Enseignement->isCheckable());
+    EXPECT_EQ(window->M_Enseignement->text(), u8("Apprendre à gagner\tF3"));
+
+    QTest::keyClick(Plateau, Qt::Key_F3);
+    ASSERT_NE(vue(), nullptr);
+    EXPECT_TRUE(vue()->isVisible());
+    EXPECT_TRUE(vue()->isWindow());
+    EXPECT_FALSE(vue()->isModal());
+    EXPECT_TRUE(window->M_Enseignement->isChecked());
+    EXPECT_EQ(window->size(), QSize(500, 378)); // the main window keeps its size
+    EXPECT_EQ(settings(), QByteArray("[Config]\r\nEnseignement=1\r\n"));
+
+    window->M_Enseignement->trigger();
+    EXPECT_FALSE(vue()->isVisible());
+    EXPECT_FALSE(window->M_Enseignement->isChecked());
+    EXPECT_EQ(settings(), QByteArray("[Config]\r\nEnseignement=0\r\n"));
+    window->M_Enseignement->trigger();
+    EXPECT_TRUE(vue()->isVisible());
+    // F3 pressed in the view closes it too.
+    QTest::keyClick(vue(), Qt::Key_F3);
+    EXPECT_FALSE(vue()->isVisible());
+    EXPECT_FALSE(window->M_Enseignement->isChecked());
+    QTest::keyClick(Plateau, Qt::Key_F3);
+    EXPECT_TRUE(vue()->isVisible());
+
+    restart();
+    ASSERT_NE(vue(), nullptr);
+    EXPECT_TRUE(vue()->isVisible());
+    EXPECT_TRUE(window->M_Enseignement->isChecked());
+    EXPECT_EQ(vue()->Lecon().NbLignes, 5);
+
+    // Its own close box: closed, and remembered closed.
+    vue()->close();
+    EXPECT_FALSE(window->M_Enseignement->isChecked());
+    EXPECT_EQ(settings(), QByteArray("[Config]\r\nEnseignement=0\r\n"));
+    restart();
+    EXPECT_EQ(vue(), nullptr);
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
+}
+
+TEST_F(TeachingWindow, FollowsSelectionMovesUndoNewGameRuleAndLanguage) {
+    start();
+    QTest::keyClick(Plateau, Qt::Key_F3);
+    ASSERT_NE(vue(), nullptr);
+    EXPECT_EQ(vue()->Phrase(), u8("Coup gagnant : sur la ligne 5, prendre 9."));
+
+    cliquer(5, 1);
+    cliquer(5, 2);
+    EXPECT_EQ(vue()->Lecon().LigneSel, 5);
+    EXPECT_EQ(vue()->Lecon().NombreSel, 2);
+    EXPECT_EQ(vue()->Lecon().Comptes[5], 7);
+    EXPECT_EQ(vue()->Lecon().Phrase, TPhraseLecon::SelectionPerdante);
+    cliquer(5, 2); // unselected again
+    EXPECT_EQ(vue()->Lecon().NombreSel, 1);
+    cliquer(4, 1); // another row: the first one's selection goes
+    EXPECT_EQ(vue()->Lecon().LigneSel, 4);
+    EXPECT_EQ(vue()->Lecon().NombreSel, 1);
+    EXPECT_EQ(vue()->Lecon().Comptes[5], 9);
+
+    window->B_Jouer->click();
+    EXPECT_EQ(vue()->Lecon().LigneSel, 0);
+    EXPECT_EQ(vue()->Lecon().Comptes[4], 6);
+    QTest::keyClick(Plateau, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(vue()->Lecon().Comptes[4], 7);
+    QTest::keyClick(Plateau, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(vue()->Lecon().Comptes[4], 6);
+
+    window->BoxNbLignes->setCurrentIndex(0);
+    window->BoxNbLignesChange();
+    EXPECT_EQ(vue()->Lecon().NbLignes, 3);
+    EXPECT_EQ(vue()->Lecon().Comptes, comptes({1, 3, 5}));
+
+    window->findChild<QAction*>(QStringLiteral("M_NLG1"))->trigger();
+    EXPECT_EQ(vue()->windowTitle(), u8("Learn to win"));
+    EXPECT_EQ(vue()->Phrase(), u8("Winning move: on row 3, take 3."));
+    EXPECT_EQ(window->M_Enseignement->text(), u8("Learn to win\tF3"));
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
+}
+
+TEST_F(TeachingWindow, TheRuleChangesTheLesson) {
+    start();
+    QTest::keyClick(Plateau, Qt::Key_F3);
+    // Leave 1, 1 and 3: normal play takes the 3, misère leaves one pawn of it.
+    for (int i = 1; i <= 2; ++i)
+        cliquer(2, i);
+    window->B_Jouer->click();
+    for (int i = 1; i <= 5; ++i)
+        cliquer(3, i);
+    window->B_Jouer->click();
+    for (int i = 1; i <= 7; ++i)
+        cliquer(4, i);
+    window->B_Jouer->click();
+    for (int i = 1; i <= 6; ++i)
+        cliquer(5, i);
+    window->B_Jouer->click();
+    ASSERT_EQ(vue()->Lecon().Comptes, comptes({1, 1, 0, 0, 3}));
+    EXPECT_EQ(vue()->Phrase(), u8("Coup gagnant : sur la ligne 5, prendre 3."));
+    EXPECT_TRUE(vue()->PhraseMisere().isEmpty());
+    window->M_Misere->trigger();
+    EXPECT_EQ(vue()->Phrase(), u8("Coup gagnant : sur la ligne 5, prendre 2."));
+    EXPECT_FALSE(vue()->PhraseMisere().isEmpty());
+}
+
+} // namespace

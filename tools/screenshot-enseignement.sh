@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Makes the README's screenshot of the teaching view: the game in its own Xvfb, from a
+# copy of the built program and its data, with the view remembered open in its settings so
+# that it opens beside the window at start; two pawns of the last row selected, so that the
+# view tells what that move would leave. The picture holds both windows.
+#
+#   tools/screenshot-enseignement.sh [BUILD_DIR] [OUT.png] [LANGUAGE] [SCALE]
+#       (defaults: build, docs/enseignement.png, 0 (French), 1)
+# Needs Xvfb, xdotool, xwininfo and ImageMagick (import, convert); with openbox installed, the
+# windows have their title bars.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD=${1:-build}
+OUT=${2:-docs/enseignement.png}
+LANGUE=${3:-0}
+SCALE=${4:-1}
+WORK=$(mktemp -d)
+XVFB_PID= GAME_PID= WM_PID=
+cleanup() {
+    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+cp -r "$BUILD/pionnade" "$BUILD/res" "$BUILD"/*.nlg "$BUILD"/*.nhs "$WORK/"
+printf '[Config]\r\nLangue=%s.nlg\r\nEnseignement=1\r\n' "$LANGUE" >"$WORK/pionnade.ini"
+mkfifo "$WORK/display"
+Xvfb -displayfd 3 -screen 0 $((1024 * SCALE))x$((640 * SCALE))x24 -nolisten tcp -noreset \
+    3>"$WORK/display" >/dev/null 2>&1 &
+XVFB_PID=$!
+read -r -t 20 display <"$WORK/display"
+export DISPLAY=":$display"
+TITLE=0
+if command -v openbox >/dev/null; then
+    openbox >/dev/null 2>&1 &
+    WM_PID=$!
+    TITLE=$((30 * SCALE)) # room for the title bars above the windows
+    sleep 1
+fi
+QT_SCALE_FACTOR=$SCALE "$WORK/pionnade" >/dev/null 2>&1 &
+GAME_PID=$!
+WIN=
+for _ in $(seq 100); do
+    WIN=$(xdotool search --onlyvisible --name '^Pionnade \[' 2>/dev/null | head -n 1) && [ -n "$WIN" ] && break
+    sleep 0.1
+done
+[ -n "$WIN" ] || { echo "the game's window did not appear" >&2; exit 1; }
+sleep 0.5
+# The client area's place on the screen (xdotool's may be the frame's under a manager).
+client() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width:/ {w=$NF} /Height:/ {h=$NF} END {print "X=" x " Y=" y " WIDTH=" w " HEIGHT=" h}'; }
+eval "$(client "$WIN")"
+MX=$X MY=$Y MW=$WIDTH MH=$HEIGHT
+# Pawns 1 and 2 of row 5 on the 5-row board: x = 250 - 25 - 4 * 42 + 10 + (i - 1) * 42.
+for i in 1 2; do
+    xdotool mousemove --sync $((MX + (67 + (i - 1) * 42 + 16) * SCALE)) \
+        $((MY + (28 + 250 + 5 + 16) * SCALE)) click 1
+done
+xdotool mousemove 0 0
+sleep 0.5
+# Both windows: from the leftmost to the rightmost, with a margin.
+VIEW=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "$WIN" | head -n 1)
+[ -n "$VIEW" ] || { echo "the teaching view did not open" >&2; exit 1; }
+eval "$(client "$VIEW")"
+M=$((8 * SCALE))
+LEFT=$((X < MX ? X : MX))
+TOP=$((Y < MY ? Y : MY))
+RIGHT=$((X + WIDTH > MX + MW ? X + WIDTH : MX + MW))
+BOTTOM=$((Y + HEIGHT > MY + MH ? Y + HEIGHT : MY + MH))
+TOP=$((TOP - TITLE))
+import -window root "$WORK/screen.png"
+convert "$WORK/screen.png" -crop $((RIGHT - LEFT + 2 * M))x$((BOTTOM - TOP + 2 * M))+$((LEFT - M))+$((TOP - M)) \
+    +repage "$OUT"
+echo "wrote $OUT"
