@@ -1,9 +1,9 @@
 #include "board/Accessible.h"
 
 #include "board/ObjNim.h"
-#include "platform/Application.h"
-#include "platform/Exceptions.h"
-#include "platform/Format.h"
+#include "platform/app/Application.h"
+#include "platform/io/Exceptions.h"
+#include "platform/io/Format.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
 #include "board/Accessible.h"
 #include "board/Geometrie.h"
 #include "board/ObjNim.h"
-#include "platform/Exceptions.h"
+#include "platform/io/Exceptions.h"
 
 TAllum::TAllum(TLigne* owner) : platform::Picture(owner) {
     resize(geometrie::TaillePion, geometrie::TaillePion);

@@ -1,7 +1,7 @@
 #include "board/Accessible.h"
 #include "board/Geometrie.h"
 #include "board/ObjNim.h"
-#include "platform/Exceptions.h"
+#include "platform/io/Exceptions.h"
 
 #include <QPainter>
 

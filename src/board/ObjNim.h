@@ -3,9 +3,9 @@
 #pragma once
 
 #include "board/Strategie.h"
-#include "platform/Bitmap.h"
-#include "platform/Panel.h"
-#include "platform/Picture.h"
+#include "platform/io/Bitmap.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/Picture.h"
 
 #include <QString>
 #include <array>

@@ -1,8 +1,8 @@
 #include "board/Accessible.h"
 #include "board/Geometrie.h"
 #include "board/ObjNim.h"
-#include "platform/Application.h"
-#include "platform/DoubleSize.h"
+#include "platform/app/Application.h"
+#include "platform/io/DoubleSize.h"
 
 #include <QKeyEvent>
 #include <algorithm>

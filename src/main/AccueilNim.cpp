@@ -3,15 +3,15 @@
 
 #include "dialogs/AboutBox.h"
 #include "main/StyleBarre.h"
-#include "platform/Application.h"
-#include "platform/Cursors.h"
-#include "platform/Desktop.h"
-#include "platform/Dialogs.h"
-#include "platform/DoubleSize.h"
-#include "platform/FormFont.h"
-#include "platform/KeyPreview.h"
-#include "platform/Panel.h"
-#include "platform/ToolList.h"
+#include "platform/app/Application.h"
+#include "platform/app/Desktop.h"
+#include "platform/app/Dialogs.h"
+#include "platform/io/Cursors.h"
+#include "platform/io/DoubleSize.h"
+#include "platform/widgets/FormFont.h"
+#include "platform/widgets/KeyPreview.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/ToolList.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -16,7 +16,7 @@
 // --benchmark_filter=... runs a part, as with any Google Benchmark program.
 #include "board/ObjNim.h"
 #include "main/AccueilNim.h"
-#include "platform/Application.h"
+#include "platform/app/Application.h"
 
 #include <QApplication>
 #include <QComboBox>

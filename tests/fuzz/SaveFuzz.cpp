@@ -1,11 +1,11 @@
 // Feeds any settings file to the settings save, through a temporary file or in place, with
 // a file-size limit that may stop the write part-way: the file afterwards holds either its
 // old bytes exactly or exactly the new ones, and no other file is left in its folder.
-#include "platform/Cp1252.h"
-#include "platform/Exceptions.h"
-#include "platform/IniFile.h"
-#include "platform/IniText.h"
-#include "platform/SafeSave.h"
+#include "platform/io/Cp1252.h"
+#include "platform/io/Exceptions.h"
+#include "platform/io/IniFile.h"
+#include "platform/io/IniText.h"
+#include "platform/io/SafeSave.h"
 
 #include <QDir>
 #include <QFile>

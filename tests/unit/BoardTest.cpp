@@ -2,7 +2,7 @@
 // the failures of picture loading.
 #include "TestSupport.h"
 #include "board/ObjNim.h"
-#include "platform/Exceptions.h"
+#include "platform/io/Exceptions.h"
 
 #include <QImage>
 #include <QTest>

@@ -2,9 +2,9 @@
 // pawns selected, the random draws and the pauses.
 #include "TestSupport.h"
 #include "board/ObjNim.h"
-#include "platform/Exceptions.h"
-#include "platform/Random.h"
-#include "platform/ScopedOverride.h"
+#include "platform/app/Random.h"
+#include "platform/io/Exceptions.h"
+#include "platform/io/ScopedOverride.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
-#include "platform/Dialogs.h"
+#include "platform/app/Dialogs.h"
 
 #include <QAction>
 #include <QComboBox>

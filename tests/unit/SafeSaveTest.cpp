@@ -1,10 +1,10 @@
 // Saving the settings: replaced whole or left byte for byte as it was, through links, with
 // its permissions, in a folder that takes no new file, and by two writers at once.
-#include "platform/SafeSave.h"
+#include "platform/io/SafeSave.h"
 
 #include "TestSupport.h"
-#include "platform/Exceptions.h"
-#include "platform/IniFile.h"
+#include "platform/io/Exceptions.h"
+#include "platform/io/IniFile.h"
 
 #include <QDir>
 #include <QFile>

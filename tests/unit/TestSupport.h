@@ -2,9 +2,9 @@
 // program directory of the test's own.
 #pragma once
 
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
-#include "platform/ScopedOverride.h"
+#include "platform/app/Application.h"
+#include "platform/app/Dialogs.h"
+#include "platform/io/ScopedOverride.h"
 
 #include <QDialog>
 #include <QDir>

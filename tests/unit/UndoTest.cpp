@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 #include "WindowTest.h"
 #include "main/Historique.h"
-#include "platform/ScopedOverride.h"
+#include "platform/io/ScopedOverride.h"
 
 #include <QAction>
 #include <QApplication>
