@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPixmap>
-#include <QWidget>
 #include <QtEndian>
 #include <map>
 
@@ -103,13 +102,6 @@ std::optional<QCursor> get(int index) {
     if (it == table().end())
         return std::nullopt;
     return it->second;
-}
-
-void apply(QWidget& widget, int index) {
-    if (auto cursor = get(index))
-        widget.setCursor(*cursor);
-    else
-        widget.unsetCursor();
 }
 
 void clear() {

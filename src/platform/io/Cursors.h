@@ -8,8 +8,6 @@
 #include <QString>
 #include <optional>
 
-class QWidget;
-
 namespace platform {
 
 namespace Cursors {
@@ -28,8 +26,6 @@ std::optional<CursorImage> decode(const QByteArray& bytes);
 // undefined; nothing is reported.
 void load(int index, const QString& path);
 std::optional<QCursor> get(int index);
-// Gives the widget the cursor of that index, or the default cursor when it is undefined.
-void apply(QWidget& widget, int index);
 void clear();
 } // namespace Cursors
 

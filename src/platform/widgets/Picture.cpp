@@ -1,7 +1,7 @@
 #include "platform/widgets/Picture.h"
 
 #include "platform/app/Application.h"
-#include "platform/io/Cursors.h"
+#include "platform/widgets/ControlCursor.h"
 
 #include <QMouseEvent>
 #include <QPaintEngine>
