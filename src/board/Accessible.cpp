@@ -4,6 +4,7 @@
 #include "platform/app/Application.h"
 #include "platform/io/Exceptions.h"
 #include "platform/io/Format.h"
+#include "platform/io/ScopedOverride.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -80,8 +81,8 @@ QAccessibleInterface* Fabrique(const QString&, QObject* objet) {
     return nullptr;
 }
 
-AccessibleHook& hook() {
-    static AccessibleHook h;
+platform::Seam<AccessibleHook>& hook() {
+    static platform::Seam<AccessibleHook> h;
     return h;
 }
 
@@ -94,7 +95,7 @@ void Envoyer(QAccessibleEvent& evenement) {
 } // namespace
 
 AccessibleHook setAccessibleHook(AccessibleHook h) {
-    return std::exchange(hook(), std::move(h));
+    return hook().replace(std::move(h));
 }
 
 void InstallerAccessibilite() {

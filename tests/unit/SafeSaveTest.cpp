@@ -43,12 +43,8 @@ private:
 
 // While it lives, no folder takes a new file.
 class NoNewFiles {
-public:
-    NoNewFiles() : previous_(platform::setNewFileHook([](const QString&) { return false; })) {}
-    ~NoNewFiles() { platform::setNewFileHook(previous_); }
-
-private:
-    platform::NewFileHook previous_;
+    platform::ScopedOverride<platform::NewFileHook> hook_{&platform::setNewFileHook,
+                                                          [](const QString&) { return false; }};
 };
 
 class SafeSave : public ::testing::Test {

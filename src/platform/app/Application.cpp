@@ -2,6 +2,7 @@
 
 #include "platform/app/Dialogs.h"
 #include "platform/io/Exceptions.h"
+#include "platform/io/ScopedOverride.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -64,8 +65,8 @@ void Application::showCursor(bool show) {
 }
 
 namespace {
-std::function<void(int)>& sleepHook() {
-    static std::function<void(int)> hook;
+Seam<Application::SleepHook>& sleepHook() {
+    static Seam<Application::SleepHook> hook;
     return hook;
 }
 } // namespace
@@ -78,12 +79,12 @@ void Application::sleep(int milliseconds) {
 }
 
 Application::SleepHook Application::setSleepHook(SleepHook hook) {
-    return std::exchange(sleepHook(), std::move(hook));
+    return sleepHook().replace(std::move(hook));
 }
 
 namespace {
-std::function<std::int64_t()>& clockHook() {
-    static std::function<std::int64_t()> hook;
+Seam<Application::ClockHook>& clockHook() {
+    static Seam<Application::ClockHook> hook;
     return hook;
 }
 } // namespace
@@ -97,7 +98,7 @@ std::int64_t Application::microseconds() {
 }
 
 Application::ClockHook Application::setClockHook(ClockHook hook) {
-    return std::exchange(clockHook(), std::move(hook));
+    return clockHook().replace(std::move(hook));
 }
 
 namespace {

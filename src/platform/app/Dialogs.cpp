@@ -1,6 +1,7 @@
 #include "platform/app/Dialogs.h"
 
 #include "platform/app/Application.h"
+#include "platform/io/ScopedOverride.h"
 
 #include <QDialog>
 #include <QMessageBox>
@@ -8,12 +9,12 @@
 namespace platform {
 
 namespace {
-MessageHook& messageHook() {
-    static MessageHook hook;
+Seam<MessageHook>& messageHook() {
+    static Seam<MessageHook> hook;
     return hook;
 }
-ModalHook& modalHook() {
-    static ModalHook hook;
+Seam<ModalHook>& modalHook() {
+    static Seam<ModalHook> hook;
     return hook;
 }
 } // namespace
@@ -52,11 +53,11 @@ void execModal(QDialog& dialog) {
 }
 
 MessageHook setMessageHook(MessageHook hook) {
-    return std::exchange(messageHook(), std::move(hook));
+    return messageHook().replace(std::move(hook));
 }
 
 ModalHook setModalHook(ModalHook hook) {
-    return std::exchange(modalHook(), std::move(hook));
+    return modalHook().replace(std::move(hook));
 }
 
 } // namespace platform

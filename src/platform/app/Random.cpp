@@ -1,5 +1,7 @@
 #include "platform/app/Random.h"
 
+#include "platform/io/ScopedOverride.h"
+
 #include <QDateTime>
 #include <QTime>
 
@@ -8,8 +10,8 @@ namespace platform {
 namespace {
 std::uint32_t state = 0;
 
-Random::Clock& clockHook() {
-    static Random::Clock clock;
+Seam<Random::Clock>& clockHook() {
+    static Seam<Random::Clock> clock;
     return clock;
 }
 
@@ -39,8 +41,8 @@ std::uint32_t seed() {
 void setSeed(std::uint32_t seed) {
     state = seed;
 }
-void setClock(Clock clock) {
-    clockHook() = std::move(clock);
+Clock setClock(Clock clock) {
+    return clockHook().replace(std::move(clock));
 }
 
 } // namespace Random

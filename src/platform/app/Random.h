@@ -17,8 +17,9 @@ std::uint32_t seed();
 void setSeed(std::uint32_t seed);
 
 // The clock read by randomize(); tests replace it (an empty function restores it).
+// Returns the clock it replaces.
 using Clock = std::function<std::uint32_t()>;
-void setClock(Clock clock);
+Clock setClock(Clock clock);
 } // namespace Random
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/app/Shell.h"
 
+#include "platform/io/ScopedOverride.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 #include <utility>
@@ -7,8 +9,8 @@
 namespace platform {
 
 namespace {
-OpenUrlHook& openUrlHook() {
-    static OpenUrlHook hook;
+Seam<OpenUrlHook>& openUrlHook() {
+    static Seam<OpenUrlHook> hook;
     return hook;
 }
 } // namespace
@@ -22,7 +24,7 @@ void openUrl(const QString& url) {
 }
 
 OpenUrlHook setOpenUrlHook(OpenUrlHook hook) {
-    return std::exchange(openUrlHook(), std::move(hook));
+    return openUrlHook().replace(std::move(hook));
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/io/SafeSave.h"
 
+#include "platform/io/ScopedOverride.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -16,8 +18,8 @@ namespace platform {
 
 namespace {
 
-NewFileHook& newFileHook() {
-    static NewFileHook hook;
+Seam<NewFileHook>& newFileHook() {
+    static Seam<NewFileHook> hook;
     return hook;
 }
 
@@ -161,7 +163,7 @@ FolderLock::~FolderLock() {
 }
 
 NewFileHook setNewFileHook(NewFileHook hook) {
-    return std::exchange(newFileHook(), std::move(hook));
+    return newFileHook().replace(std::move(hook));
 }
 
 } // namespace platform

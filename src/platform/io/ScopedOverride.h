@@ -1,10 +1,25 @@
-// Replaces one of the platform's seams (the sleep, the clock, the URL opener, the
-// program's path) for the life of a scope, and restores what was there before.
+// The test seams: the sleep, the clocks, the URL opener, the message box, the modal
+// dialog, the new file, the accessibility events and the program's path. Each is a Seam
+// behind a set... function that returns what it replaced; ScopedOverride replaces one for
+// the life of a scope and restores what was there before.
 #pragma once
 
 #include <utility>
 
 namespace platform {
+
+// A replaceable hook; an empty one stands for the real behaviour.
+template <class Hook> class Seam {
+public:
+    Hook replace(Hook hook) { return std::exchange(hook_, std::move(hook)); }
+    explicit operator bool() const { return static_cast<bool>(hook_); }
+    template <class... Args> decltype(auto) operator()(Args&&... args) const {
+        return hook_(std::forward<Args>(args)...);
+    }
+
+private:
+    Hook hook_{};
+};
 
 // set replaces the seam's value and returns the one it replaced.
 template <class T> class ScopedOverride {
