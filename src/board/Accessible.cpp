@@ -1,9 +1,10 @@
 #include "board/Accessible.h"
 
 #include "board/ObjNim.h"
-#include "platform/Application.h"
-#include "platform/Exceptions.h"
-#include "platform/Format.h"
+#include "platform/app/Application.h"
+#include "platform/io/Exceptions.h"
+#include "platform/io/Format.h"
+#include "platform/io/ScopedOverride.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -115,8 +116,8 @@ QAccessibleInterface* Fabrique(const QString&, QObject* objet) {
     return nullptr;
 }
 
-AccessibleHook& hook() {
-    static AccessibleHook h;
+platform::Seam<AccessibleHook>& hook() {
+    static platform::Seam<AccessibleHook> h;
     return h;
 }
 
@@ -129,7 +130,7 @@ void Envoyer(QAccessibleEvent& evenement) {
 } // namespace
 
 AccessibleHook setAccessibleHook(AccessibleHook h) {
-    return std::exchange(hook(), std::move(h));
+    return hook().replace(std::move(h));
 }
 
 void InstallerAccessibilite() {

@@ -1,7 +1,7 @@
 #include "board/Accessible.h"
 #include "board/Geometrie.h"
 #include "board/ObjNim.h"
-#include "platform/Exceptions.h"
+#include "platform/io/Exceptions.h"
 
 TEtatPion::operator TEtatAllum() const {
     return pion_.Jeu().Etat(pion_.Ligne().Numero(), pion_.Numero());

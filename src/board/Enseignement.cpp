@@ -1,9 +1,9 @@
 #include "board/Enseignement.h"
 
-#include "platform/Application.h"
-#include "platform/Exceptions.h"
-#include "platform/Format.h"
-#include "platform/IniFile.h"
+#include "platform/app/Application.h"
+#include "platform/io/Exceptions.h"
+#include "platform/io/Format.h"
+#include "platform/io/IniFile.h"
 
 #include <QCloseEvent>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "board/Accessible.h"
 #include "board/Geometrie.h"
 #include "board/ObjNim.h"
-#include "platform/Exceptions.h"
+#include "platform/io/Exceptions.h"
 
 TLigne::TLigne(TPlateau* owner, int n, int numero) : platform::Panel(owner), numero_(numero) {
     NbAllum = n;

@@ -4,9 +4,9 @@
 
 #include "board/Strategie.h"
 #include "game/Partie.h"
-#include "platform/Bitmap.h"
-#include "platform/Panel.h"
-#include "platform/Picture.h"
+#include "platform/io/Bitmap.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/Picture.h"
 
 #include <QString>
 #include <array>

@@ -1,8 +1,8 @@
 // The two computer players and the hint.
 #include "board/ObjNim.h"
-#include "platform/Application.h"
-#include "platform/Format.h"
-#include "platform/Random.h"
+#include "platform/app/Application.h"
+#include "platform/app/Random.h"
+#include "platform/io/Format.h"
 
 #include <QPointer>
 #include <cstdint>

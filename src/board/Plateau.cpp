@@ -2,8 +2,8 @@
 #include "board/CadreFocus.h"
 #include "board/Geometrie.h"
 #include "board/ObjNim.h"
-#include "platform/Application.h"
-#include "platform/DoubleSize.h"
+#include "platform/app/Application.h"
+#include "platform/io/DoubleSize.h"
 
 #include <QKeyEvent>
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "dialogs/AboutBox.h"
 #include "dialogs/Gagnant.h"
-#include "platform/Application.h"
-#include "platform/Bitmap.h"
-#include "platform/IniFile.h"
+#include "platform/app/Application.h"
+#include "platform/io/Bitmap.h"
+#include "platform/io/IniFile.h"
 
 #include <QObject>
 #include <QPointer>

@@ -2,9 +2,9 @@
 // its place beside the window, its open state in the settings, and the position it shows.
 #include "main/AccueilNim.h"
 #include "main/CheminReglages.h"
-#include "platform/Application.h"
-#include "platform/Exceptions.h"
-#include "platform/IniFile.h"
+#include "platform/app/Application.h"
+#include "platform/io/Exceptions.h"
+#include "platform/io/IniFile.h"
 
 #include <QAction>
 #include <QGuiApplication>

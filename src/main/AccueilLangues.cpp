@@ -5,10 +5,10 @@
 #include "main/AccueilNim.h"
 #include "main/CheminReglages.h"
 #include "main/Langues.h"
-#include "platform/Application.h"
-#include "platform/Exceptions.h"
-#include "platform/IniFile.h"
-#include "platform/PlainText.h"
+#include "platform/app/Application.h"
+#include "platform/io/Exceptions.h"
+#include "platform/io/IniFile.h"
+#include "platform/widgets/PlainText.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -12,10 +12,10 @@
 #include "dialogs/Dialogues.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
-#include "platform/Application.h"
-#include "platform/Desktop.h"
-#include "platform/Dialogs.h"
-#include "platform/Format.h"
+#include "platform/app/Application.h"
+#include "platform/app/Desktop.h"
+#include "platform/app/Dialogs.h"
+#include "platform/io/Format.h"
 
 #include <QAction>
 #include <QComboBox>

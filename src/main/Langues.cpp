@@ -1,7 +1,7 @@
 #include "main/Langues.h"
 
-#include "platform/Exceptions.h"
-#include "platform/FileReader.h"
+#include "platform/io/Exceptions.h"
+#include "platform/io/FileReader.h"
 
 #include <QDir>
 #include <algorithm>

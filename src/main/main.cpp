@@ -3,8 +3,8 @@
 // themselves are built when first shown.
 #include "dialogs/Dialogues.h"
 #include "main/AccueilNim.h"
-#include "platform/Application.h"
-#include "platform/FormFont.h"
+#include "platform/app/Application.h"
+#include "platform/widgets/FormFont.h"
 
 #include <QApplication>
 #include <QFont>

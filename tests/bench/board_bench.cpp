@@ -19,7 +19,7 @@
 #include "board/ObjNim.h"
 #include "board/Strategie.h"
 #include "main/AccueilNim.h"
-#include "platform/Application.h"
+#include "platform/app/Application.h"
 
 #include <QApplication>
 #include <QComboBox>

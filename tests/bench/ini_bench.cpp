@@ -2,7 +2,7 @@
 // past the end of its line: '[' never closed, and no '='. Goal: a few milliseconds, that is
 // time in proportion to the size (a search to the end of the file from every line took
 // 20 s on 40,000 such lines).
-#include "platform/IniText.h"
+#include "platform/io/IniText.h"
 
 #include <benchmark/benchmark.h>
 

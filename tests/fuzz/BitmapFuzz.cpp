@@ -1,8 +1,8 @@
 // Feeds any bytes to the bitmap loader: it accepts a picture within the bounds or raises
 // EInvalidGraphic, nothing else, and never reads outside the bytes.
-#include "platform/Bitmap.h"
-#include "platform/BitmapHeader.h"
-#include "platform/Exceptions.h"
+#include "platform/io/Bitmap.h"
+#include "platform/io/BitmapHeader.h"
+#include "platform/io/Exceptions.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // Feeds any bytes to the cursor decoder: it gives a picture with its hot spot inside, or
 // nothing.
-#include "platform/Cursors.h"
+#include "platform/io/Cursors.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // Feeds any format and arguments to Format: it may raise EConvertError, nothing else, and
 // its output stays within the bound that the caps on width and precision set: no
 // placeholder gives more than 4097 characters (4096 digits and a sign).
-#include "platform/Exceptions.h"
-#include "platform/Format.h"
+#include "platform/io/Exceptions.h"
+#include "platform/io/Format.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // Feeds any bytes to the reader and the writer of initialisation files. Beyond not
 // crashing, checks that a key written reads back, that writing it again changes nothing,
 // and that a write touches no byte outside the one line it adds or replaces.
-#include "platform/Cp1252.h"
-#include "platform/IniText.h"
+#include "platform/io/Cp1252.h"
+#include "platform/io/IniText.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,11 +1,12 @@
 // Feeds any settings file to the settings save, through a temporary file or in place, with
 // a file-size limit that may stop the write part-way: the file afterwards holds either its
 // old bytes exactly or exactly the new ones, and no other file is left in its folder.
-#include "platform/Cp1252.h"
-#include "platform/Exceptions.h"
-#include "platform/IniFile.h"
-#include "platform/IniText.h"
-#include "platform/SafeSave.h"
+#include "platform/io/Cp1252.h"
+#include "platform/io/Exceptions.h"
+#include "platform/io/IniFile.h"
+#include "platform/io/IniText.h"
+#include "platform/io/SafeSave.h"
+#include "platform/io/ScopedOverride.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,9 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray expected =
         platform::IniText(old).withValue(QStringLiteral("Config"), QStringLiteral("Langue"), value);
 
-    const platform::NewFileHook previous =
-        inPlace ? platform::setNewFileHook([](const QString&) { return false; })
-                : platform::NewFileHook();
+    // In place: the folder takes no new file.
+    const platform::ScopedOverride newFiles(
+        &platform::setNewFileHook, inPlace
+                                       ? platform::NewFileHook([](const QString&) { return false; })
+                                       : platform::NewFileHook());
     rlimit before{};
     ::getrlimit(RLIMIT_FSIZE, &before);
     rlimit limit = before;
@@ -75,8 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         saved = false;
     }
     ::setrlimit(RLIMIT_FSIZE, &before);
-    if (inPlace)
-        platform::setNewFileHook(previous);
 
     const QByteArray after = contents(path);
     check(after == (saved ? expected : old), "the file is neither the old one nor the new one");

@@ -2,9 +2,9 @@
 // title is cut to its cap and holds no line end, the history lines hold no LF, and every
 // key reads without error and within the value's cap.
 #include "main/Langues.h"
-#include "platform/FileReader.h"
-#include "platform/IniFile.h"
-#include "platform/IniText.h"
+#include "platform/io/FileReader.h"
+#include "platform/io/IniFile.h"
+#include "platform/io/IniText.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,14 +3,14 @@
 #include "dialogs/AboutBox.h"
 
 #include "TestSupport.h"
-#include "platform/Cursors.h"
-#include "platform/Exceptions.h"
-#include "platform/IniFile.h"
-#include "platform/LinkLabel.h"
-#include "platform/Panel.h"
-#include "platform/Picture.h"
-#include "platform/ScopedOverride.h"
-#include "platform/Shell.h"
+#include "platform/app/Shell.h"
+#include "platform/io/Cursors.h"
+#include "platform/io/Exceptions.h"
+#include "platform/io/IniFile.h"
+#include "platform/io/ScopedOverride.h"
+#include "platform/widgets/LinkLabel.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/Picture.h"
 
 #include <QApplication>
 #include <QMouseEvent>

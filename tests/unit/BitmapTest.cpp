@@ -1,9 +1,9 @@
 // Bitmaps from files: a whole bitmap decodes as Qt decodes it; one cut short, lying about
 // its sizes or absurdly large is refused before any pixel is read.
-#include "platform/Bitmap.h"
+#include "platform/io/Bitmap.h"
 
 #include "TestSupport.h"
-#include "platform/Exceptions.h"
+#include "platform/io/Exceptions.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 #include "board/CadreFocus.h"
 #include "board/ObjNim.h"
-#include "platform/Exceptions.h"
+#include "platform/io/Exceptions.h"
 
 #include <QApplication>
 #include <QImage>

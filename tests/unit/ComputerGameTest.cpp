@@ -6,8 +6,8 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
-#include "platform/Random.h"
-#include "platform/ScopedOverride.h"
+#include "platform/app/Random.h"
+#include "platform/io/ScopedOverride.h"
 
 #include <QAction>
 #include <QApplication>

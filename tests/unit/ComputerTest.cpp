@@ -2,9 +2,9 @@
 // pawns selected, the random draws and the pauses.
 #include "TestSupport.h"
 #include "board/ObjNim.h"
-#include "platform/Exceptions.h"
-#include "platform/Random.h"
-#include "platform/ScopedOverride.h"
+#include "platform/app/Random.h"
+#include "platform/io/Exceptions.h"
+#include "platform/io/ScopedOverride.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -17,7 +17,8 @@ namespace {
 
 class Computer : public ::testing::Test {
 protected:
-    void TearDown() override { platform::Random::setClock({}); }
+    // The tests set the random generator's clock; the real one is back after each.
+    platform::ScopedOverride<platform::Random::Clock> horloge_{&platform::Random::setClock, {}};
     // A board of counts.size() rows whose row i keeps counts[i-1] pawns from the left.
     std::unique_ptr<Tplateau1> position(const std::vector<int>& counts) {
         auto p = std::make_unique<Tplateau1>(&parent, int(counts.size()), 2);

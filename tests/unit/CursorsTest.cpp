@@ -1,6 +1,6 @@
 // The cursor table: cursor files decoded as Qt's own reader does, with their hot spots,
 // and files that are missing or broken leaving their index undefined.
-#include "platform/Cursors.h"
+#include "platform/io/Cursors.h"
 
 #include "TestSupport.h"
 

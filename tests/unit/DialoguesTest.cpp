@@ -3,7 +3,7 @@
 // dialog built later shows the pictures read then and the language applied last.
 #include "TestSupport.h"
 #include "WindowTest.h"
-#include "platform/Picture.h"
+#include "platform/widgets/Picture.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,11 +1,11 @@
 // Pictures for high-density screens: the double-size file beside a picture is added when the
 // screen's pixel ratio is above 1, passed over without a word when it is missing or unfit,
 // and drawn, at the picture's own logical size, on a device of ratio 2.
-#include "platform/DoubleSize.h"
+#include "platform/io/DoubleSize.h"
 
 #include "TestSupport.h"
-#include "platform/Exceptions.h"
-#include "platform/Picture.h"
+#include "platform/io/Exceptions.h"
+#include "platform/widgets/Picture.h"
 
 #include <QDir>
 #include <QImage>

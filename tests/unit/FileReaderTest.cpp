@@ -1,10 +1,10 @@
 // The one reader of outside files: only regular files, read without blocking and up to a
 // cap, whatever lies at the path; and the Windows-1252 table both ways.
-#include "platform/FileReader.h"
+#include "platform/io/FileReader.h"
 
 #include "TestSupport.h"
-#include "platform/Cp1252.h"
-#include "platform/Exceptions.h"
+#include "platform/io/Cp1252.h"
+#include "platform/io/Exceptions.h"
 
 #include <QStringDecoder>
 #include <QTemporaryDir>

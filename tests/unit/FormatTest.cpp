@@ -1,8 +1,8 @@
 // Safe formatting of integers: the placeholders, their options, and the errors of bad formats.
-#include "platform/Format.h"
+#include "platform/io/Format.h"
 
 #include "TestSupport.h"
-#include "platform/Exceptions.h"
+#include "platform/io/Exceptions.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -3,11 +3,11 @@
 #include "dialogs/Gagnant.h"
 
 #include "TestSupport.h"
-#include "platform/Bitmap.h"
-#include "platform/Exceptions.h"
-#include "platform/IniFile.h"
-#include "platform/Panel.h"
-#include "platform/Picture.h"
+#include "platform/io/Bitmap.h"
+#include "platform/io/Exceptions.h"
+#include "platform/io/IniFile.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/Picture.h"
 
 #include <QLabel>
 #include <QPushButton>

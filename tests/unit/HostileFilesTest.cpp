@@ -6,7 +6,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
-#include "platform/Dialogs.h"
+#include "platform/app/Dialogs.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -178,7 +178,7 @@ TEST_F(HostileFiles, TextsFromFilesShowAsWrittenAndOpenNothing) {
          {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(&dialogues::gagnant()),
           static_cast<QWidget*>(&dialogues::aboutBox())})
         widget->grab();
-    const platform::MessageHook recording = platform::setMessageHook(nullptr);
+    const platform::ScopedOverride realBox(&platform::setMessageHook, nullptr);
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -187,7 +187,6 @@ TEST_F(HostileFiles, TextsFromFilesShowAsWrittenAndOpenNothing) {
         box->accept();
     });
     platform::showMessage(platform::MessageKind::Error, QStringLiteral("Nim"), html);
-    platform::setMessageHook(recording);
     EXPECT_FALSE(watch.opened());
 }
 

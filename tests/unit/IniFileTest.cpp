@@ -1,9 +1,9 @@
 // Initialisation files: reading by the profile rules, writing that keeps every other byte, and
 // Windows-1252 text both ways.
-#include "platform/IniFile.h"
+#include "platform/io/IniFile.h"
 
 #include "TestSupport.h"
-#include "platform/Exceptions.h"
+#include "platform/io/Exceptions.h"
 
 #include <QDir>
 #include <QFile>

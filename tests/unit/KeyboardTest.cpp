@@ -161,13 +161,14 @@ TEST_F(Keyboard, AccessibleNamesAndStates) {
 TEST_F(Keyboard, TurnsStatesAndFocusAreAnnounced) {
     window->findChild<QAction*>(QStringLiteral("M_NLG1"))->trigger();
     std::vector<std::pair<QAccessible::Event, QObject*>> evenements;
-    const AccessibleHook avant = setAccessibleHook([&](QAccessibleEvent& e) {
-        evenements.push_back({e.type(), e.object()});
-    });
-    key(Qt::Key_Right);
-    key(Qt::Key_Space);
-    key(Qt::Key_Return);
-    setAccessibleHook(avant);
+    {
+        const platform::ScopedOverride ecoute(&setAccessibleHook, [&](QAccessibleEvent& e) {
+            evenements.push_back({e.type(), e.object()});
+        });
+        key(Qt::Key_Right);
+        key(Qt::Key_Space);
+        key(Qt::Key_Return);
+    }
     const auto vu = [&](QAccessible::Event type, QObject* objet) {
         return std::count(evenements.begin(), evenements.end(), std::pair{type, objet}) > 0;
     };

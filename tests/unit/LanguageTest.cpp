@@ -7,10 +7,10 @@
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
 #include "main/Langues.h"
-#include "platform/Cursors.h"
-#include "platform/Exceptions.h"
-#include "platform/Format.h"
-#include "platform/IniFile.h"
+#include "platform/io/Cursors.h"
+#include "platform/io/Exceptions.h"
+#include "platform/io/Format.h"
+#include "platform/io/IniFile.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -5,7 +5,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
-#include "platform/Cursors.h"
+#include "platform/io/Cursors.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 // Saving the settings: replaced whole or left byte for byte as it was, through links, with
 // its permissions, in a folder that takes no new file, by two writers at once, and never
 // when the user may not write the file.
-#include "platform/SafeSave.h"
+#include "platform/io/SafeSave.h"
 
 #include "TestSupport.h"
-#include "platform/Exceptions.h"
-#include "platform/IniFile.h"
+#include "platform/io/Exceptions.h"
+#include "platform/io/IniFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,12 +49,8 @@ private:
 
 // While it lives, no folder takes a new file.
 class NoNewFiles {
-public:
-    NoNewFiles() : previous_(platform::setNewFileHook([](const QString&) { return false; })) {}
-    ~NoNewFiles() { platform::setNewFileHook(previous_); }
-
-private:
-    platform::NewFileHook previous_;
+    platform::ScopedOverride<platform::NewFileHook> hook_{&platform::setNewFileHook,
+                                                          [](const QString&) { return false; }};
 };
 
 class SafeSave : public ::testing::Test {

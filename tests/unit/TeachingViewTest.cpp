@@ -6,7 +6,7 @@
 #include "TestSupport.h"
 #include "WindowTest.h"
 #include "board/Enseignement.h"
-#include "platform/IniFile.h"
+#include "platform/io/IniFile.h"
 
 #include <QAccessible>
 #include <QAction>

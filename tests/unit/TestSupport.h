@@ -2,9 +2,9 @@
 // program directory of the test's own.
 #pragma once
 
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
-#include "platform/ScopedOverride.h"
+#include "platform/app/Application.h"
+#include "platform/app/Dialogs.h"
+#include "platform/io/ScopedOverride.h"
 
 #include <QDialog>
 #include <QDir>
@@ -33,24 +33,6 @@ struct Message {
 // Records every message box and modal dialog while it lives, instead of showing them.
 class Recorder {
 public:
-    Recorder() {
-        previousMessage_ = platform::setMessageHook(
-            [this](platform::MessageKind kind, const QString& title, const QString& text) {
-                messages.push_back({kind, title, text});
-            });
-        previousModal_ = platform::setModalHook([this](QDialog& dialog) {
-            modals.push_back(&dialog);
-            if (onModal)
-                onModal(dialog);
-        });
-    }
-    ~Recorder() {
-        platform::setMessageHook(previousMessage_);
-        platform::setModalHook(previousModal_);
-    }
-    Recorder(const Recorder&) = delete;
-    Recorder& operator=(const Recorder&) = delete;
-
     QStringList texts() const {
         QStringList out;
         for (const auto& m : messages)
@@ -63,8 +45,17 @@ public:
     std::function<void(QDialog&)> onModal; // runs while a dialog is "shown"
 
 private:
-    platform::MessageHook previousMessage_;
-    platform::ModalHook previousModal_;
+    platform::ScopedOverride<platform::MessageHook> message_{
+        &platform::setMessageHook,
+        [this](platform::MessageKind kind, const QString& title, const QString& text) {
+            messages.push_back({kind, title, text});
+        }};
+    platform::ScopedOverride<platform::ModalHook> modal_{&platform::setModalHook,
+                                                         [this](QDialog& dialog) {
+                                                             modals.push_back(&dialog);
+                                                             if (onModal)
+                                                                 onModal(dialog);
+                                                         }};
 };
 
 // A program directory of the test's own, holding a copy of the shipped res/ folder

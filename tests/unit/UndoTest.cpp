@@ -5,7 +5,7 @@
 #include "WindowTest.h"
 #include "board/Accessible.h"
 #include "game/Historique.h"
-#include "platform/ScopedOverride.h"
+#include "platform/io/ScopedOverride.h"
 
 #include <QAccessibleEvent>
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "dialogs/Dialogues.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
-#include "platform/Cursors.h"
+#include "platform/io/Cursors.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

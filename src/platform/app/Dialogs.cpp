@@ -1,0 +1,63 @@
+#include "platform/app/Dialogs.h"
+
+#include "platform/app/Application.h"
+#include "platform/io/ScopedOverride.h"
+
+#include <QDialog>
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+Seam<MessageHook>& messageHook() {
+    static Seam<MessageHook> hook;
+    return hook;
+}
+Seam<ModalHook>& modalHook() {
+    static Seam<ModalHook> hook;
+    return hook;
+}
+} // namespace
+
+void showMessage(MessageKind kind, const QString& title, const QString& text) {
+    if (messageHook()) {
+        messageHook()(kind, title, text);
+        return;
+    }
+    QMessageBox box;
+    box.setWindowTitle(title);
+    // The text may quote a file: it is shown as written.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    switch (kind) {
+    case MessageKind::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MessageKind::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MessageKind::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    }
+    box.exec();
+}
+
+void execModal(QDialog& dialog) {
+    if (modalHook()) {
+        modalHook()(dialog);
+        return;
+    }
+    dialog.exec();
+}
+
+MessageHook setMessageHook(MessageHook hook) {
+    return messageHook().replace(std::move(hook));
+}
+
+ModalHook setModalHook(ModalHook hook) {
+    return modalHook().replace(std::move(hook));
+}
+
+} // namespace platform

@@ -1,0 +1,181 @@
+#include "platform/io/Format.h"
+
+#include "platform/io/Exceptions.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace platform {
+
+namespace {
+
+// Widths and precisions come from hand-edited files: "%999999999d" must not ask for
+// gigabytes, so both stop at this many characters.
+constexpr int kMaxWidth = 4096;
+
+// The longest piece of a placeholder quoted in an error message.
+constexpr qsizetype kMaxQuoted = 31;
+
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Reads a run of decimal digits at pos, stopping the value at a bound that is large enough
+// for any index, width or precision. Returns false when there is no digit.
+bool readNumber(const QString& text, qsizetype& pos, std::int64_t& value) {
+    constexpr std::int64_t kBound = std::int64_t(1) << 40;
+    const qsizetype start = pos;
+    value = 0;
+    while (pos < text.size() && isDigit(text[pos])) {
+        value = std::min(kBound, value * 10 + (text[pos].unicode() - '0'));
+        ++pos;
+    }
+    return pos > start;
+}
+
+QString digits(std::uint64_t value, int base) {
+    return QString::number(value, base).toUpper();
+}
+
+class Formatter {
+public:
+    Formatter(const QString& format, const int* args, std::size_t count)
+        : format_(format), args_(args), count_(count) {}
+
+    QString run() {
+        QString out;
+        out.reserve(format_.size());
+        qsizetype pos = 0;
+        const qsizetype end = format_.size();
+        while (pos < end) {
+            const qsizetype percent = format_.indexOf(QLatin1Char('%'), pos);
+            if (percent < 0) {
+                out += QStringView(format_).mid(pos);
+                break;
+            }
+            out += QStringView(format_).mid(pos, percent - pos);
+            pos = percent + 1;
+            if (pos >= end)
+                break; // a lone '%' at the very end
+            if (format_[pos] == QLatin1Char('%')) {
+                out += QLatin1Char('%');
+                ++pos;
+                continue;
+            }
+            if (!placeholder(percent, pos, out))
+                break; // cut off by the end of the format
+        }
+        return out;
+    }
+
+private:
+    // Reads the placeholder whose '%' is at `percent` and whose body starts at pos, and
+    // appends its text. Returns false when the format ends before its type character.
+    bool placeholder(qsizetype percent, qsizetype& pos, QString& out) {
+        const qsizetype end = format_.size();
+
+        std::int64_t index = -1;
+        {
+            qsizetype p = pos;
+            std::int64_t number = 0;
+            if (readNumber(format_, p, number) && p < end && format_[p] == QLatin1Char(':')) {
+                index = number;
+                pos = p + 1;
+            }
+        }
+
+        bool left = false;
+        if (pos < end && format_[pos] == QLatin1Char('-')) {
+            left = true;
+            ++pos;
+        }
+
+        bool widthStar = false;
+        std::int64_t width = -1;
+        if (pos < end && format_[pos] == QLatin1Char('*')) {
+            widthStar = true;
+            ++pos;
+        } else {
+            readNumber(format_, pos, width);
+        }
+
+        bool precisionStar = false;
+        std::int64_t precision = -1;
+        if (pos < end && format_[pos] == QLatin1Char('.')) {
+            ++pos;
+            precision = 0;
+            if (pos < end && format_[pos] == QLatin1Char('*')) {
+                precisionStar = true;
+                ++pos;
+            } else {
+                readNumber(format_, pos, precision);
+            }
+        }
+
+        if (pos >= end)
+            return false;
+        const QChar type = format_[pos].toLower();
+        ++pos;
+        text_ = format_.mid(percent, std::min(pos - percent, kMaxQuoted));
+
+        if (index >= 0)
+            next_ = index;
+        if (widthStar)
+            width = nextArgument();
+        if (precisionStar)
+            precision = nextArgument();
+        const int value = nextArgument();
+
+        QString number;
+        bool negative = false;
+        if (type == QLatin1Char('d')) {
+            negative = value < 0;
+            const std::int64_t wide = value;
+            number = digits(std::uint64_t(negative ? -wide : wide), 10);
+        } else if (type == QLatin1Char('u')) {
+            number = digits(std::uint32_t(value), 10);
+        } else if (type == QLatin1Char('x')) {
+            number = digits(std::uint32_t(value), 16);
+        } else {
+            throw EConvertError(QStringLiteral("Format '") + text_ +
+                                QStringLiteral("' invalid or incompatible with argument"));
+        }
+
+        // Negative widths and precisions (from '*') ask for nothing.
+        const qsizetype minDigits = std::clamp<std::int64_t>(precision, 0, kMaxWidth);
+        if (number.size() < minDigits)
+            number.prepend(QString(minDigits - number.size(), QLatin1Char('0')));
+        if (negative)
+            number.prepend(QLatin1Char('-'));
+
+        const qsizetype minWidth = std::clamp<std::int64_t>(width, 0, kMaxWidth);
+        const QString padding(std::max<qsizetype>(0, minWidth - number.size()), QLatin1Char(' '));
+        out += left ? number + padding : padding + number;
+        return true;
+    }
+
+    int nextArgument() {
+        if (next_ < 0 || std::uint64_t(next_) >= count_)
+            throw EConvertError(QStringLiteral("No argument for format '") + text_ +
+                                QStringLiteral("'"));
+        return args_[next_++];
+    }
+
+    const QString& format_;
+    const int* args_;
+    std::size_t count_;
+    std::int64_t next_ = 0;
+    QString text_; // the current placeholder, as quoted in error messages
+};
+
+} // namespace
+
+QString Format(const QString& format, std::initializer_list<int> args) {
+    return Formatter(format, args.begin(), args.size()).run();
+}
+
+QString Format(const QString& format, const std::vector<int>& args) {
+    return Formatter(format, args.data(), args.size()).run();
+}
+
+} // namespace platform
