@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-// Kind of a player.
+// Kind of a player; what each kind is and does stands in GenresJoueurs.h.
 enum TTypeJoueur : std::uint8_t { tjHumain = 0, tjPC = 1, tjPCBete = 2 };
 
 class TLigne;
@@ -117,6 +117,7 @@ public:
     // Makes a computer move in progress on this board stop at its next pumping point,
     // selecting nothing more and answering False.
     void Abandonner() { abandon_ = true; }
+    bool Abandonne() const { return abandon_; }
 
     // Undo and redo: the pawns (by number) of a row put back or taken again, with the
     // colour set the board shows then. Either drops the pending selection.

@@ -1,4 +1,5 @@
-// The two computer players and the hint.
+// The computer players and the hint.
+#include "board/GenresJoueurs.h"
 #include "board/ObjNim.h"
 #include "platform/Application.h"
 #include "platform/Format.h"
@@ -36,11 +37,17 @@ void TLigne::PrendreHasard() {
     Prendre(platform::Random::draw(NbRestants()) + 1);
 }
 
-void TPlateau::CalculerCoup(int& ligne, int& nombre) const {
+namespace {
+TComptes Comptes(const TPlateau& plateau) {
     TComptes comptes{};
-    for (int i = 1; i <= NbLignes; ++i)
-        comptes[i] = Lignes[i]->NbRestants();
-    const TCoupChoisi coup = ChoisirCoup(comptes, NbLignes, Misere);
+    for (int i = 1; i <= plateau.NbLignes; ++i)
+        comptes[i] = plateau.Lignes[i]->NbRestants();
+    return comptes;
+}
+} // namespace
+
+void TPlateau::CalculerCoup(int& ligne, int& nombre) const {
+    const TCoupChoisi coup = GenreJoueur(TypeConseil).Choix(Comptes(*this), NbLignes, Misere);
     ligne = coup.Ligne;
     nombre = coup.Nombre;
 }
@@ -55,11 +62,35 @@ void TPlateau::Conseil(QString& texte) const {
         texte = Textes.ConseilLibre;
 }
 
+bool JouerChoix(TPlateau& plateau, const TGenreJoueur& genre) {
+    const TCoupChoisi coup = genre.Choix(Comptes(plateau), plateau.NbLignes, plateau.Misere);
+    plateau.Lignes[coup.Ligne]->Prendre(coup.Nombre);
+    return true;
+}
+
+bool JouerHasard(TPlateau& plateau, const TGenreJoueur&) {
+    const QPointer<TPlateau> self(&plateau);
+    const auto interrompu = [&self] {
+        return !self || self->Abandonne() || self->NbLignesRestantes() == 0;
+    };
+    platform::Random::randomize();
+    int ligne = platform::Random::draw(plateau.NbLignes) + 1;
+    while (plateau.Lignes[ligne]->NbRestants() == 0) {
+        ligne = platform::Random::draw(plateau.NbLignes) + 1;
+        platform::Application::processMessages();
+        if (interrompu())
+            return false;
+    }
+    plateau.Lignes[ligne]->PrendreHasard();
+    return true;
+}
+
 // Every pumping point can run handlers that destroy this board (the window closed) or
 // abandon the move (a new game asked for): after each one the move checks both, through
 // a guarded pointer, before it touches the board again.
 bool TPlateau::JouerOrdinateur(TTypeJoueur type) {
-    if (type != tjPC && type != tjPCBete)
+    const TGenreJoueur& genre = GenreJoueur(type);
+    if (!genre.Jouer)
         return false;
     abandon_ = false;
     const QPointer<TPlateau> self(this);
@@ -68,22 +99,8 @@ bool TPlateau::JouerOrdinateur(TTypeJoueur type) {
     Pause();
     if (interrompu() || NbLignesRestantes() == 0)
         return false;
-    if (type == tjPC) {
-        int ligne = 0;
-        int nombre = 0;
-        CalculerCoup(ligne, nombre);
-        Lignes[ligne]->Prendre(nombre);
-    } else {
-        platform::Random::randomize();
-        int ligne = platform::Random::draw(NbLignes) + 1;
-        while (Lignes[ligne]->NbRestants() == 0) {
-            ligne = platform::Random::draw(NbLignes) + 1;
-            platform::Application::processMessages();
-            if (interrompu() || NbLignesRestantes() == 0)
-                return false;
-        }
-        Lignes[ligne]->PrendreHasard();
-    }
+    if (!genre.Jouer(*this, genre))
+        return false;
     Pause();
     return !interrompu();
 }

@@ -85,13 +85,11 @@ void TAccueil::ChoisirLangue(QObject* sender) {
     TexteAucunPion = lire("NoSelect", "Aucun pion sélectionné");
     M_ChangeCouleur->setText(lire("MenuCouleurs", "Couleurs différentes par joueur"));
     Joueur11->setTitle(lire("MenuJoueur1", "Joueur 1"));
-    B_1_humain->setText(lire("MenuJoueurHumain", "Humain"));
-    B_1_pc->setText(lire("MenuJoueurPC", "PC"));
-    B_1_pc_bete->setText(lire("MenuJoueurPCBete", "PC aléatoire"));
+    for (const TGenreJoueur& genre : GenresJoueurs)
+        ItemsJoueurs[1][genre.Type]->setText(lire(genre.Cle, genre.Texte));
     Joueur21->setTitle(lire("MenuJoueur2", "Joueur 2"));
-    B_2_humain->setText(lire("MenuJoueurHumain", "Humain"));
-    B_2_pc->setText(lire("MenuJoueurPC", "PC"));
-    B_2_pc_bete->setText(lire("MenuJoueurPCBete", "PC aléatoire"));
+    for (const TGenreJoueur& genre : GenresJoueurs)
+        ItemsJoueurs[2][genre.Type]->setText(lire(genre.Cle, genre.Texte));
     Langue1->setTitle(lire("MenuLangue", "Langue"));
     M_Misere->setText(lire("MenuMisere", "Qui prend le dernier pion perd"));
     TitreAvertissement = lire("TitreAvertissement", "Warning");

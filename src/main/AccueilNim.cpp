@@ -108,15 +108,25 @@ QToolButton* TAccueil::CreerBouton(const char* nom, const char* image, const QSt
     return bouton;
 }
 
-QAction* TAccueil::CreerTypeJoueur(QMenu* menu, QActionGroup* groupe, const char* nom,
-                                   const QString& texte, void (TAccueil::*clic)()) {
-    auto* item = new QAction(texte, groupe);
-    item->setObjectName(QLatin1String(nom));
-    item->setCheckable(true);
-    menu->addAction(item);
-    connect(item, &QAction::triggered, this,
-            [this, clic] { platform::guard([&] { (this->*clic)(); }); });
-    return item;
+QMenu* TAccueil::CreerMenuJoueur(int joueur, const QString& titre) {
+    QMenu* menu =
+        PopupMenu1->addMenu(ImageList1[Image(joueur == 1 ? "joueur1" : "joueur2")], titre);
+    // Joueur11, Joueur21: the designer numbered the menus of players 1 and 2.
+    menu->setObjectName(QStringLiteral("Joueur%1").arg(joueur) + QLatin1Char('1'));
+    auto* groupe = new QActionGroup(this);
+    for (const TGenreJoueur& genre : GenresJoueurs) {
+        auto* item = new QAction(QString::fromUtf8(genre.Texte), groupe);
+        item->setObjectName(QStringLiteral("B_%1_%2").arg(joueur).arg(QLatin1String(genre.Nom)));
+        item->setCheckable(true);
+        menu->addAction(item);
+        const TTypeJoueur type = genre.Type;
+        connect(item, &QAction::triggered, this, [this, joueur, type] {
+            platform::guard([&] { ChoisirTypeJoueur(joueur, type); });
+        });
+        ItemsJoueurs[joueur][type] = item;
+    }
+    ItemsJoueurs[joueur][tjHumain]->setChecked(true);
+    return menu;
 }
 
 void TAccueil::CreerControles() {
@@ -182,27 +192,14 @@ void TAccueil::CreerControles() {
         platform::guard([this] { M_ChangeCouleurClick(); });
     });
 
-    Joueur11 = PopupMenu1->addMenu(ImageList1[Image("joueur1")], QStringLiteral("Joueur &1"));
-    Joueur11->setObjectName(QStringLiteral("Joueur11"));
-    auto* groupe1 = new QActionGroup(this);
-    B_1_humain = CreerTypeJoueur(Joueur11, groupe1, "B_1_humain", QStringLiteral("Humain"),
-                                 &TAccueil::B_1_humainClick);
-    B_1_pc =
-        CreerTypeJoueur(Joueur11, groupe1, "B_1_pc", QStringLiteral("PC"), &TAccueil::B_1_pcClick);
-    B_1_pc_bete = CreerTypeJoueur(Joueur11, groupe1, "B_1_pc_bete", QStringLiteral("PC aléatoire"),
-                                  &TAccueil::B_1_pc_beteClick);
-    B_1_humain->setChecked(true);
-
-    Joueur21 = PopupMenu1->addMenu(ImageList1[Image("joueur2")], QStringLiteral("Joueur &2"));
-    Joueur21->setObjectName(QStringLiteral("Joueur21"));
-    auto* groupe2 = new QActionGroup(this);
-    B_2_humain = CreerTypeJoueur(Joueur21, groupe2, "B_2_humain", QStringLiteral("Humain"),
-                                 &TAccueil::B_2_humainClick);
-    B_2_pc =
-        CreerTypeJoueur(Joueur21, groupe2, "B_2_pc", QStringLiteral("PC"), &TAccueil::B_2_pcClick);
-    B_2_pc_bete = CreerTypeJoueur(Joueur21, groupe2, "B_2_pc_bete", QStringLiteral("PC aléatoire"),
-                                  &TAccueil::B_2_pc_beteClick);
-    B_2_humain->setChecked(true);
+    Joueur11 = CreerMenuJoueur(1, QStringLiteral("Joueur &1"));
+    Joueur21 = CreerMenuJoueur(2, QStringLiteral("Joueur &2"));
+    B_1_humain = ItemsJoueurs[1][tjHumain];
+    B_1_pc = ItemsJoueurs[1][tjPC];
+    B_1_pc_bete = ItemsJoueurs[1][tjPCBete];
+    B_2_humain = ItemsJoueurs[2][tjHumain];
+    B_2_pc = ItemsJoueurs[2][tjPC];
+    B_2_pc_bete = ItemsJoueurs[2][tjPCBete];
 
     Langue1 = PopupMenu1->addMenu(ImageList1[Image("langue")], QStringLiteral("Langue"));
     Langue1->setObjectName(QStringLiteral("Langue1"));
@@ -371,27 +368,28 @@ void TAccueil::M_ChangeCouleurClick() {
     M_ChangeCouleur->setChecked(!M_ChangeCouleur->isChecked());
 }
 
+void TAccueil::ChoisirTypeJoueur(int joueur, TTypeJoueur type) {
+    if (joueur < 1 || joueur > 2 || type >= GenresJoueurs.size())
+        return;
+    ItemsJoueurs[joueur][type]->setChecked(true);
+    ChangerTypeJoueur(joueur, type);
+}
+
 void TAccueil::B_1_humainClick() {
-    B_1_humain->setChecked(true);
-    ChangerTypeJoueur(1, tjHumain);
+    ChoisirTypeJoueur(1, tjHumain);
 }
 void TAccueil::B_1_pcClick() {
-    B_1_pc->setChecked(true);
-    ChangerTypeJoueur(1, tjPC);
+    ChoisirTypeJoueur(1, tjPC);
 }
 void TAccueil::B_1_pc_beteClick() {
-    B_1_pc_bete->setChecked(true);
-    ChangerTypeJoueur(1, tjPCBete);
+    ChoisirTypeJoueur(1, tjPCBete);
 }
 void TAccueil::B_2_humainClick() {
-    B_2_humain->setChecked(true);
-    ChangerTypeJoueur(2, tjHumain);
+    ChoisirTypeJoueur(2, tjHumain);
 }
 void TAccueil::B_2_pcClick() {
-    B_2_pc->setChecked(true);
-    ChangerTypeJoueur(2, tjPC);
+    ChoisirTypeJoueur(2, tjPC);
 }
 void TAccueil::B_2_pc_beteClick() {
-    B_2_pc_bete->setChecked(true);
-    ChangerTypeJoueur(2, tjPCBete);
+    ChoisirTypeJoueur(2, tjPCBete);
 }

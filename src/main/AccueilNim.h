@@ -2,6 +2,7 @@
 // game (move, player to move, kinds of the players) and the flow from move to move.
 #pragma once
 
+#include "board/GenresJoueurs.h"
 #include "board/ObjNim.h"
 #include "main/DeroulementPartie.h"
 #include "main/Historique.h"
@@ -46,6 +47,8 @@ public:
     QAction* B_2_humain = nullptr;
     QAction* B_2_pc = nullptr;
     QAction* B_2_pc_bete = nullptr;
+    // The items of each player's menu (1-based), one per kind of GenresJoueurs.
+    std::array<std::array<QAction*, GenresJoueurs.size()>, 3> ItemsJoueurs{};
     QMenu* Langue1 = nullptr;
     QAction* M_Misere = nullptr;
 
@@ -71,6 +74,8 @@ public:
     void JoueurSuivant();
     void ValiderCoup();
     void ChangerTypeJoueur(int joueur, TTypeJoueur type);
+    // The choice of an item of a player's menu: its check mark, then the change of kind.
+    void ChoisirTypeJoueur(int joueur, TTypeJoueur type);
     void ChercherLangues();
     void ChoisirLangue(QObject* sender);
     // Takes back the last move (and the computers' moves since a human's turn), and plays
@@ -108,8 +113,8 @@ protected:
 private:
     void CreerControles();
     QToolButton* CreerBouton(const char* nom, const char* image, const QString& conseil);
-    QAction* CreerTypeJoueur(QMenu* menu, QActionGroup* groupe, const char* nom,
-                             const QString& texte, void (TAccueil::*clic)());
+    // The menu of a player, one item per kind, the human checked.
+    QMenu* CreerMenuJoueur(int joueur, const QString& titre);
     void AfficherTitre();
     // The caption, the pawns' pictures and the announcement of the player to move.
     void AfficherTour();

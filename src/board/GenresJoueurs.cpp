@@ -1,0 +1,12 @@
+#include "board/GenresJoueurs.h"
+
+// The menus list the kinds in this order, and the language files give each its key.
+const std::array<TGenreJoueur, 3> GenresJoueurs = {{
+    {tjHumain, "humain", "MenuJoueurHumain", "Humain", nullptr, nullptr},
+    {tjPC, "pc", "MenuJoueurPC", "PC", ChoisirCoup, JouerChoix},
+    {tjPCBete, "pc_bete", "MenuJoueurPCBete", "PC aléatoire", nullptr, JouerHasard},
+}};
+
+const TGenreJoueur& GenreJoueur(TTypeJoueur type) {
+    return type < GenresJoueurs.size() ? GenresJoueurs[type] : GenresJoueurs[tjHumain];
+}
