@@ -22,7 +22,7 @@ struct TGenreJoueur {
 };
 
 // In the order of the menus; row i is kind i.
-extern const std::array<TGenreJoueur, 3> GenresJoueurs;
+extern const std::array<TGenreJoueur, 4> GenresJoueurs;
 
 // The row of a kind; a value outside the table reads as a human.
 const TGenreJoueur& GenreJoueur(TTypeJoueur type);

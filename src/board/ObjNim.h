@@ -14,7 +14,7 @@
 #include <vector>
 
 // Kind of a player; what each kind is and does stands in GenresJoueurs.h.
-enum TTypeJoueur : std::uint8_t { tjHumain = 0, tjPC = 1, tjPCBete = 2 };
+enum TTypeJoueur : std::uint8_t { tjHumain = 0, tjPC = 1, tjPCBete = 2, tjPCExpert = 3 };
 
 class TLigne;
 class TPlateau;
