@@ -4,6 +4,7 @@
 
 #include "board/GenresJoueurs.h"
 #include "board/ObjNim.h"
+#include "dialogs/TexteForme.h"
 #include "main/DeroulementPartie.h"
 #include "main/Historique.h"
 
@@ -20,6 +21,10 @@ class QComboBox;
 class QMenu;
 class QToolBar;
 class QToolButton;
+
+namespace platform {
+class IniFile;
+}
 
 class TAccueil : public QWidget {
 public:
@@ -61,10 +66,10 @@ public:
     QString FormatTitre;
     // The titles of the message boxes, the board's texts and the announcement of a turn
     // (move, player), as the language gives them.
-    QString TitreAvertissement = QStringLiteral("Warning");
-    QString TitreInformation = QStringLiteral("Information");
+    QString TitreAvertissement;
+    QString TitreInformation;
     TTextesPlateau TextesPlateau;
-    QString FormatTour = QStringLiteral("Tour %d : au joueur %d de jouer");
+    QString FormatTour;
     // The moves of the running game; a new game clears it.
     THistorique Historique;
     // The phase of the game flow, asked by every command before it runs.
@@ -112,9 +117,20 @@ protected:
 
 private:
     void CreerControles();
-    QToolButton* CreerBouton(const char* nom, const char* image, const QString& conseil);
-    // The menu of a player, one item per kind, the human checked.
-    QMenu* CreerMenuJoueur(int joueur, const QString& titre);
+    // The tool bar and its controls; the options menu and the players' menus.
+    void CreerBarreOutils();
+    void CreerListes();
+    void CreerMenu();
+    QMenu* CreerSousMenu(const char* nom, const char* image, const TTexteForme& texte);
+    QAction* CreerCase(const char* nom, const TTexteForme& texte);
+    // Fills the menu of a player with one item per kind, the human checked.
+    QMenu* CreerMenuJoueur(int joueur, QMenu* menu);
+    // The texts of the tool bar and of the menus in a language.
+    void ChargerBarreOutils(const platform::IniFile& langue);
+    void ChargerMenu(const platform::IniFile& langue);
+    void ChargerTextes(const platform::IniFile& langue);
+    // The texts that are no control's and stand before any language.
+    void TextesDepart();
     void AfficherTitre();
     // The caption, the pawns' pictures and the announcement of the player to move.
     void AfficherTour();
