@@ -273,7 +273,7 @@ void TAboutBoxWindow::ChargerLangue(const platform::IniFile& FichierLangue) {
     historique_.clear();
     L_Historique->clear();
     const QString chemin = CheminHistorique(FichierLangue.fileName());
-    SignalerHistorique(platform::probeFile(chemin, platform::kMaxTextFile), chemin);
+    SignalerHistorique(platform::probeFile(chemin, platform::MaxTextFile), chemin);
     historique_ = chemin;
     if (L_Historique->isVisible())
         MontrerHistorique();
@@ -283,7 +283,7 @@ void TAboutBoxWindow::MontrerHistorique() {
     if (historique_.isEmpty())
         return;
     const QString chemin = std::exchange(historique_, QString());
-    const platform::FileRead lu = platform::readFile(chemin, platform::kMaxTextFile);
+    const platform::FileRead lu = platform::readFile(chemin, platform::MaxTextFile);
     SignalerHistorique(lu, chemin);
     if (!lu.bytes.isEmpty())
         L_Historique->setPlainText(platform::textLines(lu.bytes).join(QLatin1Char('\n')));

@@ -84,8 +84,8 @@ protected:
 };
 
 // What the user keeps: other sections, comments, odd bytes, no final line end.
-const QByteArray kKept = "; mine\r\n[Config]\r\nLangue=1.nlg\r\n\r\n[Other]\r\nx=\xe9t\xe9\r\n" +
-                         QByteArray(2000, 'k') + "\r\nlast";
+const QByteArray Kept = "; mine\r\n[Config]\r\nLangue=1.nlg\r\n\r\n[Other]\r\nx=\xe9t\xe9\r\n" +
+                        QByteArray(2000, 'k') + "\r\nlast";
 
 TEST_F(SafeSave, WriteThatFailsPartWayChangesNothing) {
     const struct {
@@ -94,14 +94,14 @@ TEST_F(SafeSave, WriteThatFailsPartWayChangesNothing) {
     } cases[] = {{"through a temporary file", true}, {"in place", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
-        put(kKept);
+        put(Kept);
         const ino_t before = inode(path());
         std::optional<NoNewFiles> noNewFiles;
         if (!c.newFiles)
             noNewFiles.emplace();
         // Room for half the file through a temporary, for the old file but not the new
         // one in place.
-        const FileSizeLimit full(c.newFiles ? kKept.size() / 2 : kKept.size() + 10);
+        const FileSizeLimit full(c.newFiles ? Kept.size() / 2 : Kept.size() + 10);
         IniFile ini(path());
         try {
             ini.writeString("Config", "Langue", QString(100, QLatin1Char('z')));
@@ -110,20 +110,20 @@ TEST_F(SafeSave, WriteThatFailsPartWayChangesNothing) {
             EXPECT_EQ(error.message(),
                       QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path()));
         }
-        EXPECT_EQ(get(), kKept);
+        EXPECT_EQ(get(), Kept);
         EXPECT_EQ(inode(path()), before);
         EXPECT_EQ(entries(), QStringList{QStringLiteral("test.ini")});
     }
 }
 
 TEST_F(SafeSave, FolderThatTakesNoNewFileIsWrittenInPlace) {
-    put(kKept);
+    put(Kept);
     ::chmod(QFile::encodeName(path()).constData(), 0640);
     const ino_t before = inode(path());
     const NoNewFiles noNewFiles;
     for (const char* value : {"2.nlg", "a much longer value than before", ""}) {
         IniFile(path()).writeString("Config", "Langue", QLatin1String(value));
-        EXPECT_EQ(get(), QByteArray(kKept).replace("Langue=1.nlg", "Langue=" + QByteArray(value)));
+        EXPECT_EQ(get(), QByteArray(Kept).replace("Langue=1.nlg", "Langue=" + QByteArray(value)));
     }
     EXPECT_EQ(inode(path()), before);
     EXPECT_EQ(mode(path()), 0640u);
@@ -135,7 +135,7 @@ TEST_F(SafeSave, FolderThatTakesNoNewFileIsWrittenInPlace) {
 
 TEST_F(SafeSave, LinksAreFollowedAndPermissionsKept) {
     QDir(dir_.path()).mkdir(QStringLiteral("real"));
-    put(kKept, "real/settings.ini");
+    put(Kept, "real/settings.ini");
     ::chmod(QFile::encodeName(path("real/settings.ini")).constData(), 0604);
     QFile::link(path("real/settings.ini"), path("middle"));
     QFile::link(QStringLiteral("middle"), path("test.ini")); // a relative link to a link
@@ -143,7 +143,7 @@ TEST_F(SafeSave, LinksAreFollowedAndPermissionsKept) {
     IniFile(path()).writeString("Config", "Langue", "3.nlg");
     EXPECT_TRUE(QFileInfo(path()).isSymLink());
     EXPECT_TRUE(QFileInfo(path("middle")).isSymLink());
-    EXPECT_EQ(get("real/settings.ini"), QByteArray(kKept).replace("1.nlg", "3.nlg"));
+    EXPECT_EQ(get("real/settings.ini"), QByteArray(Kept).replace("1.nlg", "3.nlg"));
     EXPECT_EQ(mode(path("real/settings.ini")), 0604u);
     EXPECT_EQ(QDir(path("real")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("settings.ini")});
@@ -157,12 +157,12 @@ TEST_F(SafeSave, LinksAreFollowedAndPermissionsKept) {
 
 TEST_F(SafeSave, WritersAtTheSameTimeLoseNothing) {
     put("[Config]\r\nLangue=0.nlg\r\n");
-    constexpr int kWriters = 4;
-    constexpr int kKeys = 25;
+    constexpr int Writers = 4;
+    constexpr int Keys = 25;
     std::vector<std::thread> writers;
-    for (int w = 0; w < kWriters; ++w)
+    for (int w = 0; w < Writers; ++w)
         writers.emplace_back([this, w] {
-            for (int k = 0; k < kKeys; ++k)
+            for (int k = 0; k < Keys; ++k)
                 IniFile(path()).writeString(QStringLiteral("W%1").arg(w),
                                             QStringLiteral("K%1").arg(k), QStringLiteral("v"));
         });
@@ -170,8 +170,8 @@ TEST_F(SafeSave, WritersAtTheSameTimeLoseNothing) {
         writer.join();
     const IniFile ini(path());
     EXPECT_EQ(ini.readString("Config", "Langue", ""), QStringLiteral("0.nlg"));
-    for (int w = 0; w < kWriters; ++w)
-        for (int k = 0; k < kKeys; ++k)
+    for (int w = 0; w < Writers; ++w)
+        for (int k = 0; k < Keys; ++k)
             EXPECT_EQ(
                 ini.readString(QStringLiteral("W%1").arg(w), QStringLiteral("K%1").arg(k), ""),
                 QStringLiteral("v"))
