@@ -9,13 +9,10 @@
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
 #include "platform/IniFile.h"
-#include "platform/PlainText.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QComboBox>
 #include <QMenu>
-#include <QToolButton>
 #include <utility>
 
 namespace {
