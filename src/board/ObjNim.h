@@ -152,6 +152,7 @@ public:
     // Makes a computer move in progress on this board stop at its next pumping point,
     // selecting nothing more and answering False.
     void Abandonner() { abandon_ = true; }
+    bool Abandonne() const { return abandon_; }
 
     // The keyboard: the arrow keys move a focus over the pawns left, Space selects or
     // unselects the focused pawn. The focus is drawn, by the board alone, once the

@@ -1,4 +1,5 @@
-// The two computer players and the hint.
+// The computer players and the hint.
+#include "board/GenresJoueurs.h"
 #include "board/ObjNim.h"
 #include "platform/app/Application.h"
 #include "platform/app/Random.h"
@@ -34,7 +35,8 @@ void TLigne::PrendreHasard() {
 }
 
 void TPlateau::CalculerCoup(int& ligne, int& nombre) const {
-    const TCoupChoisi coup = ChoisirCoup(jeu_.Comptes(), NbLignes, jeu_.Misere());
+    const TCoupChoisi coup =
+        GenreJoueur(TypeConseil).Choix(jeu_.Comptes(), NbLignes, jeu_.Misere());
     ligne = coup.Ligne;
     nombre = coup.Nombre;
 }
@@ -49,11 +51,36 @@ void TPlateau::Conseil(QString& texte) const {
         texte = Textes.ConseilLibre;
 }
 
+bool JouerChoix(TPlateau& plateau, const TGenreJoueur& genre) {
+    const TCoupChoisi coup =
+        genre.Choix(plateau.Jeu().Comptes(), plateau.NbLignes, plateau.Jeu().Misere());
+    plateau.Lignes[coup.Ligne]->Prendre(coup.Nombre);
+    return true;
+}
+
+bool JouerHasard(TPlateau& plateau, const TGenreJoueur&) {
+    const QPointer<TPlateau> self(&plateau);
+    const auto interrompu = [&self] {
+        return !self || self->Abandonne() || self->NbLignesRestantes() == 0;
+    };
+    platform::Random::randomize();
+    int ligne = platform::Random::draw(plateau.NbLignes) + 1;
+    while (plateau.Lignes[ligne]->NbRestants() == 0) {
+        ligne = platform::Random::draw(plateau.NbLignes) + 1;
+        platform::Application::processMessages();
+        if (interrompu())
+            return false;
+    }
+    plateau.Lignes[ligne]->PrendreHasard();
+    return true;
+}
+
 // Every pumping point can run handlers that destroy this board (the window closed) or
 // abandon the move (a new game asked for): after each one the move checks both, through
 // a guarded pointer, before it touches the board again.
 bool TPlateau::JouerOrdinateur(TTypeJoueur type) {
-    if (type != tjPC && type != tjPCBete)
+    const TGenreJoueur& genre = GenreJoueur(type);
+    if (!genre.Jouer)
         return false;
     abandon_ = false;
     const QPointer<TPlateau> self(this);
@@ -62,22 +89,8 @@ bool TPlateau::JouerOrdinateur(TTypeJoueur type) {
     Pause();
     if (interrompu() || NbLignesRestantes() == 0)
         return false;
-    if (type == tjPC) {
-        int ligne = 0;
-        int nombre = 0;
-        CalculerCoup(ligne, nombre);
-        Lignes[ligne]->Prendre(nombre);
-    } else {
-        platform::Random::randomize();
-        int ligne = platform::Random::draw(NbLignes) + 1;
-        while (Lignes[ligne]->NbRestants() == 0) {
-            ligne = platform::Random::draw(NbLignes) + 1;
-            platform::Application::processMessages();
-            if (interrompu() || NbLignesRestantes() == 0)
-                return false;
-        }
-        Lignes[ligne]->PrendreHasard();
-    }
+    if (!genre.Jouer(*this, genre))
+        return false;
     Pause();
     return !interrompu();
 }

@@ -1,5 +1,6 @@
 #include "dialogs/AboutBox.h"
 
+#include "dialogs/TexteForme.h"
 #include "platform/app/Application.h"
 #include "platform/app/Desktop.h"
 #include "platform/app/Shell.h"
@@ -36,11 +37,37 @@ const QString AdresseMail = QStringLiteral("auteur@example.org");
 const QString AdresseSite = QStringLiteral("https://www.example.org/pionnade/");
 const QString AdresseSources = QStringLiteral("https://www.example.org/strategie-nim/");
 
-// The texts shown until a language gives its own.
-const QString TexteCredits =
-    QStringLiteral("La stratégie gagnante, l'intelligence de l'ordinateur, vient du site web "
-                   "d'un laboratoire de recherche ; elle est disponible à l'adresse ci-dessous.");
-const QString TexteDev = QStringLiteral("Ce programme a été écrit en C++ avec la bibliothèque Qt.");
+// The texts of the box, in its section of a language file: the box is built with their
+// design texts, and a language replaces them.
+struct TTexteBoite {
+    TTexteForme Texte;
+    void (*Appliquer)(TAboutBoxWindow& boite, const QString& texte);
+};
+void TexteOnglet(QTabWidget& onglets, QWidget* page, const QString& texte) {
+    onglets.setTabText(onglets.indexOf(page), texte);
+}
+const TTexteBoite TextesBoite[] = {
+    {{"Caption", "Informations"}, [](auto& b, const QString& t) { b.setWindowTitle(t); }},
+    {{"Titre", "Pionnade"}, [](auto& b, const QString& t) { b.L_Titre->setText(t); }},
+    {{"Version", "Version"},
+     [](auto& b, const QString& t) {
+         b.L_Version->setText(t + TAboutBoxWindow::SuffixeVersion());
+     }},
+    {{"Credits", "La stratégie gagnante, l'intelligence de l'ordinateur, vient du site web d'un "
+                 "laboratoire de recherche ; elle est disponible à l'adresse ci-dessous."},
+     [](auto& b, const QString& t) { b.L_Credits->setText(t); }},
+    {{"Dev", "Ce programme a été écrit en C++ avec la bibliothèque Qt."},
+     [](auto& b, const QString& t) {
+         b.L_Dev->setText(t);
+         b.L_Dev->adjustSize();
+     }},
+    {{"TabCreateur", "Créateur "},
+     [](auto& b, const QString& t) { TexteOnglet(*b.PageControl1, b.TabSheet1, t); }},
+    {{"TabHist", "Historique "},
+     [](auto& b, const QString& t) { TexteOnglet(*b.PageControl1, b.TabSheet2, t); }},
+    {{"TabCredits", "Crédits "},
+     [](auto& b, const QString& t) { TexteOnglet(*b.PageControl1, b.TabSheet3, t); }},
+};
 
 // A label that takes the size of its text.
 template <class Label>
@@ -66,7 +93,7 @@ void MontrerImage(platform::Picture& image, const platform::Bitmap& bitmap) {
 
 // A page of the tab control, holding one panel with both bevels that fills it.
 platform::Panel* CreerPage(QTabWidget* onglets, QWidget*& page, const char* nomPage,
-                           const char* nomPanel, const char* icone, const QString& texte) {
+                           const char* nomPanel, const char* icone) {
     page = new QWidget;
     page->setObjectName(QLatin1String(nomPage));
     platform::Panel* panel = platform::createPanel(page, nomPanel, platform::Bevel::Raised);
@@ -74,7 +101,7 @@ platform::Panel* CreerPage(QTabWidget* onglets, QWidget*& page, const char* nomP
     auto* remplir = new QVBoxLayout(page);
     remplir->setContentsMargins(4, 0, 4, 4);
     remplir->addWidget(panel);
-    onglets->addTab(page, QIcon(QString::fromLatin1(icone)), texte);
+    onglets->addTab(page, QIcon(QString::fromLatin1(icone)), QString());
     return panel;
 }
 
@@ -101,7 +128,6 @@ TAboutBoxWindow::TAboutBoxWindow(QWidget* parent, const platform::Bitmap* photo)
     setObjectName(QStringLiteral("AboutBoxWindow"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Informations"));
     setFont(platform::formFont(11));
     platform::Panel::fillWithButtonFace(*this);
     setFixedSize(427, 261);
@@ -124,12 +150,49 @@ TAboutBoxWindow::~TAboutBoxWindow() {
 }
 
 void TAboutBoxWindow::CreerControles() {
-    using platform::Bevel;
+    CreerEntete();
+    Panel4 = platform::createPanel(this, "Panel4", platform::Bevel::None);
+    Panel4->setGeometry(2, 52, 423, 173);
+    PageControl1 = new QTabWidget(Panel4);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(Panel4->clientRect());
+    PageControl1->setIconSize(QSize(16, 16));
+    PageControl1->setDocumentMode(true);
+    PageControl1->tabBar()->setDrawBase(false);
+    PageControl1->tabBar()->setExpanding(false);
+    CreerPageCreateur();
+    CreerPageHistorique();
+    CreerPageCredits();
+    PageControl1->setCurrentWidget(TabSheet1);
 
-    Panel3 = platform::createPanel(this, "Panel3", Bevel::None);
+    Panel1 = platform::createPanel(this, "Panel1", platform::Bevel::None);
+    Panel1->setGeometry(2, 228, 423, 31);
+    B_OK = new platform::SpeedButton(QIcon(QStringLiteral(":/ui/ok.png")), QStringLiteral("OK"),
+                                     Panel1);
+    B_OK->setObjectName(QStringLiteral("B_OK"));
+    B_OK->setGeometry(Panel1->clientRect());
+    for (const TTexteBoite& t : TextesBoite)
+        t.Appliquer(*this, t.Texte.TexteDesign());
+
+    const auto relier = [this](void (TAboutBoxWindow::*gestionnaire)()) {
+        return [this, gestionnaire] { (this->*gestionnaire)(); };
+    };
+    L_Mail->onMouseMove = relier(&TAboutBoxWindow::L_MailMouseMove);
+    L_Site->onMouseMove = relier(&TAboutBoxWindow::L_SiteMouseMove);
+    L_Sources->onMouseMove = relier(&TAboutBoxWindow::L_SourcesMouseMove);
+    L_Mail->onClick = relier(&TAboutBoxWindow::L_MailClick);
+    L_Site->onClick = relier(&TAboutBoxWindow::L_SiteClick);
+    L_Sources->onClick = relier(&TAboutBoxWindow::L_SourcesClick);
+    connect(B_OK, &QPushButton::clicked, this,
+            [this] { platform::guard([this] { B_OKClick(); }); });
+}
+
+// The title, the version and the two logos.
+void TAboutBoxWindow::CreerEntete() {
+    Panel3 = platform::createPanel(this, "Panel3", platform::Bevel::None);
     Panel3->setGeometry(2, 2, 423, 47);
 
-    L_Titre = new QLabel(QStringLiteral("Pionnade"), Panel3);
+    L_Titre = new QLabel(Panel3);
     L_Titre->setObjectName(QStringLiteral("L_Titre"));
     platform::makePlain(*L_Titre);
     L_Titre->setGeometry(48, 0, 329, 33);
@@ -148,26 +211,16 @@ void TAboutBoxWindow::CreerControles() {
     Image2 = CreerImage(Panel3, "Image2", 384, 8);
     MontrerImage(*Image2, logo);
 
-    L_Version = new QLabel(QStringLiteral("Version") + SuffixeVersion(), Panel3);
+    L_Version = new QLabel(Panel3);
     L_Version->setObjectName(QStringLiteral("L_Version"));
     platform::makePlain(*L_Version);
     L_Version->setGeometry(48, 32, 329, 14);
     L_Version->setAlignment(Qt::AlignCenter);
     L_Version->setFont(platform::pixelFont(QStringLiteral("Arial"), 9));
+}
 
-    Panel4 = platform::createPanel(this, "Panel4", Bevel::None);
-    Panel4->setGeometry(2, 52, 423, 173);
-
-    PageControl1 = new QTabWidget(Panel4);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(Panel4->clientRect());
-    PageControl1->setIconSize(QSize(16, 16));
-    PageControl1->setDocumentMode(true);
-    PageControl1->tabBar()->setDrawBase(false);
-    PageControl1->tabBar()->setExpanding(false);
-
-    Panel2 = CreerPage(PageControl1, TabSheet1, "TabSheet1", "Panel2", ":/ui/tab0.png",
-                       QStringLiteral("Créateur "));
+void TAboutBoxWindow::CreerPageCreateur() {
+    Panel2 = CreerPage(PageControl1, TabSheet1, "TabSheet1", "Panel2", ":/ui/tab0.png");
     Panel2->setMouseTracking(true);
     Label6 = CreerLabel<QLabel>(Panel2, "Label6", 16, 16, QStringLiteral("© 2026 Jean Exemple"));
     L_InfMail = CreerLabel<QLabel>(Panel2, "L_InfMail", 40, 40, QStringLiteral("Mail :"));
@@ -176,10 +229,11 @@ void TAboutBoxWindow::CreerControles() {
     L_Site = CreerLabel<platform::LinkLabel>(Panel2, "L_Site", 96, 64, AdresseSite);
     L_InfICQ = CreerLabel<QLabel>(Panel2, "L_InfICQ", 40, 88, QStringLiteral("ICQ :"));
     Label5 = CreerLabel<QLabel>(Panel2, "Label5", 96, 88, QStringLiteral("123456789"));
-    L_Dev = CreerLabel<QLabel>(Panel2, "L_Dev", 16, 112, TexteDev);
+    L_Dev = CreerLabel<QLabel>(Panel2, "L_Dev", 16, 112, QString());
+}
 
-    Panel5 = CreerPage(PageControl1, TabSheet2, "TabSheet2", "Panel5", ":/ui/tab3.png",
-                       QStringLiteral("Historique "));
+void TAboutBoxWindow::CreerPageHistorique() {
+    Panel5 = CreerPage(PageControl1, TabSheet2, "TabSheet2", "Panel5", ":/ui/tab3.png");
     L_Historique = new QPlainTextEdit(Panel5);
     L_Historique->setObjectName(QStringLiteral("L_Historique"));
     L_Historique->setReadOnly(true);
@@ -192,9 +246,10 @@ void TAboutBoxWindow::CreerControles() {
     auto* remplir = new QVBoxLayout(Panel5);
     remplir->setContentsMargins(2, 2, 2, 2);
     remplir->addWidget(L_Historique);
+}
 
-    Panel6 = CreerPage(PageControl1, TabSheet3, "TabSheet3", "Panel6", ":/ui/tab1.png",
-                       QStringLiteral("Crédits "));
+void TAboutBoxWindow::CreerPageCredits() {
+    Panel6 = CreerPage(PageControl1, TabSheet3, "TabSheet3", "Panel6", ":/ui/tab1.png");
     Panel6->setMouseTracking(true);
     Image3 = CreerImage(Panel6, "Image3", 16, 16);
     Image3->resize(77, 76);
@@ -205,29 +260,7 @@ void TAboutBoxWindow::CreerControles() {
     L_Credits->setWordWrap(true);
     L_Credits->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     L_Credits->setAutoFillBackground(true);
-    L_Credits->setText(TexteCredits);
     L_Sources = CreerLabel<platform::LinkLabel>(Panel6, "L_Sources", 112, 104, AdresseSources);
-
-    PageControl1->setCurrentWidget(TabSheet1);
-
-    Panel1 = platform::createPanel(this, "Panel1", Bevel::None);
-    Panel1->setGeometry(2, 228, 423, 31);
-    B_OK = new platform::SpeedButton(QIcon(QStringLiteral(":/ui/ok.png")), QStringLiteral("OK"),
-                                     Panel1);
-    B_OK->setObjectName(QStringLiteral("B_OK"));
-    B_OK->setGeometry(Panel1->clientRect());
-
-    const auto relier = [this](void (TAboutBoxWindow::*gestionnaire)()) {
-        return [this, gestionnaire] { (this->*gestionnaire)(); };
-    };
-    L_Mail->onMouseMove = relier(&TAboutBoxWindow::L_MailMouseMove);
-    L_Site->onMouseMove = relier(&TAboutBoxWindow::L_SiteMouseMove);
-    L_Sources->onMouseMove = relier(&TAboutBoxWindow::L_SourcesMouseMove);
-    L_Mail->onClick = relier(&TAboutBoxWindow::L_MailClick);
-    L_Site->onClick = relier(&TAboutBoxWindow::L_SiteClick);
-    L_Sources->onClick = relier(&TAboutBoxWindow::L_SourcesClick);
-    connect(B_OK, &QPushButton::clicked, this,
-            [this] { platform::guard([this] { B_OKClick(); }); });
 }
 
 QString TAboutBoxWindow::SuffixeVersion() {
@@ -242,28 +275,15 @@ void TAboutBoxWindow::ChargerLangue(const platform::IniFile& FichierLangue) {
 }
 
 void TAboutBoxWindow::ChargerTextes(const platform::IniFile& FichierLangue) {
-    const auto lire = [&](const char* cle, const QString& defaut) {
-        return FichierLangue.readString(QStringLiteral("AboutBox"), QLatin1String(cle), defaut);
-    };
-    setWindowTitle(lire("Caption", QStringLiteral("Informations")));
-    L_Titre->setText(lire("Titre", QStringLiteral("Pionnade")));
-    L_Version->setText(lire("Version", QStringLiteral("Version")) + SuffixeVersion());
-    L_Credits->setText(lire("Credits", TexteCredits));
-    L_Dev->setText(lire("Dev", TexteDev));
-    L_Dev->adjustSize();
-    PageControl1->setTabText(PageControl1->indexOf(TabSheet1),
-                             lire("TabCreateur", QStringLiteral("Créateur")));
-    PageControl1->setTabText(PageControl1->indexOf(TabSheet2),
-                             lire("TabHist", QStringLiteral("Historique")));
-    PageControl1->setTabText(PageControl1->indexOf(TabSheet3),
-                             lire("TabCredits", QStringLiteral("Crédits")));
+    for (const TTexteBoite& t : TextesBoite)
+        t.Appliquer(*this, t.Texte.Lire(FichierLangue, QStringLiteral("AboutBox")));
 }
 
 // The file is checked now, so that a missing one is reported now; it is read, and its
 // text built and laid out, only when the memo is about to show it.
 QString TAboutBoxWindow::VerifierHistorique(const platform::IniFile& FichierLangue) {
     const QString chemin = CheminHistorique(FichierLangue.fileName());
-    SignalerHistorique(platform::probeFile(chemin, platform::kMaxTextFile), chemin);
+    SignalerHistorique(platform::probeFile(chemin, platform::MaxTextFile), chemin);
     return chemin;
 }
 
@@ -278,7 +298,7 @@ void TAboutBoxWindow::MontrerHistorique() {
     if (historique_.isEmpty())
         return;
     const QString chemin = std::exchange(historique_, QString());
-    const platform::FileRead lu = platform::readFile(chemin, platform::kMaxTextFile);
+    const platform::FileRead lu = platform::readFile(chemin, platform::MaxTextFile);
     SignalerHistorique(lu, chemin);
     if (!lu.bytes.isEmpty())
         L_Historique->setPlainText(platform::textLines(lu.bytes).join(QLatin1Char('\n')));

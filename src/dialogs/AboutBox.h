@@ -95,6 +95,10 @@ protected:
 
 private:
     void CreerControles();
+    void CreerEntete();
+    void CreerPageCreateur();
+    void CreerPageHistorique();
+    void CreerPageCredits();
     // Reads the history opened last into the memo, if it is not there yet; EInOutError
     // "File not found" when it cannot be read.
     void MontrerHistorique();

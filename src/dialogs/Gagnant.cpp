@@ -1,5 +1,6 @@
 #include "dialogs/Gagnant.h"
 
+#include "dialogs/TexteForme.h"
 #include "platform/app/Application.h"
 #include "platform/app/Desktop.h"
 #include "platform/app/Dialogs.h"
@@ -43,7 +44,14 @@ platform::Panel* panneau(QWidget* parent, const char* name, const QRect& cadre) 
     panel->setGeometry(cadre);
     return panel;
 }
+
+// The texts of the dialog, in its section of a language file; the language's caption
+// differs from the design's in its case. The winner's format has no design text.
+const TTexteForme Titre = {"Caption", "Partie terminée", "Partie Terminée"};
+const TTexteForme TitrePartie = {"Titre", "Partie terminée"};
 } // namespace
+
+const TTexteForme FormeGagnant = {"Gagnant", "", "Le Joueur %d a gagné en %d coups !"};
 
 TGagnantWindow::TGagnantWindow(QWidget* parent, const platform::Bitmap* trophee) : QDialog(parent) {
     GagnantWindow = this;
@@ -52,7 +60,6 @@ TGagnantWindow::TGagnantWindow(QWidget* parent, const platform::Bitmap* trophee)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("Partie terminée"));
     setFont(platform::formFont(11));
     platform::Panel::fillWithButtonFace(*this);
     setFixedSize(370, 154);
@@ -70,10 +77,11 @@ TGagnantWindow::~TGagnantWindow() {
 }
 
 void TGagnantWindow::CreerControles() {
+    setWindowTitle(Titre.TexteDesign());
     Panel1 = panneau(this, "Panel1", QRect(2, 2, 367, 114));
 
-    L_PartieTerminee = etiquette(Panel1, "L_PartieTerminee", QRect(64, 16, 241, 33),
-                                 QStringLiteral("Partie terminée"));
+    L_PartieTerminee =
+        etiquette(Panel1, "L_PartieTerminee", QRect(64, 16, 241, 33), TitrePartie.TexteDesign());
     L_PartieTerminee->setFont(platform::pixelFont(QStringLiteral("Arial"), 24, true));
 
     L_Texte = etiquette(Panel1, "L_Texte", QRect(64, 72, 241, 13), QStringLiteral("gagné"));
@@ -120,12 +128,9 @@ void TGagnantWindow::Annoncer(int NumJoueur, int NbCoups) {
 
 void TGagnantWindow::ChargerLangue(const platform::IniFile& FichierLangue) {
     const QString section = QStringLiteral("Gagnant");
-    setWindowTitle(FichierLangue.readString(section, QStringLiteral("Caption"),
-                                            QStringLiteral("Partie Terminée")));
-    L_PartieTerminee->setText(FichierLangue.readString(section, QStringLiteral("Titre"),
-                                                       QStringLiteral("Partie terminée")));
-    TexteGagnant = FichierLangue.readString(section, QStringLiteral("Gagnant"),
-                                            QStringLiteral("Le Joueur %d a gagné en %d coups !"));
+    setWindowTitle(Titre.Lire(FichierLangue, section));
+    L_PartieTerminee->setText(TitrePartie.Lire(FichierLangue, section));
+    TexteGagnant = FormeGagnant.Lire(FichierLangue, section);
 }
 
 void TGagnantWindow::showEvent(QShowEvent* event) {

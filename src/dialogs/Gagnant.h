@@ -2,6 +2,8 @@
 // an OK button below. It names the winner and the number of moves of the game.
 #pragma once
 
+#include "dialogs/TexteForme.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -15,6 +17,10 @@ class IniFile;
 class Panel;
 class Picture;
 } // namespace platform
+
+// The winner's sentence (winner, moves) of the dialog's section of a language file, which
+// the main window also announces to assistive technology.
+extern const TTexteForme FormeGagnant;
 
 class TGagnantWindow : public QDialog {
 public:

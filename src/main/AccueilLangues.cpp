@@ -2,6 +2,7 @@
 // language's texts and the remembered rule of the game.
 #include "board/Accessible.h"
 #include "dialogs/Dialogues.h"
+#include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
 #include "main/CheminReglages.h"
 #include "main/Langues.h"
@@ -12,15 +13,36 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QComboBox>
 #include <QMenu>
-#include <QToolButton>
+#include <utility>
 
 namespace {
 const QString Config = QStringLiteral("Config");
 const QString CleLangue = QStringLiteral("Langue");
 const QString CleMisere = QStringLiteral("Misere");
 const QString Section = QStringLiteral("AccueilNim");
+
+// The window's texts that are no control's.
+struct TTexteAccueil {
+    QString TAccueil::*Champ;
+    TTexteForme Texte;
+    bool AuDepart; // the field holds its default from the window's construction
+};
+const TTexteAccueil TextesAccueil[] = {
+    {&TAccueil::FormatTitre, {"Caption", "Pionnade [Tour %d : Joueur %d]"}, false},
+    {&TAccueil::TexteAucunPion, {"NoSelect", "Aucun pion sélectionné"}, false},
+    {&TAccueil::TitreAvertissement, {"TitreAvertissement", "Warning"}, true},
+    {&TAccueil::TitreInformation, {"TitreInformation", "Information"}, true},
+    {&TAccueil::FormatTour, {"AccTour", "Tour %d : au joueur %d de jouer"}, true},
+};
+const std::pair<const char*, QString TTextesPlateau::*> TextesDuPlateau[] = {
+    {"Conseil", &TTextesPlateau::Conseil},
+    {"ConseilLibre", &TTextesPlateau::ConseilLibre},
+    {"AccPlateau", &TTextesPlateau::Plateau},
+    {"AccLigne", &TTextesPlateau::Ligne},
+    {"AccPion", &TTextesPlateau::Pion},
+    {"AccPionSelectionne", &TTextesPlateau::PionSelectionne},
+};
 
 platform::IniFile Reglages() {
     return platform::IniFile(reglages::Chemin(platform::Application::exeName()));
@@ -77,61 +99,9 @@ void TAccueil::ChoisirLangue(QObject* sender) {
     }
 
     const platform::IniFile langue(platform::Application::exeDir() + fichier);
-    const auto lire = [&langue](const char* cle, const char* texte) {
-        return langue.readString(Section, QLatin1String(cle), QString::fromUtf8(texte));
-    };
-    FormatTitre = lire("Caption", "Pionnade [Tour %d : Joueur %d]");
-    TexteAucunPion = lire("NoSelect", "Aucun pion sélectionné");
-    M_ChangeCouleur->setText(lire("MenuCouleurs", "Couleurs différentes par joueur"));
-    Joueur11->setTitle(lire("MenuJoueur1", "Joueur 1"));
-    B_1_humain->setText(lire("MenuJoueurHumain", "Humain"));
-    B_1_pc->setText(lire("MenuJoueurPC", "PC"));
-    B_1_pc_bete->setText(lire("MenuJoueurPCBete", "PC aléatoire"));
-    Joueur21->setTitle(lire("MenuJoueur2", "Joueur 2"));
-    B_2_humain->setText(lire("MenuJoueurHumain", "Humain"));
-    B_2_pc->setText(lire("MenuJoueurPC", "PC"));
-    B_2_pc_bete->setText(lire("MenuJoueurPCBete", "PC aléatoire"));
-    Langue1->setTitle(lire("MenuLangue", "Langue"));
-    M_Misere->setText(lire("MenuMisere", "Qui prend le dernier pion perd"));
-    TitreAvertissement = lire("TitreAvertissement", "Warning");
-    TitreInformation = lire("TitreInformation", "Information");
-    TextesPlateau.Conseil = lire("Conseil", "Sélectionnez %d pions sur la ligne numéro %d");
-    TextesPlateau.ConseilLibre = lire("ConseilLibre", "Vous pouvez jouer ce que vous voulez ...");
-    TextesPlateau.Plateau = lire("AccPlateau", "Plateau");
-    TextesPlateau.Ligne = lire("AccLigne", "Ligne %d, %d pions");
-    // Optional: a language that gives no singular keeps its own plural for one pawn.
-    const TTextesPlateau defaut;
-    TextesPlateau.LigneUnPion = langue.readString(
-        Section, QStringLiteral("AccLigneUnPion"),
-        TextesPlateau.Ligne == defaut.Ligne ? defaut.LigneUnPion : TextesPlateau.Ligne);
-    TextesPlateau.Pion = lire("AccPion", "Ligne %d, pion %d");
-    TextesPlateau.PionSelectionne = lire("AccPionSelectionne", "Ligne %d, pion %d, sélectionné");
-    FormatTour = lire("AccTour", "Tour %d : au joueur %d de jouer");
-    FormatGagnant = langue.readString(QStringLiteral("Gagnant"), QStringLiteral("Gagnant"),
-                                      QStringLiteral("Le Joueur %d a gagné en %d coups !"));
-    // Assistive technology names the tool bar's controls after their tool tips.
-    const auto conseil = [&](QWidget* controle, const char* cle, const char* defaut) {
-        const QString texte = lire(cle, defaut);
-        controle->setToolTip(platform::plainToolTip(texte));
-        controle->setAccessibleName(texte);
-    };
-    conseil(B_Nouveau, "B_Nouveau", "Nouvelle partie (F2)");
-    conseil(B_Options, "B_Options", "Options");
-    conseil(B_Jouer, "B_Jouer", "Jouer (F5)");
-    conseil(B_About, "B_About", "Informations (F1)");
-    conseil(B_Quitter, "B_Quitter", "Quitter (ALT+F4)");
-    conseil(BoxNbLignes, "BoxNbLignes", "Nombre de lignes");
-    conseil(BoxFormes, "BoxFormes", "Forme des pions");
-
-    // Renaming the shapes is no choice of the user: the pictures stay as they are.
-    static const char* const Formes[6][2] = {{"BoxFormes1", "Cônes"}, {"BoxFormes2", "Balles"},
-                                             {"BoxFormes3", "Cubes"}, {"BoxFormes4", "Tetra"},
-                                             {"BoxFormes5", "Autos"}, {"BoxFormes6", "Floppy"}};
-    const int forme = BoxFormes->currentIndex();
-    for (int i = 0; i < 6 && i < BoxFormes->count(); ++i)
-        BoxFormes->setItemText(i, lire(Formes[i][0], Formes[i][1]));
-    BoxFormes->setCurrentIndex(forme);
-
+    ChargerTextes(langue);
+    ChargerMenu(langue);
+    ChargerBarreOutils(langue);
     if (Plateau) {
         Plateau->Textes = TextesPlateau;
         Plateau->TexteTour = TexteTourAccessible();
@@ -139,6 +109,27 @@ void TAccueil::ChoisirLangue(QObject* sender) {
     AfficherTitre();
     dialogues::chargerLangue(langue);
     ChargerLangueEnseignement(langue);
+}
+
+void TAccueil::TextesDepart() {
+    for (const TTexteAccueil& t : TextesAccueil)
+        if (t.AuDepart)
+            this->*t.Champ = t.Texte.TexteDefaut();
+    FormatGagnant = FormeGagnant.TexteDefaut();
+}
+
+void TAccueil::ChargerTextes(const platform::IniFile& langue) {
+    for (const TTexteAccueil& t : TextesAccueil)
+        this->*t.Champ = t.Texte.Lire(langue, Section);
+    // The board's texts: their defaults are those of a board built with none.
+    const TTextesPlateau defauts;
+    for (const auto& [cle, champ] : TextesDuPlateau)
+        TextesPlateau.*champ = langue.readString(Section, QLatin1String(cle), defauts.*champ);
+    // Optional: a language that gives no singular keeps its own plural for one pawn.
+    TextesPlateau.LigneUnPion = langue.readString(
+        Section, QStringLiteral("AccLigneUnPion"),
+        TextesPlateau.Ligne == defauts.Ligne ? defauts.LigneUnPion : TextesPlateau.Ligne);
+    FormatGagnant = FormeGagnant.Lire(langue, QStringLiteral("Gagnant"));
 }
 
 // Anything but "1" is normal play: no key, a hand-edited value, an unreadable file. An

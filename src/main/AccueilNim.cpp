@@ -16,61 +16,16 @@
 #include "platform/widgets/ToolList.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPainter>
 #include <QPointer>
-#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
-#include <algorithm>
-#include <iterator>
-#include <string_view>
 
 TAccueil* Accueil = nullptr;
-
-namespace {
-// The strip at the top of the window that holds the tool bar, on its background picture.
-class CoolBar : public QWidget {
-public:
-    explicit CoolBar(QWidget* parent) : QWidget(parent), fond_(QStringLiteral(":/ui/coolbar.png")) {
-        if (platform::screenRatio() > 1) {
-            fondDouble_.load(QStringLiteral(":/ui/coolbar@2x.png"));
-            fondDouble_.setDevicePixelRatio(2);
-        }
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const bool dense = devicePixelRatioF() > 1 && !fondDouble_.isNull();
-        const QPixmap& fond = dense ? fondDouble_ : fond_;
-        if (fond.isNull())
-            painter.fillRect(rect(), platform::Panel::buttonFace());
-        else
-            painter.drawTiledPixmap(rect(), fond);
-    }
-
-private:
-    QPixmap fond_;
-    QPixmap fondDouble_;
-};
-
-// The pictures of the image list, in its order.
-constexpr const char* ImagesOutils[8] = {"nouveau", "quitter", "about",   "jouer",
-                                         "options", "joueur1", "joueur2", "langue"};
-
-// The place of a picture in the image list, from its name.
-int Image(std::string_view nom) {
-    const auto* trouve = std::find(std::begin(ImagesOutils), std::end(ImagesOutils), nom);
-    Q_ASSERT(trouve != std::end(ImagesOutils));
-    return int(trouve - std::begin(ImagesOutils));
-}
-} // namespace
 
 TAccueil::TAccueil(QWidget* parent)
     : QWidget(parent), Jeu(new Partie(this)), Tour(Jeu->Tour()), Joueur(Jeu->Joueur()),
@@ -88,6 +43,7 @@ TAccueil::TAccueil(QWidget* parent)
     setFixedSize(363, 244);
 
     CreerControles();
+    TextesDepart();
     // Each new turn, whatever path led to it (a move, undo, redo, a new game).
     Jeu->Ecouter(this, [this](Partie::Changements changements) {
         if (changements & Partie::Changement::Tour)
@@ -108,149 +64,16 @@ TAccueil::~TAccueil() {
         Accueil = nullptr;
 }
 
-QToolButton* TAccueil::CreerBouton(const char* nom, const char* image, const QString& conseil) {
-    auto* bouton = new platform::ToolButton(ToolBar1);
-    bouton->setObjectName(QLatin1String(nom));
-    bouton->setIcon(ImageList1[Image(image)]);
-    bouton->setToolTip(conseil);
-    bouton->setAutoRaise(true);
-    return bouton;
-}
-
-QAction* TAccueil::CreerTypeJoueur(QMenu* menu, QActionGroup* groupe, const char* nom,
-                                   const QString& texte, void (TAccueil::*clic)()) {
-    auto* item = new QAction(texte, groupe);
-    item->setObjectName(QLatin1String(nom));
-    item->setCheckable(true);
-    menu->addAction(item);
-    connect(item, &QAction::triggered, this,
-            [this, clic] { platform::guard([&] { (this->*clic)(); }); });
-    return item;
-}
-
 void TAccueil::CreerControles() {
-    for (int i = 0; i < 8; ++i)
-        ImageList1[i] = QIcon(QStringLiteral(":/ui/%1.png").arg(QLatin1String(ImagesOutils[i])));
-
-    CoolBar1 = new CoolBar(this);
-    CoolBar1->setObjectName(QStringLiteral("CoolBar1"));
-    CoolBar1->setGeometry(0, 0, width(), 26);
-
-    ToolBar1 = new QToolBar(CoolBar1);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setMovable(false);
-    ToolBar1->setFloatable(false);
-    ToolBar1->setIconSize(QSize(16, 16));
-    // 10 pixels between the items; the bar stands 10 pixels from the window's edge.
-    auto* style = new StyleBarre(10);
-    style->setParent(ToolBar1);
-    ToolBar1->setStyle(style);
-    ToolBar1->setContentsMargins(0, 0, 0, 0);
-    ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
-
-    B_Nouveau = CreerBouton("B_Nouveau", "nouveau", QStringLiteral("Nouvelle partie (F2)"));
-    B_Jouer = CreerBouton("B_Jouer", "jouer", QStringLiteral("Jouer (F5)"));
-    B_Quitter = CreerBouton("B_Quitter", "quitter", QStringLiteral("Quitter (ALT+F4)"));
-    B_About = CreerBouton("B_About", "about", QStringLiteral("Informations (F1)"));
-    B_Options = CreerBouton("B_Options", "options", QStringLiteral("Options"));
-
-    BoxNbLignes = new platform::ToolList(ToolBar1);
-    BoxNbLignes->setObjectName(QStringLiteral("BoxNbLignes"));
-    BoxNbLignes->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-                           QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
-                           QStringLiteral("9")});
-    BoxNbLignes->setToolTip(QStringLiteral("Nombre de lignes"));
-    BoxNbLignes->setFixedWidth(34);
-
-    BoxFormes = new platform::ToolList(ToolBar1);
-    BoxFormes->setObjectName(QStringLiteral("BoxFormes"));
-    BoxFormes->addItems({QStringLiteral("Cônes"), QStringLiteral("Boules"), QStringLiteral("Cubes"),
-                         QStringLiteral("Tetra"), QStringLiteral("Autos"),
-                         QStringLiteral("Floppy")});
-    BoxFormes->setToolTip(QStringLiteral("Forme des pions"));
-    BoxFormes->setFixedWidth(64);
-    for (QComboBox* box : {BoxNbLignes, BoxFormes}) {
-        box->setEditable(false);
-        box->setFocusPolicy(Qt::StrongFocus);
-        // The lists write in the application's font, not the window's.
-        box->setFont(QApplication::font());
-    }
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    M_ChangeCouleur = PopupMenu1->addAction(QStringLiteral("&Couleurs différentes par joueur"));
-    M_ChangeCouleur->setObjectName(QStringLiteral("M_ChangeCouleur"));
-    M_ChangeCouleur->setCheckable(true);
-    // Qt checks a checkable item before it tells of the click; the mark goes back to what
-    // it was, so that the handler alone inverts it.
-    connect(M_ChangeCouleur, &QAction::triggered, this, [this](bool coche) {
-        {
-            const QSignalBlocker bloque(M_ChangeCouleur);
-            M_ChangeCouleur->setChecked(!coche);
-        }
-        platform::guard([this] { M_ChangeCouleurClick(); });
-    });
-
-    Joueur11 = PopupMenu1->addMenu(ImageList1[Image("joueur1")], QStringLiteral("Joueur &1"));
-    Joueur11->setObjectName(QStringLiteral("Joueur11"));
-    auto* groupe1 = new QActionGroup(this);
-    B_1_humain = CreerTypeJoueur(Joueur11, groupe1, "B_1_humain", QStringLiteral("Humain"),
-                                 &TAccueil::B_1_humainClick);
-    B_1_pc =
-        CreerTypeJoueur(Joueur11, groupe1, "B_1_pc", QStringLiteral("PC"), &TAccueil::B_1_pcClick);
-    B_1_pc_bete = CreerTypeJoueur(Joueur11, groupe1, "B_1_pc_bete", QStringLiteral("PC aléatoire"),
-                                  &TAccueil::B_1_pc_beteClick);
-    B_1_humain->setChecked(true);
-
-    Joueur21 = PopupMenu1->addMenu(ImageList1[Image("joueur2")], QStringLiteral("Joueur &2"));
-    Joueur21->setObjectName(QStringLiteral("Joueur21"));
-    auto* groupe2 = new QActionGroup(this);
-    B_2_humain = CreerTypeJoueur(Joueur21, groupe2, "B_2_humain", QStringLiteral("Humain"),
-                                 &TAccueil::B_2_humainClick);
-    B_2_pc =
-        CreerTypeJoueur(Joueur21, groupe2, "B_2_pc", QStringLiteral("PC"), &TAccueil::B_2_pcClick);
-    B_2_pc_bete = CreerTypeJoueur(Joueur21, groupe2, "B_2_pc_bete", QStringLiteral("PC aléatoire"),
-                                  &TAccueil::B_2_pc_beteClick);
-    B_2_humain->setChecked(true);
-
-    Langue1 = PopupMenu1->addMenu(ImageList1[Image("langue")], QStringLiteral("Langue"));
-    Langue1->setObjectName(QStringLiteral("Langue1"));
-
-    M_Misere = PopupMenu1->addAction(QStringLiteral("Qui prend le dernier pion perd"));
-    M_Misere->setObjectName(QStringLiteral("M_Misere"));
-    M_Misere->setCheckable(true);
-    connect(M_Misere, &QAction::triggered, this,
-            [this] { platform::guard([this] { M_MisereClick(); }); });
-
-    M_Enseignement = PopupMenu1->addAction(QStringLiteral("Apprendre à gagner\tF3"));
-    M_Enseignement->setObjectName(QStringLiteral("M_Enseignement"));
-    M_Enseignement->setCheckable(true);
-    connect(M_Enseignement, &QAction::triggered, this,
-            [this] { platform::guard([this] { M_EnseignementClick(); }); });
-
+    CreerBarreOutils();
+    CreerMenu();
     B_Options->setMenu(PopupMenu1);
     B_Options->setPopupMode(QToolButton::InstantPopup);
-    B_Options->setStyle(style); // no arrow for its menu
-
+    B_Options->setStyle(ToolBar1->style()); // no arrow for its menu
     for (QWidget* w : std::initializer_list<QWidget*>{B_Nouveau, BoxNbLignes, BoxFormes, B_Options,
                                                       B_Jouer, B_About, B_Quitter})
         ToolBar1->addWidget(w);
     ToolBar1->setGeometry(10, 0, ToolBar1->sizeHint().width(), 26);
-
-    const auto relier = [this](QToolButton* bouton, void (TAccueil::*clic)()) {
-        connect(bouton, &QToolButton::clicked, this,
-                [this, clic] { platform::guard([&] { (this->*clic)(); }); });
-    };
-    relier(B_Nouveau, &TAccueil::B_NouveauClick);
-    relier(B_Jouer, &TAccueil::B_JouerClick);
-    relier(B_About, &TAccueil::B_AboutClick);
-    relier(B_Quitter, &TAccueil::B_QuitterClick);
-    relier(B_Options, &TAccueil::B_OptionsClick);
-    // Only the user's choice of an item reaches the handlers, never an index set here.
-    connect(BoxNbLignes, qOverload<int>(&QComboBox::activated), this,
-            [this] { platform::guard([this] { BoxNbLignesChange(); }); });
-    connect(BoxFormes, qOverload<int>(&QComboBox::activated), this,
-            [this] { platform::guard([this] { BoxFormesChange(); }); });
 }
 
 void TAccueil::FormCreate() {
@@ -384,33 +207,4 @@ void TAccueil::BoxNbLignesChange() {
 void TAccueil::BoxFormesChange() {
     if (Plateau)
         Plateau->ChargerImages(BoxFormes->currentIndex() + 1);
-}
-
-void TAccueil::M_ChangeCouleurClick() {
-    M_ChangeCouleur->setChecked(!M_ChangeCouleur->isChecked());
-}
-
-void TAccueil::B_1_humainClick() {
-    B_1_humain->setChecked(true);
-    ChangerTypeJoueur(1, tjHumain);
-}
-void TAccueil::B_1_pcClick() {
-    B_1_pc->setChecked(true);
-    ChangerTypeJoueur(1, tjPC);
-}
-void TAccueil::B_1_pc_beteClick() {
-    B_1_pc_bete->setChecked(true);
-    ChangerTypeJoueur(1, tjPCBete);
-}
-void TAccueil::B_2_humainClick() {
-    B_2_humain->setChecked(true);
-    ChangerTypeJoueur(2, tjHumain);
-}
-void TAccueil::B_2_pcClick() {
-    B_2_pc->setChecked(true);
-    ChangerTypeJoueur(2, tjPC);
-}
-void TAccueil::B_2_pc_beteClick() {
-    B_2_pc_bete->setChecked(true);
-    ChangerTypeJoueur(2, tjPCBete);
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "board/Enseignement.h"
+#include "board/GenresJoueurs.h"
 #include "board/ObjNim.h"
+#include "dialogs/TexteForme.h"
 #include "game/Partie.h"
 #include "main/DeroulementPartie.h"
 
@@ -20,6 +22,10 @@ class QComboBox;
 class QMenu;
 class QToolBar;
 class QToolButton;
+
+namespace platform {
+class IniFile;
+}
 
 class TAccueil : public QWidget {
 public:
@@ -47,6 +53,8 @@ public:
     QAction* B_2_humain = nullptr;
     QAction* B_2_pc = nullptr;
     QAction* B_2_pc_bete = nullptr;
+    // The items of each player's menu (1-based), one per kind of GenresJoueurs.
+    std::array<std::array<QAction*, GenresJoueurs.size()>, 3> ItemsJoueurs{};
     QMenu* Langue1 = nullptr;
     QAction* M_Misere = nullptr;
     QAction* M_Enseignement = nullptr;
@@ -62,12 +70,12 @@ public:
     QString FormatTitre;
     // The titles of the message boxes, the board's texts and the announcement of a turn
     // (move, player), as the language gives them.
-    QString TitreAvertissement = QStringLiteral("Warning");
-    QString TitreInformation = QStringLiteral("Information");
+    QString TitreAvertissement;
+    QString TitreInformation;
     TTextesPlateau TextesPlateau;
-    QString FormatTour = QStringLiteral("Tour %d : au joueur %d de jouer");
+    QString FormatTour;
     // The end of a game as the end-of-game dialog words it (winner, moves).
-    QString FormatGagnant = QStringLiteral("Le Joueur %d a gagné en %d coups !");
+    QString FormatGagnant;
     // The phase of the game flow, asked by every command before it runs.
     DeroulementPartie* Deroulement = nullptr;
     // The teaching view, built the first time it is opened, and its texts.
@@ -78,6 +86,8 @@ public:
     void JoueurSuivant();
     void ValiderCoup();
     void ChangerTypeJoueur(int joueur, TTypeJoueur type);
+    // The choice of an item of a player's menu: its check mark, then the change of kind.
+    void ChoisirTypeJoueur(int joueur, TTypeJoueur type);
     void ChercherLangues();
     void ChoisirLangue(QObject* sender);
     // Takes back the last move (and the computers' moves since a human's turn), and plays
@@ -116,9 +126,20 @@ protected:
 
 private:
     void CreerControles();
-    QToolButton* CreerBouton(const char* nom, const char* image, const QString& conseil);
-    QAction* CreerTypeJoueur(QMenu* menu, QActionGroup* groupe, const char* nom,
-                             const QString& texte, void (TAccueil::*clic)());
+    // The tool bar and its controls; the options menu and the players' menus.
+    void CreerBarreOutils();
+    void CreerListes();
+    void CreerMenu();
+    QMenu* CreerSousMenu(const char* nom, const char* image, const TTexteForme& texte);
+    QAction* CreerCase(const char* nom, const TTexteForme& texte);
+    // Fills the menu of a player with one item per kind, the human checked.
+    QMenu* CreerMenuJoueur(int joueur, QMenu* menu);
+    // The texts of the tool bar and of the menus in a language.
+    void ChargerBarreOutils(const platform::IniFile& langue);
+    void ChargerMenu(const platform::IniFile& langue);
+    void ChargerTextes(const platform::IniFile& langue);
+    // The texts that are no control's and stand before any language.
+    void TextesDepart();
     void AfficherTitre();
     // The caption, the pawns' pictures and the announcement of the player to move: what
     // the window shows of each new turn the game tells of.

@@ -29,10 +29,10 @@ QStringList ChercherFichiers(const QString& dossier) {
 
 QString LireTitre(const QString& chemin) {
     using Status = platform::FileRead::Status;
-    const platform::FileRead lu = platform::readFile(chemin, platform::kMaxTextFile);
+    const platform::FileRead lu = platform::readFile(chemin, platform::MaxTextFile);
     switch (lu.status) {
     case Status::Ok:
-        return platform::firstLine(lu.bytes, platform::kMaxTitle);
+        return platform::firstLine(lu.bytes, platform::MaxTitle);
     case Status::Missing:
         throw platform::EInOutError(QStringLiteral("File not found"));
     case Status::TooLarge:

@@ -16,9 +16,9 @@ bool EstFichierLangue(const QString& nom);
 QStringList ChercherFichiers(const QString& dossier);
 
 // The first line of the file, read as Windows-1252 text, without its line end and cut to
-// kMaxTitle characters. Raises EInOutError "File not found" when nothing is there, "Access
+// MaxTitle characters. Raises EInOutError "File not found" when nothing is there, "Access
 // denied" when it cannot be opened or read as a file (a directory, a pipe), "File too
-// large: <path>" beyond kMaxTextFile bytes.
+// large: <path>" beyond MaxTextFile bytes.
 QString LireTitre(const QString& chemin);
 
 // The settings file of the program: its path with the extension replaced by ".ini".

@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const QSize picture = bitmap.size();
-    if (picture.width() < 1 || picture.width() > platform::kMaxBitmapSide || picture.height() < 1 ||
-        picture.height() > platform::kMaxBitmapSide) {
+    if (picture.width() < 1 || picture.width() > platform::MaxBitmapSide || picture.height() < 1 ||
+        picture.height() > platform::MaxBitmapSide) {
         std::fprintf(stderr, "BitmapFuzz: a picture of %dx%d\n", picture.width(), picture.height());
         std::abort();
     }

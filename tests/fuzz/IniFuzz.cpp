@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QString& section : sections) {
         for (const QString& key : keys) {
             const auto value = text.value(section, key);
-            check(!value || value->size() <= IniText::kMaxValue, "a value longer than allowed");
+            check(!value || value->size() <= IniText::MaxValue, "a value longer than allowed");
         }
     }
     for (qsizetype i = 0; i < std::min<qsizetype>(sections.size(), 6); ++i)

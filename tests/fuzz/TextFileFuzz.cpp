@@ -42,11 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const QString title = langues::LireTitre(path);
-    check(title.size() <= platform::kMaxTitle, "a title longer than its cap");
+    check(title.size() <= platform::MaxTitle, "a title longer than its cap");
     check(!title.contains(QLatin1Char('\r')) && !title.contains(QLatin1Char('\n')),
           "a title with a line end");
 
-    const platform::FileRead read = platform::readFile(path, platform::kMaxTextFile);
+    const platform::FileRead read = platform::readFile(path, platform::MaxTextFile);
     check(read.ok() && read.bytes == bytes, "the reader changed the bytes");
     for (const QString& line : platform::textLines(read.bytes))
         check(!line.contains(QLatin1Char('\n')), "a history line with a line end");
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const char* key : {"Caption", "Titre", "Gagnant", "Credits"})
             check(
                 language.readString(QLatin1String(section), QLatin1String(key), QString()).size() <=
-                    platform::IniText::kMaxValue,
+                    platform::IniText::MaxValue,
                 "a value longer than its cap");
     return 0;
 }

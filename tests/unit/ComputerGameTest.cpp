@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <functional>
@@ -76,6 +77,50 @@ TEST_F(ComputerGame, ComputerPlaysFirstMoveAtOnce) {
     window->B_Nouveau->click();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("T2 J2"));
     EXPECT_EQ(pauses, 4);
+}
+
+// The expert is the fourth item of each player's menu; chosen by the player to move, it
+// plays at once the move that leaves a lost position, where "PC" would not (7 full rows).
+TEST_F(ComputerGame, ExpertItemPlaysThePerfectMove) {
+    for (QMenu* menu : {window->Joueur11, window->Joueur21}) {
+        const QList<QAction*> items = menu->actions();
+        ASSERT_EQ(items.size(), 4);
+        EXPECT_EQ(items[3]->objectName(), menu == window->Joueur11
+                                              ? QStringLiteral("B_1_pc_expert")
+                                              : QStringLiteral("B_2_pc_expert"));
+        EXPECT_EQ(items[3]->text(), QStringLiteral("PC expert"));
+        EXPECT_EQ(items[2], menu == window->Joueur11 ? window->B_1_pc_bete : window->B_2_pc_bete);
+    }
+    newGame(7);
+    pauses = 0;
+    auto* expert = window->findChild<QAction*>(QStringLiteral("B_1_pc_expert"));
+    expert->trigger();
+    EXPECT_TRUE(expert->isChecked());
+    EXPECT_FALSE(window->B_1_humain->isChecked());
+    EXPECT_EQ(window->TypesJoueurs[1], tjPCExpert);
+    EXPECT_EQ(pauses, 2);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("T2 J2"));
+    // 1 3 5 7 9 11 13 has the nim-sum 15: the first row that can cancel it is row 5.
+    std::vector<int> comptes;
+    for (int l = 1; l <= Plateau->NbLignes; ++l)
+        comptes.push_back(Plateau->Lignes[l]->NbRestants());
+    EXPECT_EQ(comptes, (std::vector<int>{1, 3, 5, 7, 6, 11, 13}));
+
+    // Player 2, to move in that lost position, takes one pawn from the fullest row.
+    window->B_1_humainClick();
+    window->findChild<QAction*>(QStringLiteral("B_2_pc_expert"))->trigger();
+    EXPECT_EQ(pauses, 4);
+    EXPECT_EQ(Plateau->Lignes[7]->NbRestants(), 12);
+    // And it answers the human's move with a lost position again.
+    Plateau->Lignes[7]->Allums[13]->Selectionner(); // 1 3 5 7 6 11 11: nim-sum 6
+    window->B_Jouer->click();
+    EXPECT_EQ(pauses, 6);
+    int somme = 0;
+    for (int l = 1; l <= Plateau->NbLignes; ++l)
+        somme ^= Plateau->Lignes[l]->NbRestants();
+    EXPECT_EQ(somme, 0);
+    EXPECT_EQ(window->Joueur, 1);
+    EXPECT_EQ(window->Tour, 5);
 }
 
 TEST_F(ComputerGame, OtherPlayerBecomesComputerAndPlaysAfterTheHumanMove) {

@@ -160,17 +160,18 @@ TEST(LanguageHelpers, TitleIsTheFirstLineInWindows1252) {
 
 // ---- The shipped files -----------------------------------------------------------------
 
-const char* const ClesAccueil[] = {"Caption",      "NoSelect",           "MenuCouleurs",
-                                   "MenuJoueur1",  "MenuJoueur2",        "MenuJoueurHumain",
-                                   "MenuJoueurPC", "MenuJoueurPCBete",   "MenuLangue",
-                                   "B_Nouveau",    "B_Options",          "B_Jouer",
-                                   "B_About",      "B_Quitter",          "BoxNbLignes",
-                                   "BoxFormes",    "BoxFormes1",         "BoxFormes2",
-                                   "BoxFormes3",   "BoxFormes4",         "BoxFormes5",
-                                   "BoxFormes6",   "TitreAvertissement", "TitreInformation",
-                                   "Conseil",      "ConseilLibre",       "MenuMisere",
-                                   "AccPlateau",   "AccLigne",           "AccLigneUnPion",
-                                   "AccPion",      "AccPionSelectionne", "AccTour"};
+const char* const ClesAccueil[] = {"Caption",          "NoSelect",         "MenuCouleurs",
+                                   "MenuJoueur1",      "MenuJoueur2",      "MenuJoueurHumain",
+                                   "MenuJoueurPC",     "MenuJoueurPCBete", "MenuJoueurPCExpert",
+                                   "MenuLangue",       "B_Nouveau",        "B_Options",
+                                   "B_Jouer",          "B_About",          "B_Quitter",
+                                   "BoxNbLignes",      "BoxFormes",        "BoxFormes1",
+                                   "BoxFormes2",       "BoxFormes3",       "BoxFormes4",
+                                   "BoxFormes5",       "BoxFormes6",       "TitreAvertissement",
+                                   "TitreInformation", "Conseil",          "ConseilLibre",
+                                   "MenuMisere",       "AccPlateau",       "AccLigne",
+                                   "AccLigneUnPion",   "AccPion",          "AccPionSelectionne",
+                                   "AccTour"};
 const char* const ClesGagnant[] = {"Caption", "Titre", "Gagnant"};
 const char* const ClesAboutBox[] = {"Caption", "Dev",     "Titre",   "TabCreateur",
                                     "Version", "Credits", "TabHist", "TabCredits"};
@@ -294,11 +295,15 @@ const std::vector<Cible>& cibles() {
         {"MenuJoueurPC", [](const TAccueil& w) { return w.B_1_pc->text(); }, "PC"},
         {"MenuJoueurPCBete", [](const TAccueil& w) { return w.B_1_pc_bete->text(); },
          "PC aléatoire"},
+        {"MenuJoueurPCExpert",
+         [](const TAccueil& w) { return w.Joueur11->actions().value(3)->text(); }, "PC expert"},
         {"MenuJoueur2", [](const TAccueil& w) { return w.Joueur21->title(); }, "Joueur 2"},
         {"MenuJoueurHumain", [](const TAccueil& w) { return w.B_2_humain->text(); }, "Humain"},
         {"MenuJoueurPC", [](const TAccueil& w) { return w.B_2_pc->text(); }, "PC"},
         {"MenuJoueurPCBete", [](const TAccueil& w) { return w.B_2_pc_bete->text(); },
          "PC aléatoire"},
+        {"MenuJoueurPCExpert",
+         [](const TAccueil& w) { return w.Joueur21->actions().value(3)->text(); }, "PC expert"},
         {"MenuLangue", [](const TAccueil& w) { return w.Langue1->title(); }, "Langue"},
         {"B_Nouveau", [](const TAccueil& w) { return w.B_Nouveau->toolTip(); },
          "Nouvelle partie (F2)"},

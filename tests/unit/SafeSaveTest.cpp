@@ -86,8 +86,8 @@ protected:
 };
 
 // What the user keeps: other sections, comments, odd bytes, no final line end.
-const QByteArray kKept = "; mine\r\n[Config]\r\nLangue=1.nlg\r\n\r\n[Other]\r\nx=\xe9t\xe9\r\n" +
-                         QByteArray(2000, 'k') + "\r\nlast";
+const QByteArray Kept = "; mine\r\n[Config]\r\nLangue=1.nlg\r\n\r\n[Other]\r\nx=\xe9t\xe9\r\n" +
+                        QByteArray(2000, 'k') + "\r\nlast";
 
 TEST_F(SafeSave, WriteThatFailsPartWayChangesNothing) {
     const struct {
@@ -96,14 +96,14 @@ TEST_F(SafeSave, WriteThatFailsPartWayChangesNothing) {
     } cases[] = {{"through a temporary file", true}, {"in place", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
-        put(kKept);
+        put(Kept);
         const ino_t before = inode(path());
         std::optional<NoNewFiles> noNewFiles;
         if (!c.newFiles)
             noNewFiles.emplace();
         // Room for half the file through a temporary, for the old file but not the new
         // one in place.
-        const FileSizeLimit full(c.newFiles ? kKept.size() / 2 : kKept.size() + 10);
+        const FileSizeLimit full(c.newFiles ? Kept.size() / 2 : Kept.size() + 10);
         IniFile ini(path());
         try {
             ini.writeString("Config", "Langue", QString(100, QLatin1Char('z')));
@@ -112,20 +112,20 @@ TEST_F(SafeSave, WriteThatFailsPartWayChangesNothing) {
             EXPECT_EQ(error.message(),
                       QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path()));
         }
-        EXPECT_EQ(get(), kKept);
+        EXPECT_EQ(get(), Kept);
         EXPECT_EQ(inode(path()), before);
         EXPECT_EQ(entries(), QStringList{QStringLiteral("test.ini")});
     }
 }
 
 TEST_F(SafeSave, FolderThatTakesNoNewFileIsWrittenInPlace) {
-    put(kKept);
+    put(Kept);
     ::chmod(QFile::encodeName(path()).constData(), 0640);
     const ino_t before = inode(path());
     const NoNewFiles noNewFiles;
     for (const char* value : {"2.nlg", "a much longer value than before", ""}) {
         IniFile(path()).writeString("Config", "Langue", QLatin1String(value));
-        EXPECT_EQ(get(), QByteArray(kKept).replace("Langue=1.nlg", "Langue=" + QByteArray(value)));
+        EXPECT_EQ(get(), QByteArray(Kept).replace("Langue=1.nlg", "Langue=" + QByteArray(value)));
     }
     EXPECT_EQ(inode(path()), before);
     EXPECT_EQ(mode(path()), 0640u);
@@ -137,7 +137,7 @@ TEST_F(SafeSave, FolderThatTakesNoNewFileIsWrittenInPlace) {
 
 TEST_F(SafeSave, LinksAreFollowedAndPermissionsKept) {
     QDir(dir_.path()).mkdir(QStringLiteral("real"));
-    put(kKept, "real/settings.ini");
+    put(Kept, "real/settings.ini");
     ::chmod(QFile::encodeName(path("real/settings.ini")).constData(), 0604);
     QFile::link(path("real/settings.ini"), path("middle"));
     QFile::link(QStringLiteral("middle"), path("test.ini")); // a relative link to a link
@@ -145,7 +145,7 @@ TEST_F(SafeSave, LinksAreFollowedAndPermissionsKept) {
     IniFile(path()).writeString("Config", "Langue", "3.nlg");
     EXPECT_TRUE(QFileInfo(path()).isSymLink());
     EXPECT_TRUE(QFileInfo(path("middle")).isSymLink());
-    EXPECT_EQ(get("real/settings.ini"), QByteArray(kKept).replace("1.nlg", "3.nlg"));
+    EXPECT_EQ(get("real/settings.ini"), QByteArray(Kept).replace("1.nlg", "3.nlg"));
     EXPECT_EQ(mode(path("real/settings.ini")), 0604u);
     EXPECT_EQ(QDir(path("real")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("settings.ini")});
@@ -159,12 +159,12 @@ TEST_F(SafeSave, LinksAreFollowedAndPermissionsKept) {
 
 TEST_F(SafeSave, WritersAtTheSameTimeLoseNothing) {
     put("[Config]\r\nLangue=0.nlg\r\n");
-    constexpr int kWriters = 4;
-    constexpr int kKeys = 25;
+    constexpr int Writers = 4;
+    constexpr int Keys = 25;
     std::vector<std::thread> writers;
-    for (int w = 0; w < kWriters; ++w)
+    for (int w = 0; w < Writers; ++w)
         writers.emplace_back([this, w] {
-            for (int k = 0; k < kKeys; ++k)
+            for (int k = 0; k < Keys; ++k)
                 IniFile(path()).writeString(QStringLiteral("W%1").arg(w),
                                             QStringLiteral("K%1").arg(k), QStringLiteral("v"));
         });
@@ -172,8 +172,8 @@ TEST_F(SafeSave, WritersAtTheSameTimeLoseNothing) {
         writer.join();
     const IniFile ini(path());
     EXPECT_EQ(ini.readString("Config", "Langue", ""), QStringLiteral("0.nlg"));
-    for (int w = 0; w < kWriters; ++w)
-        for (int k = 0; k < kKeys; ++k)
+    for (int w = 0; w < Writers; ++w)
+        for (int k = 0; k < Keys; ++k)
             EXPECT_EQ(
                 ini.readString(QStringLiteral("W%1").arg(w), QStringLiteral("K%1").arg(k), ""),
                 QStringLiteral("v"))
@@ -233,7 +233,7 @@ TEST_F(SafeSave, FileTheUserMayNotWriteIsNeverReplaced) {
         {"file the user may write", true, 0600, false, Written},
         {"new file in a folder the user may write", false, 0, false, Written},
     };
-    const QByteArray changed = QByteArray(kKept).replace("Langue=1.nlg", "Langue=2.nlg");
+    const QByteArray changed = QByteArray(Kept).replace("Langue=1.nlg", "Langue=2.nlg");
     giveToUser(dir_.path());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -245,7 +245,7 @@ TEST_F(SafeSave, FileTheUserMayNotWriteIsNeverReplaced) {
         if (c.exists) {
             QFile file(target);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(kKept);
+            file.write(Kept);
             file.close();
             ::chmod(QFile::encodeName(target).constData(), c.mode);
             giveToUser(target);
@@ -275,7 +275,7 @@ TEST_F(SafeSave, FileTheUserMayNotWriteIsNeverReplaced) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), !c.exists ? QByteArray("[Config]\r\nLangue=2.nlg\r\n")
                                   : c.outcome == Written ? changed
-                                                         : kKept);
+                                                         : Kept);
         if (c.exists) {
             EXPECT_EQ(mode(target), c.mode);
         }

@@ -27,7 +27,7 @@ QImage keyed(const QImage& source) {
 } // namespace
 
 void Bitmap::loadFromFile(const QString& path) {
-    const FileRead read = readFile(path, kMaxFileBytes);
+    const FileRead read = readFile(path, MaxFileBytes);
     if (read.status == FileRead::Status::TooLarge)
         throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid"));
     if (!read.ok())

@@ -40,7 +40,7 @@ public:
     bool sharesWith(const Bitmap& other) const { return data_ == other.data_; }
 
     // No bitmap within the bounds is larger: the cap of the file's read.
-    static constexpr qint64 kMaxFileBytes = qint64(8) << 20;
+    static constexpr qint64 MaxFileBytes = qint64(8) << 20;
 
 private:
     struct Data {

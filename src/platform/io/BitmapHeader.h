@@ -9,7 +9,7 @@
 namespace platform {
 
 // The largest width and height accepted, far above the pictures the game draws.
-constexpr int kMaxBitmapSide = 1024;
+constexpr int MaxBitmapSide = 1024;
 
 // True for an uncompressed (or bit-field) bitmap of 1, 4, 8, 16, 24 or 32 bits per pixel,
 // with a core, version 3, 4 or 5 header, whose every part lies inside `bytes`.

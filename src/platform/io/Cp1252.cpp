@@ -7,21 +7,21 @@ namespace platform::Cp1252 {
 namespace {
 
 // Bytes 0x80 to 0x9F; from 0xA0 on, the code page is ISO 8859-1.
-constexpr std::array<char16_t, 32> kHigh = {
+constexpr std::array<char16_t, 32> High = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char16_t toUnicode(unsigned char b) {
-    return b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b);
+    return b >= 0x80 && b < 0xA0 ? High[b - 0x80] : char16_t(b);
 }
 
 // The byte of a character, or 0 when the code page has none (NUL itself is handled apart).
 char fromUnicode(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return char(c);
-    for (std::size_t i = 0; i < kHigh.size(); ++i)
-        if (kHigh[i] == c)
+    for (std::size_t i = 0; i < High.size(); ++i)
+        if (High[i] == c)
             return char(0x80 + i);
     return 0;
 }

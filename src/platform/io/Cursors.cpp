@@ -88,7 +88,7 @@ std::optional<CursorImage> decode(const QByteArray& bytes) {
 }
 
 void load(int index, const QString& path) {
-    const FileRead read = readFile(path, kMaxFileBytes);
+    const FileRead read = readFile(path, MaxFileBytes);
     const auto cursor = read.ok() ? decode(read.bytes) : std::nullopt;
     if (cursor)
         table()[index] =

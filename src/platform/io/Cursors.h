@@ -12,7 +12,7 @@ namespace platform {
 
 namespace Cursors {
 // No cursor file is larger: the cap of the file's read.
-constexpr qint64 kMaxFileBytes = qint64(1) << 20;
+constexpr qint64 MaxFileBytes = qint64(1) << 20;
 
 struct CursorImage {
     QImage image;
@@ -22,7 +22,7 @@ struct CursorImage {
 std::optional<CursorImage> decode(const QByteArray& bytes);
 
 // Loads a cursor file into the table. A file that is missing, cannot be read, is no
-// regular file, is larger than kMaxFileBytes or cannot be decoded leaves the index
+// regular file, is larger than MaxFileBytes or cannot be decoded leaves the index
 // undefined; nothing is reported.
 void load(int index, const QString& path);
 std::optional<QCursor> get(int index);

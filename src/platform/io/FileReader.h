@@ -10,9 +10,9 @@
 namespace platform {
 
 // Caps far above any real file: a language or settings file is a few kilobytes.
-constexpr qint64 kMaxTextFile = qint64(1) << 20;
+constexpr qint64 MaxTextFile = qint64(1) << 20;
 // The first line of a language file is a menu item's caption.
-constexpr qsizetype kMaxTitle = 8192;
+constexpr qsizetype MaxTitle = 8192;
 
 struct FileRead {
     enum class Status {

@@ -11,10 +11,10 @@ namespace {
 
 // Widths and precisions come from hand-edited files: "%999999999d" must not ask for
 // gigabytes, so both stop at this many characters.
-constexpr int kMaxWidth = 4096;
+constexpr int MaxWidth = 4096;
 
 // The longest piece of a placeholder quoted in an error message.
-constexpr qsizetype kMaxQuoted = 31;
+constexpr qsizetype MaxQuoted = 31;
 
 bool isDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -23,11 +23,11 @@ bool isDigit(QChar c) {
 // Reads a run of decimal digits at pos, stopping the value at a bound that is large enough
 // for any index, width or precision. Returns false when there is no digit.
 bool readNumber(const QString& text, qsizetype& pos, std::int64_t& value) {
-    constexpr std::int64_t kBound = std::int64_t(1) << 40;
+    constexpr std::int64_t Bound = std::int64_t(1) << 40;
     const qsizetype start = pos;
     value = 0;
     while (pos < text.size() && isDigit(text[pos])) {
-        value = std::min(kBound, value * 10 + (text[pos].unicode() - '0'));
+        value = std::min(Bound, value * 10 + (text[pos].unicode() - '0'));
         ++pos;
     }
     return pos > start;
@@ -116,7 +116,7 @@ private:
             return false;
         const QChar type = format_[pos].toLower();
         ++pos;
-        text_ = format_.mid(percent, std::min(pos - percent, kMaxQuoted));
+        text_ = format_.mid(percent, std::min(pos - percent, MaxQuoted));
 
         if (index >= 0)
             next_ = index;
@@ -142,13 +142,13 @@ private:
         }
 
         // Negative widths and precisions (from '*') ask for nothing.
-        const qsizetype minDigits = std::clamp<std::int64_t>(precision, 0, kMaxWidth);
+        const qsizetype minDigits = std::clamp<std::int64_t>(precision, 0, MaxWidth);
         if (number.size() < minDigits)
             number.prepend(QString(minDigits - number.size(), QLatin1Char('0')));
         if (negative)
             number.prepend(QLatin1Char('-'));
 
-        const qsizetype minWidth = std::clamp<std::int64_t>(width, 0, kMaxWidth);
+        const qsizetype minWidth = std::clamp<std::int64_t>(width, 0, MaxWidth);
         const QString padding(std::max<qsizetype>(0, minWidth - number.size()), QLatin1Char(' '));
         out += left ? number + padding : padding + number;
         return true;

@@ -34,7 +34,7 @@ void IniFile::writeError() const {
 
 const IniText& IniFile::text() const {
     if (!text_) {
-        const FileRead read = readFile(fileName_, kMaxTextFile);
+        const FileRead read = readFile(fileName_, MaxTextFile);
         if (!read.ok() && !readsAsEmpty(read))
             throwReadError(read, fileName_);
         text_.emplace(read.bytes);
@@ -55,7 +55,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     const FolderLock lock(fileName_);
     if (!lock.acquired())
         writeError();
-    const FileRead read = readFile(fileName_, kMaxTextFile);
+    const FileRead read = readFile(fileName_, MaxTextFile);
     // A file that is there but cannot be read must not be replaced by one holding only the
     // new key.
     if (!read.ok() && read.status != FileRead::Status::Missing)

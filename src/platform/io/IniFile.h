@@ -22,7 +22,7 @@ public:
 
     // The value of the key, or the default without its trailing blanks when the file (or a
     // folder in its place), the section or the key is missing. Raises EInOutError naming the file
-    // when it cannot be read: not a regular file, larger than kMaxTextFile, or a failed read.
+    // when it cannot be read: not a regular file, larger than MaxTextFile, or a failed read.
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue) const;
     // Sets the key, creating the file and the section as needed, under a lock on the

@@ -141,7 +141,7 @@ std::optional<QString> IniText::value(const QString& section, const QString& key
             ++begin;
             --end;
         }
-        return text_.mid(begin, std::min(end - begin, kMaxValue));
+        return text_.mid(begin, std::min(end - begin, MaxValue));
     }
     return std::nullopt;
 }

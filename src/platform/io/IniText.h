@@ -12,7 +12,7 @@
 // - section and key names match without regard to case; only the first section of a name
 //   is searched, and the first key of a name in it wins;
 // - one matching pair of outer quotes (' or ") is removed from a value, which is then cut
-//   to kMaxValue characters.
+//   to MaxValue characters.
 //
 // Writing a key (withValue) changes nothing but what it must, so comments, blank lines,
 // other sections, line ends and odd bytes all survive:
@@ -39,7 +39,7 @@ namespace platform {
 class IniText {
 public:
     // The longest value read, as GetPrivateProfileString with a 2048-character buffer.
-    static constexpr qsizetype kMaxValue = 2047;
+    static constexpr qsizetype MaxValue = 2047;
 
     enum class Kind { Blank, Comment, Section, Key, Other };
 
