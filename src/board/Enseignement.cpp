@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 namespace {
 // A format from a language file that does not fit its numbers is shown as written: the
@@ -37,24 +38,26 @@ constexpr int LargeurPhraseMin = 230;
 } // namespace
 
 TTextesEnseignement LireTextesEnseignement(const platform::IniFile& langue) {
+    // Each key names the field it sets.
+    static const std::pair<const char*, QString TTextesEnseignement::*> Cles[] = {
+        {"Caption", &TTextesEnseignement::Caption},
+        {"Menu", &TTextesEnseignement::Menu},
+        {"Ligne", &TTextesEnseignement::Ligne},
+        {"Parite", &TTextesEnseignement::Parite},
+        {"SommeNim", &TTextesEnseignement::SommeNim},
+        {"FinPartie", &TTextesEnseignement::FinPartie},
+        {"CoupGagnant", &TTextesEnseignement::CoupGagnant},
+        {"AucunCoupGagnant", &TTextesEnseignement::AucunCoupGagnant},
+        {"SelectionGagnante", &TTextesEnseignement::SelectionGagnante},
+        {"SelectionPerdante", &TTextesEnseignement::SelectionPerdante},
+        {"ExceptionMisere", &TTextesEnseignement::ExceptionMisere},
+        {"AccLigne", &TTextesEnseignement::AccLigne},
+        {"AccSommeNim", &TTextesEnseignement::AccSommeNim},
+    };
     const QString section = QStringLiteral("Enseignement");
     TTextesEnseignement t;
-    const auto lire = [&](QString& texte, const char* cle) {
-        texte = langue.readString(section, QLatin1String(cle), texte);
-    };
-    lire(t.Caption, "Caption");
-    lire(t.Menu, "Menu");
-    lire(t.Ligne, "Ligne");
-    lire(t.Parite, "Parite");
-    lire(t.SommeNim, "SommeNim");
-    lire(t.FinPartie, "FinPartie");
-    lire(t.CoupGagnant, "CoupGagnant");
-    lire(t.AucunCoupGagnant, "AucunCoupGagnant");
-    lire(t.SelectionGagnante, "SelectionGagnante");
-    lire(t.SelectionPerdante, "SelectionPerdante");
-    lire(t.ExceptionMisere, "ExceptionMisere");
-    lire(t.AccLigne, "AccLigne");
-    lire(t.AccSommeNim, "AccSommeNim");
+    for (const auto& [cle, champ] : Cles)
+        t.*champ = langue.readString(section, QLatin1String(cle), t.*champ);
     return t;
 }
 
@@ -204,74 +207,84 @@ void TEnseignement::paintEvent(QPaintEvent*) {
         QPainter p(this);
         p.setFont(font());
         p.fillRect(rect(), pal.color(QPalette::Window));
+        DessinerBandes(p, d);
 
-        // Behind the cells: the odd columns in a band, the selected row in another.
-        QColor teinte = pal.color(QPalette::Highlight);
-        teinte.setAlpha(56);
-        for (int b = 0; b < lecon_.NbColonnes; ++b)
-            if (BitLecon(lecon_.SommeNim, b)) {
-                const QRect haut = d.bit(d.yLignes, b);
-                p.fillRect(
-                    QRect(haut.left(), haut.top(), d.cellule, d.ySomme + d.cellule - haut.top()),
-                    teinte);
-            }
-        if (lecon_.LigneSel > 0)
-            p.fillRect(d.ligne(d.yLigne(lecon_.LigneSel)), teinte);
-
-        const QColor texte = pal.color(QPalette::WindowText);
-        const auto cellules = [&](int y, int valeur) {
-            for (int b = 0; b < lecon_.NbColonnes; ++b) {
-                const QRect c = d.bit(y, b).adjusted(3, 3, -3, -3);
-                const bool un = BitLecon(valeur, b);
-                if (un) {
-                    p.fillRect(c, texte);
-                    p.setPen(pal.color(QPalette::Window));
-                } else {
-                    p.fillRect(c, pal.color(QPalette::Mid));
-                    p.fillRect(c.adjusted(1, 1, -1, -1), pal.color(QPalette::Base));
-                    p.setPen(pal.color(QPalette::Mid));
-                }
-                p.drawText(c, Qt::AlignCenter, un ? QStringLiteral("1") : QStringLiteral("0"));
-            }
-        };
-        const auto nom = [&](int y, const QString& texteNom, const QString& compte) {
-            p.setPen(texte);
-            p.drawText(d.nom(y), Qt::AlignLeft | Qt::AlignVCenter, texteNom);
-            p.drawText(d.compte(y), Qt::AlignRight | Qt::AlignVCenter, compte);
-        };
-
-        p.setPen(texte);
+        p.setPen(pal.color(QPalette::WindowText));
         for (int b = 0; b < lecon_.NbColonnes; ++b)
             p.drawText(d.bit(d.yEntete, b), Qt::AlignCenter, QString::number(1 << b));
         for (int i = 1; i <= lecon_.NbLignes; ++i) {
             const int y = d.yLigne(i);
-            nom(y, Formater(textes_.Ligne, {i}), QString::number(lecon_.Comptes[i]));
-            cellules(y, lecon_.Comptes[i]);
+            DessinerNom(p, d, y, Formater(textes_.Ligne, {i}), QString::number(lecon_.Comptes[i]));
+            DessinerCellules(p, d, y, lecon_.Comptes[i]);
         }
+        DessinerParite(p, d);
+        DessinerNom(p, d, d.ySomme, textes_.SommeNim, QString::number(lecon_.SommeNim));
+        DessinerCellules(p, d, d.ySomme, lecon_.SommeNim);
 
-        p.fillRect(QRect(Marge, d.yParite - 4, d.largeurGrille(), 1), pal.color(QPalette::Mid));
-        nom(d.yParite, textes_.Parite, QString());
-        for (int b = 0; b < lecon_.NbColonnes; ++b) {
-            const QRect c = d.bit(d.yParite, b).adjusted(3, 3, -3, -3);
-            const bool impaire = BitLecon(lecon_.SommeNim, b);
-            if (impaire) {
-                p.fillRect(c, pal.color(QPalette::Highlight));
-            } else {
-                p.fillRect(c, pal.color(QPalette::Mid));
-                p.fillRect(c.adjusted(1, 1, -1, -1), pal.color(QPalette::Base));
-            }
-            p.setPen(pal.color(impaire ? QPalette::HighlightedText : QPalette::WindowText));
-            p.drawText(c, Qt::AlignCenter, QString::number(lecon_.UnsDansColonne(b)));
-        }
-        nom(d.ySomme, textes_.SommeNim, QString::number(lecon_.SommeNim));
-        cellules(d.ySomme, lecon_.SommeNim);
-
-        p.setPen(texte);
+        p.setPen(pal.color(QPalette::WindowText));
         p.drawText(d.phrase, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, phrase_);
         if (!phraseMisere_.isEmpty())
             p.drawText(d.phraseMisere, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
                        phraseMisere_);
     });
+}
+
+// Behind the cells: the odd columns in a band, the selected row in another.
+void TEnseignement::DessinerBandes(QPainter& p, const Disposition& d) const {
+    QColor teinte = palette().color(QPalette::Highlight);
+    teinte.setAlpha(56);
+    for (int b = 0; b < lecon_.NbColonnes; ++b)
+        if (BitLecon(lecon_.SommeNim, b)) {
+            const QRect haut = d.bit(d.yLignes, b);
+            p.fillRect(QRect(haut.left(), haut.top(), d.cellule, d.ySomme + d.cellule - haut.top()),
+                       teinte);
+        }
+    if (lecon_.LigneSel > 0)
+        p.fillRect(d.ligne(d.yLigne(lecon_.LigneSel)), teinte);
+}
+
+void TEnseignement::DessinerNom(QPainter& p, const Disposition& d, int y, const QString& nom,
+                                const QString& compte) const {
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(d.nom(y), Qt::AlignLeft | Qt::AlignVCenter, nom);
+    p.drawText(d.compte(y), Qt::AlignRight | Qt::AlignVCenter, compte);
+}
+
+// One cell per power of two: filled for a 1, outlined for a 0.
+void TEnseignement::DessinerCellules(QPainter& p, const Disposition& d, int y, int valeur) const {
+    const QPalette& pal = palette();
+    for (int b = 0; b < lecon_.NbColonnes; ++b) {
+        const QRect c = d.bit(y, b).adjusted(3, 3, -3, -3);
+        const bool un = BitLecon(valeur, b);
+        if (un) {
+            p.fillRect(c, pal.color(QPalette::WindowText));
+            p.setPen(pal.color(QPalette::Window));
+        } else {
+            p.fillRect(c, pal.color(QPalette::Mid));
+            p.fillRect(c.adjusted(1, 1, -1, -1), pal.color(QPalette::Base));
+            p.setPen(pal.color(QPalette::Mid));
+        }
+        p.drawText(c, Qt::AlignCenter, un ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+}
+
+// Under the rows: how many ones each column holds, the odd counts marked.
+void TEnseignement::DessinerParite(QPainter& p, const Disposition& d) const {
+    const QPalette& pal = palette();
+    p.fillRect(QRect(Marge, d.yParite - 4, d.largeurGrille(), 1), pal.color(QPalette::Mid));
+    DessinerNom(p, d, d.yParite, textes_.Parite, QString());
+    for (int b = 0; b < lecon_.NbColonnes; ++b) {
+        const QRect c = d.bit(d.yParite, b).adjusted(3, 3, -3, -3);
+        const bool impaire = BitLecon(lecon_.SommeNim, b);
+        if (impaire) {
+            p.fillRect(c, pal.color(QPalette::Highlight));
+        } else {
+            p.fillRect(c, pal.color(QPalette::Mid));
+            p.fillRect(c.adjusted(1, 1, -1, -1), pal.color(QPalette::Base));
+        }
+        p.setPen(pal.color(impaire ? QPalette::HighlightedText : QPalette::WindowText));
+        p.drawText(c, Qt::AlignCenter, QString::number(lecon_.UnsDansColonne(b)));
+    }
 }
 
 void TEnseignement::closeEvent(QCloseEvent* event) {

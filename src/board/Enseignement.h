@@ -19,8 +19,8 @@ class IniFile;
 // platform::Format; a format that does not fit its numbers is shown as written.
 struct TTextesEnseignement {
     QString Caption = QStringLiteral("Apprendre à gagner");
-    QString Menu = QStringLiteral("Apprendre à gagner"); // the main window's item
-    QString Ligne = QStringLiteral("Ligne %d");          // row
+    QString Menu = Caption;                     // the main window's item
+    QString Ligne = QStringLiteral("Ligne %d"); // row
     QString Parite = QStringLiteral("Parité");
     QString SommeNim = QStringLiteral("Somme de Nim");
     QString FinPartie = QStringLiteral("La partie est terminée.");
@@ -42,6 +42,8 @@ struct TTextesEnseignement {
 // Reads the section Enseignement of an open language file; a missing key keeps the
 // French text.
 TTextesEnseignement LireTextesEnseignement(const platform::IniFile& langue);
+
+class QPainter;
 
 class TEnseignement : public QWidget {
 public:
@@ -74,6 +76,12 @@ private:
     struct Disposition;
     Disposition Disposer() const;
     void Rafraichir();
+    // The parts of the drawing, from the back to the front.
+    void DessinerBandes(QPainter& p, const Disposition& d) const;
+    void DessinerNom(QPainter& p, const Disposition& d, int y, const QString& nom,
+                     const QString& compte) const;
+    void DessinerCellules(QPainter& p, const Disposition& d, int y, int valeur) const;
+    void DessinerParite(QPainter& p, const Disposition& d) const;
 
     TTextesEnseignement textes_;
     TComptes comptes_{};

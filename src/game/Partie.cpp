@@ -229,35 +229,27 @@ void Partie::Appliquer(const TCoup& coup, bool rejouer) {
 }
 
 bool Partie::Annuler() {
-    const int n = historique_.AAnnuler(types_);
-    if (n == 0)
-        return false;
-    TCoup coup;
-    for (int i = 0; i < n; ++i) {
-        coup = historique_.Annuler();
-        Appliquer(coup, false);
-    }
-    // The player who made the first move taken back is to move again.
-    tour_ = coup.Tour;
-    joueur_ = coup.Joueur;
-    Notifier(Changement::Position | Changement::Selection | Changement::Tour);
-    return true;
+    return Parcourir(false);
 }
 
 bool Partie::Retablir() {
-    const int n = historique_.ARetablir(types_);
+    return Parcourir(true);
+}
+
+bool Partie::Parcourir(bool rejouer) {
+    const int n = rejouer ? historique_.ARetablir(types_) : historique_.AAnnuler(types_);
     if (n == 0)
         return false;
     TCoup coup;
     for (int i = 0; i < n; ++i) {
-        coup = historique_.Retablir();
-        Appliquer(coup, true);
+        coup = rejouer ? historique_.Retablir() : historique_.Annuler();
+        Appliquer(coup, rejouer);
     }
-    // As after playing the last move again: the next player's turn, or the game over with
-    // the last mover's number.
+    // Taken back, the first move's player is to move again; played again, the last move
+    // leads to the next player's turn, or to the game over with the last mover's number.
     tour_ = coup.Tour;
     joueur_ = coup.Joueur;
-    if (NbLignesRestantes() > 0) {
+    if (rejouer && NbLignesRestantes() > 0) {
         ++tour_;
         joueur_ = Autre(joueur_);
     }

@@ -103,6 +103,8 @@ private:
     // Puts back (undo) or takes again (redo) the pawns of a move, with the colour set of
     // before or after it.
     void Appliquer(const TCoup& coup, bool rejouer);
+    // Undo (false) or redo (true): the moves taken back or played again, then the turn.
+    bool Parcourir(bool rejouer);
     void Notifier(Changements changements);
 
     struct Abonne {
