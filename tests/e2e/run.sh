@@ -11,7 +11,8 @@
 #     game between the two computer players, chosen from the options menu, to its end;
 #     Esc (both players human again), a new game and two moves; a move with the keyboard
 #     alone, its undo (Ctrl+Z) and redo (Ctrl+Y); a game by the misère rule that the
-#     computer "PC" wins; the window closed.
+#     computer "PC" wins; the board of 4 rows chosen from the tool bar and a game that the
+#     perfect computer ("Expert PC") wins against the random one; the window closed.
 #
 # Usage: run.sh PROGRAM [XPROBE]
 #   PROGRAM  the built game; its data files lie beside it (res/, the language files).
@@ -310,9 +311,9 @@ options_menu() {
     poll 3000 extra_window_count_is 0 || fail "the menus stay open after the key Return"
 }
 # The items of the options menu, from the top: colours per player, Player 1, Player 2,
-# Language, the misère rule, the teaching view; the players' sub-menus: human, PC, random PC; the language sub-menu: the
-# language files in order (French, English, ...).
-menu_player() { # PLAYER KIND (1 human, 2 PC, 3 random PC)
+# Language, the misère rule, the teaching view; the players' sub-menus: human, PC, random
+# PC, expert PC; the language sub-menu: the language files in order (French, English, ...).
+menu_player() { # PLAYER KIND (1 human, 2 PC, 3 random PC, 4 expert PC)
     local keys=(Down Down) k
     [ "$1" = 2 ] && keys+=(Down)
     keys+=(Right)
@@ -708,6 +709,63 @@ misere_game() {
     press Escape
 }
 
+# The perfect computer against the random one, on the board of 4 rows (1 3 5 7 pawns,
+# nim-sum 0), with the random player first: a start that is lost for the random player
+# whatever it does, since the perfect one always answers with a move back to nim-sum 0.
+# Under the normal rule the perfect player is then certain to take the last pawn; from a
+# start lost for the perfect player it would win only if the random one ever slipped.
+# Needs both players human and the normal rule.
+expert_game() {
+    local caption final move
+    step "the board of 4 rows, chosen in the tool bar's list"
+    # The list of row counts stands between the new game button and the shapes' list; its
+    # open list takes the keys: Up from 5 to 4, Return to choose, which starts a new game.
+    xdotool windowfocus --sync "$WIN" 2>/dev/null || fail "xdotool could not focus the window"
+    click_at 60 13
+    poll 3000 extra_window_count_is 1 || fail "the list of row counts does not open"
+    pointer_away
+    xdotool key Up Return || fail "xdotool could not choose in the list of row counts"
+    poll 3000 extra_window_count_is 0 || fail "the list of row counts stays open"
+    ROWS=4
+    MOVE=1
+    PLAYER=1
+    check_caption 1 1
+    window_geometry
+    if [ "$WW" != 400 ] || [ "$WH" != 328 ]; then fail "with 4 rows the window is ${WW}x$WH, expected 400x328"; fi
+    reset_board
+    check_board expert-start "16 free pawns in 4 rows"
+
+    step "player 2 the expert PC, then player 1 the random PC, to move"
+    menu_player 2 4
+    check_caption 1 1
+    menu_player 1 3
+
+    # At most 16 moves of about a second each.
+    step "the end of the game: the expert PC, player 2, took the last pawn"
+    expect_window 40000 "$END_CAPTION" "the game of the expert (caption '$(xdotool getwindowname "$WIN")')"
+    screen_shot expert-end-dialog
+    echo "   screen: $SHOTS/expert-end-dialog.png"
+    # The caption names the player who took the last pawn: player 2, on an even move.
+    caption=$(xdotool getwindowname "$WIN")
+    final=
+    for ((move = 4; move <= 16; move += 2)); do
+        [ "$caption" = "$(caption_for "$move" 2)" ] && final=$move && break
+    done
+    [ -n "$final" ] || fail "the caption at the end is '$caption': the expert PC, player 2, did not win"
+    echo "   caption: '$caption'"
+    click_at 185 137 "$BOX"
+    pointer_away
+    poll 3000 gone "$BOX" || fail "the OK button does not close the window '$END_CAPTION'"
+    program_alive || fail "the program is gone after the end of the game"
+    set_board R
+    check_board expert-end "no pawn left"
+    echo "   window: $SHOTS/expert-end.png"
+    check_caption "$final" 2
+
+    step "Esc: both players human again"
+    press Escape
+}
+
 # --- the test ---------------------------------------------------------------------------
 step "starting Xvfb"
 start_xvfb || fail "could not start Xvfb on any display from :45 to :49 (see $SHOTS/xvfb.log)"
@@ -728,6 +786,7 @@ boxes en
 computer_game
 keyboard_and_undo
 misere_game
+expert_game
 close_program
 
 echo "PASS (screenshots in $SHOTS)"
