@@ -187,13 +187,12 @@ IssueCoup Partie::Jouer(int couleur) {
     // nothing selected there is refused all the same.
     couleur_ = couleur;
     historique_.Jouer(std::move(coup));
-    Changements changements = Changement::Position | Changement::Selection;
     if (NbLignesRestantes() > 0) {
         ++tour_;
         joueur_ = Autre(joueur_);
-        changements |= Changement::Tour;
     }
-    Notifier(changements);
+    // The turn changes either way: the next player's, or the game over.
+    Notifier(Changement::Position | Changement::Selection | Changement::Tour);
     return Issue();
 }
 

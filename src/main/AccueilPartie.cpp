@@ -149,9 +149,8 @@ void TAccueil::FinCoup(IssueCoup issue) {
         DonnerLaMain();
         return;
     }
-    // The game is over even when the announcement fails. The screen reader hears the
-    // winner before the dialog takes the focus.
-    AnnoncerTour();
+    // The game is over even when the announcement fails. The screen reader has heard the
+    // winner, with the game's change, before the dialog takes the focus.
     try {
         dialogues::gagnant().Annoncer(issue.joueur, Tour);
     } catch (...) {

@@ -247,14 +247,13 @@ TEST(Game, EveryChangeIsToldOnceWithWhatChanged) {
     EXPECT_EQ(apres([&] { p.Annuler(); }), V{tout});
     EXPECT_EQ(apres([&] { p.Retablir(); }), V{tout});
     EXPECT_EQ(apres([&] { p.JoueurSuivant(); }), V{C::Tour});
-    // The last move tells of the position only: the turn stays on the mover.
+    // The last move tells of the turn too: the game is over, and who won is told with it.
     jouer(p, {1, {1}});
     jouer(p, {2, {1, 2, 3}});
-    EXPECT_EQ(
-        apres([&] {
-            jouer(p, {3, {2, 3, 4, 5}});
-        }),
-        (V{C::Selection, C::Selection, C::Selection, C::Selection, C::Position | C::Selection}));
+    EXPECT_EQ(apres([&] {
+                  jouer(p, {3, {2, 3, 4, 5}});
+              }),
+              (V{C::Selection, C::Selection, C::Selection, C::Selection, tout}));
     EXPECT_EQ(apres([&] { p.Disposer(3); }), (V{C::Position | C::Selection}));
     EXPECT_EQ(apres([&] { p.Commencer(); }), V{C::Tour});
 }
