@@ -128,13 +128,17 @@ void Partie::DeselectionnerLigne(int ligne) {
 }
 
 void Partie::AnnulerSelection() {
+    LibererSelection();
+    Notifier(Changement::Selection);
+}
+
+void Partie::LibererSelection() {
     for (int l = 1; l <= NbLignes(); ++l)
         for (TEtatAllum& etat : etats_[l])
             if (etat == eaSelectionne)
                 etat = eaLibre;
     ligneSel_ = 0;
     nbClics_ = 0;
-    Notifier(Changement::Selection);
 }
 
 bool Partie::Retirer(int ligne, int pion) {
@@ -215,12 +219,7 @@ void Partie::ChangerRegle(bool misere) {
 }
 
 void Partie::Appliquer(const TCoup& coup, bool rejouer) {
-    for (int l = 1; l <= NbLignes(); ++l)
-        for (TEtatAllum& etat : etats_[l])
-            if (etat == eaSelectionne)
-                etat = eaLibre;
-    ligneSel_ = 0;
-    nbClics_ = 0;
+    LibererSelection();
     couleur_ = rejouer ? coup.CouleurApres : coup.CouleurAvant;
     for (int i : coup.Pions)
         if (Existe(coup.Ligne, i))

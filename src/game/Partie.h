@@ -100,6 +100,8 @@ public:
 
 private:
     bool Existe(int ligne, int pion) const;
+    // Every selected pawn free again and no selection row, untold.
+    void LibererSelection();
     // Puts back (undo) or takes again (redo) the pawns of a move, with the colour set of
     // before or after it.
     void Appliquer(const TCoup& coup, bool rejouer);
