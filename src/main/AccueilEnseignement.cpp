@@ -1,10 +1,7 @@
 // The main window's side of the teaching view: the item and key that open and close it,
 // its place beside the window, its open state in the settings, and the position it shows.
 #include "main/AccueilNim.h"
-#include "main/CheminReglages.h"
-#include "platform/app/Application.h"
-#include "platform/io/Exceptions.h"
-#include "platform/io/IniFile.h"
+#include "main/Reglages.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -12,12 +9,7 @@
 #include <algorithm>
 
 namespace {
-const QString Config = QStringLiteral("Config");
 const QString CleEnseignement = QStringLiteral("Enseignement");
-
-platform::IniFile Reglages() {
-    return platform::IniFile(reglages::Chemin(platform::Application::exeName()));
-}
 
 // Beside the window on its right, or on its left when the screen ends there.
 void PlacerPres(QWidget& vue, const QWidget& fenetre) {
@@ -44,7 +36,7 @@ void TAccueil::OuvrirEnseignement(bool ouvrir, bool retenir) {
         Jeu->Ecouter(Enseignement, [this](Partie::Changements) { AfficherEnseignement(); });
         Enseignement->SurFermeture = [this] {
             M_Enseignement->setChecked(false);
-            Reglages().writeString(Config, CleEnseignement, QStringLiteral("0"));
+            reglages::EcrireOption(CleEnseignement, false);
         };
     }
     M_Enseignement->setChecked(ouvrir);
@@ -58,8 +50,7 @@ void TAccueil::OuvrirEnseignement(bool ouvrir, bool retenir) {
         }
     }
     if (retenir)
-        Reglages().writeString(Config, CleEnseignement,
-                               ouvrir ? QStringLiteral("1") : QStringLiteral("0"));
+        reglages::EcrireOption(CleEnseignement, ouvrir);
 }
 
 void TAccueil::AfficherEnseignement() {
@@ -83,16 +74,8 @@ void TAccueil::ChargerLangueEnseignement(const platform::IniFile& langue) {
         Enseignement->ChargerTextes(TextesEnseignement);
 }
 
-// Anything but "1" leaves the view closed; an unreadable file is reported once, with the
-// language, and must not stop the window from showing.
+// Anything but "1" leaves the view closed.
 void TAccueil::RestaurerEnseignement() {
-    bool ouverte = false;
-    try {
-        ouverte = Reglages().readString(Config, CleEnseignement, QStringLiteral("0")).trimmed() ==
-                  QLatin1String("1");
-    } catch (const platform::Exception&) {
-        return;
-    }
-    if (ouverte)
+    if (reglages::LireOption(CleEnseignement))
         OuvrirEnseignement(true, false);
 }

@@ -4,8 +4,8 @@
 #include "dialogs/Dialogues.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
-#include "main/CheminReglages.h"
 #include "main/Langues.h"
+#include "main/Reglages.h"
 #include "platform/app/Application.h"
 #include "platform/io/Exceptions.h"
 #include "platform/io/IniFile.h"
@@ -17,7 +17,7 @@
 #include <utility>
 
 namespace {
-const QString Config = QStringLiteral("Config");
+using reglages::Config;
 const QString CleLangue = QStringLiteral("Langue");
 const QString CleMisere = QStringLiteral("Misere");
 const QString Section = QStringLiteral("AccueilNim");
@@ -43,10 +43,6 @@ const std::pair<const char*, QString TTextesPlateau::*> TextesDuPlateau[] = {
     {"AccPion", &TTextesPlateau::Pion},
     {"AccPionSelectionne", &TTextesPlateau::PionSelectionne},
 };
-
-platform::IniFile Reglages() {
-    return platform::IniFile(reglages::Chemin(platform::Application::exeName()));
-}
 } // namespace
 
 // One item per language file, in the order of Langues; item i is named M_NLGi and shows
@@ -85,12 +81,12 @@ void TAccueil::ChoisirLangue(QObject* sender) {
             throw platform::EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
         fichier = Langues->at(i);
         item->setChecked(true);
-        Reglages().writeString(Config, CleLangue, fichier);
+        reglages::Fichier().writeString(Config, CleLangue, fichier);
     } else {
         // The settings are outside input: whatever directory the value names, the file is
         // taken from the program's directory.
-        fichier =
-            langues::NomSimple(Reglages().readString(Config, CleLangue, QStringLiteral("0.nlg")));
+        fichier = langues::NomSimple(
+            reglages::Fichier().readString(Config, CleLangue, QStringLiteral("0.nlg")));
         const int i = langues::NumeroFichier(fichier);
         const QList<QAction*> items = Langue1->actions();
         if (i < 0 || i >= items.size())
@@ -132,21 +128,12 @@ void TAccueil::ChargerTextes(const platform::IniFile& langue) {
     FormatGagnant = FormeGagnant.Lire(langue, QStringLiteral("Gagnant"));
 }
 
-// Anything but "1" is normal play: no key, a hand-edited value, an unreadable file. An
-// unreadable file is reported once, when the remembered language is read from it; here
-// it must not stop the window's creation before its languages and first game.
 bool TAccueil::LireReglageMisere() const {
-    try {
-        return Reglages().readString(Config, CleMisere, QStringLiteral("0")).trimmed() ==
-               QLatin1String("1");
-    } catch (const platform::Exception&) {
-        return false;
-    }
+    return reglages::LireOption(CleMisere);
 }
 
 // The item carries its own check mark; the rule applies to the running game at once.
 void TAccueil::M_MisereClick() {
     Jeu->ChangerRegle(M_Misere->isChecked());
-    Reglages().writeString(Config, CleMisere,
-                           M_Misere->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    reglages::EcrireOption(CleMisere, M_Misere->isChecked());
 }
