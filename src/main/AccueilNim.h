@@ -148,8 +148,6 @@ private:
     // left, who won; AnnoncerTour gives it to the board and announces it.
     QString TexteTourAccessible() const;
     void AnnoncerTour();
-    // Whoever took the last pawn wins, or loses by the misère rule.
-    int Gagnant() const;
     // After a move: the next player's turn, or the end of the game.
     void FinCoup(IssueCoup issue);
     // The player to move plays at once if a computer.

@@ -93,8 +93,9 @@ void TAccueil::AfficherTour() {
 }
 
 QString TAccueil::TexteTourAccessible() const {
-    if (Plateau && Plateau->NbLignesRestantes() == 0)
-        return FormatAccessible(FormatGagnant, {Gagnant(), Tour});
+    const IssueCoup issue = Jeu->Issue();
+    if (issue.genre == IssueCoup::Genre::Gagne)
+        return FormatAccessible(FormatGagnant, {issue.joueur, Tour});
     return FormatAccessible(FormatTour, {Tour, Joueur});
 }
 
@@ -103,10 +104,6 @@ void TAccueil::AnnoncerTour() {
         return;
     Plateau->TexteTour = TexteTourAccessible();
     SignalerTourAccessible(*Plateau);
-}
-
-int TAccueil::Gagnant() const {
-    return Jeu->Issue().joueur;
 }
 
 void TAccueil::JoueurSuivant() {
