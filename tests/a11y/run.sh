@@ -21,16 +21,8 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-now_ms() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); }
-# Repeats a command every 50 ms until it succeeds or the time (in ms) has passed.
-poll() {
-    local end=$(($(now_ms) + $1))
-    shift
-    until "$@"; do
-        [ "$(now_ms)" -ge "$end" ] && return 1
-        sleep 0.05
-    done
-}
+# now_ms, poll, start_xvfb
+source "$(dirname "${BASH_SOURCE[0]}")/../x11/xvfb.sh"
 
 [ -x "$PROGRAM" ] || fail "no program at $PROGRAM"
 command -v Xvfb >/dev/null || fail "Xvfb is not installed (Debian package xvfb)"
@@ -56,24 +48,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# -noreset: else the server resets whenever its last client leaves.
-start_xvfb() {
-    local d
-    for d in 55 56 57 58 59; do
-        [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ] && continue
-        Xvfb ":$d" -screen 0 1024x768x24 -nolisten tcp -br -noreset >"$WORK/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$d"
-        if poll 10000 xdotool getdisplaygeometry >/dev/null 2>&1 && kill -0 "$XVFB_PID" 2>/dev/null; then
-            return 0
-        fi
-        kill "$XVFB_PID" 2>/dev/null
-        wait "$XVFB_PID" 2>/dev/null
-        XVFB_PID=
-    done
-    return 1
-}
-start_xvfb || fail "could not start Xvfb on any display from :55 to :59 (see $WORK/xvfb.log)"
+start_xvfb "$WORK/xvfb.log" 55 56 57 58 59 || fail "could not start Xvfb on any display from :55 to :59 (see $WORK/xvfb.log)"
 echo "Display $DISPLAY"
 
 # The session bus of this test alone; the client starts the AT-SPI bus in it, then the game.

@@ -45,7 +45,8 @@ fail() {
     [ -n "${SHOTS:-}" ] && echo "Screenshots: $SHOTS" >&2
     exit 1
 }
-now_ms() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); }
+# now_ms, poll, start_xvfb
+source "$(dirname "${BASH_SOURCE[0]}")/../x11/xvfb.sh"
 STARTED_MS=$(now_ms)
 step() { echo "== $*  [$((($(now_ms) - STARTED_MS) / 1000)) s]"; }
 
@@ -87,16 +88,6 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# Repeats a command every 50 ms until it succeeds or the time (in ms) has passed.
-poll() {
-    local end=$(($(now_ms) + $1))
-    shift
-    until "$@"; do
-        [ "$(now_ms)" -ge "$end" ] && return 1
-        sleep 0.05
-    done
-}
-
 # --- the languages ----------------------------------------------------------------------
 # The texts the test looks for, from res/lang/0.nlg and 1.nlg.
 CAPTION_FORMAT='' ABOUT_CAPTION='' END_CAPTION='' VIEW_CAPTION=''
@@ -120,25 +111,6 @@ use_language() {
 caption_for() { printf "$CAPTION_FORMAT" "$1" "$2"; }
 
 # --- the X server -----------------------------------------------------------------------
-# -noreset: else the server resets whenever its last client leaves (between two xdotool
-# calls, or when the program ends) and turns away who connects meanwhile.
-start_xvfb() {
-    local d
-    for d in 45 46 47 48 49; do
-        [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ] && continue
-        Xvfb ":$d" -screen 0 1024x768x24 -nolisten tcp -br -noreset >"$SHOTS/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$d"
-        if poll 10000 xdotool getdisplaygeometry >/dev/null 2>&1 && kill -0 "$XVFB_PID" 2>/dev/null; then
-            return 0
-        fi
-        kill "$XVFB_PID" 2>/dev/null
-        wait "$XVFB_PID" 2>/dev/null
-        XVFB_PID=
-    done
-    return 1
-}
-
 # --- geometry of the board --------------------------------------------------------------
 pawn_x() { echo $((ROWS * 50 - 25 - ($1 - 1) * 42 + 10 + ($2 - 1) * 42)); }
 pawn_y() { echo $((28 + $1 * 50 + 5)); }
@@ -768,7 +740,7 @@ expert_game() {
 
 # --- the test ---------------------------------------------------------------------------
 step "starting Xvfb"
-start_xvfb || fail "could not start Xvfb on any display from :45 to :49 (see $SHOTS/xvfb.log)"
+start_xvfb "$SHOTS/xvfb.log" 45 46 47 48 49 || fail "could not start Xvfb on any display from :45 to :49 (see $SHOTS/xvfb.log)"
 echo "   display $DISPLAY"
 ROOT=$(xwininfo -root -int 2>/dev/null | awk '/Window id:/ {print $4}')
 [ -n "$ROOT" ] || fail "xwininfo cannot read the root window (Debian package x11-utils)"

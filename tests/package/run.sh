@@ -28,7 +28,8 @@ CAPTION_EN='Pionnade [Move 1 : Player 1]'
 CAPTION_DE='Pionnade [Zug 1 : Spieler 1]'
 CAPTION_ES='Pionnade [Turno 1 : Jugador 1]'
 
-now_ms() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); }
+# now_ms, poll
+source "$(dirname "${BASH_SOURCE[0]}")/../x11/xvfb.sh"
 STARTED_MS=$(now_ms)
 step() { echo "== $*  [$((($(now_ms) - STARTED_MS) / 1000)) s]"; }
 fail() {
@@ -36,14 +37,6 @@ fail() {
     [ -s "${WORK:-}/program.log" ] && tail -n 20 "$WORK/program.log" >&2
     [ -n "${WORK:-}" ] && echo "Files kept in $WORK" >&2 && KEEP=1
     exit 1
-}
-poll() { # MS COMMAND...: repeats the command every 50 ms until it succeeds or time is up
-    local end=$(($(now_ms) + $1))
-    shift
-    until "$@"; do
-        [ "$(now_ms)" -ge "$end" ] && return 1
-        sleep 0.05
-    done
 }
 
 for tool in cpack dpkg-deb lintian desktop-file-validate appstreamcli Xvfb xdotool setpriv compare; do
