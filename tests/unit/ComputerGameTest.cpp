@@ -57,9 +57,9 @@ protected:
     std::function<void()> duringPause;
     std::vector<std::pair<int, int>> winners;
     int pauses = 0;
-    // Each pause's wait runs the test's action in place of sleeping.
-    platform::ScopedOverride<platform::Application::SleepHook> sommeil_{
-        &platform::Application::setSleepHook, [this](int) {
+    // Each pause's wait runs the test's action in place of the time passing.
+    platform::ScopedOverride<platform::Application::WaitHook> sommeil_{
+        &platform::Application::setWaitHook, [this](int, const std::function<void()>&) {
             ++pauses;
             if (duringPause)
                 duringPause();

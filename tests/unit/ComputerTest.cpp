@@ -57,8 +57,8 @@ protected:
     // The clock stands still unless a test moves it.
     platform::ScopedOverride<platform::Application::ClockHook> horlogeFigee_{
         &platform::Application::setClockHook, [this] { return horloge; }};
-    platform::ScopedOverride<platform::Application::SleepHook> sommeil_{
-        &platform::Application::setSleepHook, [this](int ms) {
+    platform::ScopedOverride<platform::Application::WaitHook> sommeil_{
+        &platform::Application::setWaitHook, [this](int ms, const std::function<void()>&) {
             EXPECT_EQ(ms, 500);
             ++pauses;
             cursorHidden = QApplication::overrideCursor() &&
@@ -208,8 +208,9 @@ TEST_F(Computer, PauseWaitsOnlyWhatRemainsOfItsHalfSecond) {
     for (const Cas& c : cas) {
         std::vector<int> attentes;
         const platform::ScopedOverride attente(
-            &platform::Application::setSleepHook,
-            platform::Application::SleepHook([&](int ms) { attentes.push_back(ms); }));
+            &platform::Application::setWaitHook,
+            platform::Application::WaitHook(
+                [&](int ms, const std::function<void()>&) { attentes.push_back(ms); }));
         QMetaObject::invokeMethod(
             qApp, [this, &c] { horloge += c.traitement; }, Qt::QueuedConnection);
         Pause();
