@@ -6,6 +6,7 @@
 #include "platform/io/Exceptions.h"
 #include "platform/io/ScopedOverride.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <algorithm>
 #include <cstdint>
@@ -193,6 +194,32 @@ TEST_F(Computer, PauseHidesTheCursorWhileItWaits) {
     EXPECT_EQ(pauses, 1);
     EXPECT_TRUE(cursorHidden);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A screen reader's press during the first wait of "PC" acts as a click made then: in the
+// second pause, after the computer's selection, which a pawn of another row replaces.
+TEST_F(Computer, ActionDuringTheFirstWaitActsInTheSecondPause) {
+    auto p = position({1, 3, 5});
+    TAllum& autre = *p->Lignes[1]->Allums[1];
+    int attentes = 0;
+    const platform::ScopedOverride attente(
+        &platform::Application::setWaitHook,
+        platform::Application::WaitHook([&](int, const std::function<void()>& serve) {
+            if (++attentes == 1)
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [&autre] {
+                        QAccessible::queryAccessibleInterface(&autre)->actionInterface()->doAction(
+                            QAccessibleActionInterface::toggleAction());
+                    },
+                    Qt::QueuedConnection);
+            serve();
+        }));
+    ASSERT_TRUE(p->JouerOrdinateur(tjPC));
+    EXPECT_EQ(attentes, 2);
+    EXPECT_EQ(p->LigneSel, p->Lignes[1]);
+    EXPECT_EQ(selected(*p->Lignes[1]), (std::vector<int>{1}));
+    EXPECT_TRUE(selected(*p->Lignes[3]).empty());
 }
 
 // The pause ends half a second after its start: the events it handles take from its wait.
