@@ -3,10 +3,11 @@
 
 Runs inside its own D-Bus session (atspi-bench.sh): starts the AT-SPI bus, then the game;
 makes both players "PC" from the options menu, so that the game plays itself, and asks
-the board's name over AT-SPI every 40 ms, each time past the client's cache, timing each
-answer. At the end of each game it closes the end-of-game dialog and starts a new one
-with F2, until the questions asked during games add up to the time asked for. Only the
-questions asked while the computers play are counted.
+the board's name over AT-SPI at most every 40 ms (the next question goes once the answer
+is in), each time past the client's cache, timing each answer. At the end of each game it
+closes the end-of-game dialog and starts a new one with F2, until the questions asked
+during games add up to the time asked for. Only the questions asked while the computers
+play are counted.
 
 Usage: atspi_latency.py PROGRAM AT-SPI-BUS-LAUNCHER LOG-FOLDER SECONDS
 """
@@ -58,8 +59,8 @@ def report(latencies, games, loads):
     ordered = sorted(latencies)
     ms = [x * 1000 for x in ordered]
     p95, top = percentile(ms, 95), ms[-1]
-    print(f"questions: {len(ms)}, during {games} game(s) between two PC, one every "
-          f"{PERIOD * 1000:.0f} ms at most")
+    print(f"questions: {len(ms)}, at most one every {PERIOD * 1000:.0f} ms, during games "
+          f"between two PC ({games} ended)")
     print(f"load (1-minute average): {min(loads):.2f} to {max(loads):.2f}")
     print(f"answer time: median {statistics.median(ms):.1f} ms, p95 {p95:.1f} ms, "
           f"p99 {percentile(ms, 99):.1f} ms, max {top:.1f} ms (min {ms[0]:.2f} ms)")
