@@ -127,7 +127,8 @@ class TPlateau : public platform::Panel {
 public:
     static constexpr int Capacite = NbLignesMax;
 
-    // Sets out n full rows in the game given, or in a game of its own.
+    // n rows that show the game given, which the caller then starts with n rows; or a game
+    // of its own, started with n rows.
     TPlateau(QWidget* owner, int n, int forme, Partie* jeu = nullptr);
     ~TPlateau() override;
 

@@ -38,9 +38,10 @@ public:
     // error goes on to the operation's caller.
     void Ecouter(QObject* contexte, Ecouteur ecouteur);
 
-    // The position: n full rows (row i holds 2i - 1 pawns), nothing selected, colour set
-    // 2, no history. The turn is left as it is.
-    void Disposer(int n);
+    // A new game: n full rows (row i holds 2i - 1 pawns), nothing selected, colour set 2,
+    // no history, move 1 and player 1 to move, told in one notification; the kinds of the
+    // players and the rule stay.
+    void Commencer(int n);
     int NbLignes() const { return int(etats_.size()) - 1; }
     int NbAllum(int ligne) const;
     // A pawn outside the board reads as taken.
@@ -71,8 +72,6 @@ public:
     // The turn.
     const int& Tour() const { return tour_; }
     const int& Joueur() const { return joueur_; }
-    // Move 1, player 1 to move.
-    void Commencer();
     // The other player to move, at the same move number.
     void JoueurSuivant();
     // Takes the selected pawns off as the move of the player to move, drawn from now on in

@@ -61,10 +61,12 @@ void TAccueil::NouvellePartie() {
         setFixedSize(geometrie::LargeurFenetre(n), geometrie::HauteurFenetre(n));
         CoolBar1->resize(width(), CoolBar1->height());
         platform::centreOnDesktop(*this);
-        // The board sets out the game's n rows, which clears the history.
+        // The new game starts in one step once its board shows it, so that no view ever
+        // shows the rows of one game with the turn of another.
         Plateau = new Tplateau1(this, n, BoxFormes->currentIndex() + 1, Jeu);
         Plateau->Textes = TextesPlateau;
         Plateau->show();
+        Jeu->Commencer(n);
         // Tab goes from the tool bar's controls, in their order, to the board.
         QWidget* ordre[] = {B_Nouveau, BoxNbLignes, BoxFormes, B_Options,
                             B_Jouer,   B_About,     B_Quitter, Plateau};
@@ -76,7 +78,6 @@ void TAccueil::NouvellePartie() {
     // Another new game asked for while this one pumped replaces this one.
     if (Deroulement->nouvellePartieDemandee())
         return;
-    Jeu->Commencer();
     DonnerLaMain();
 }
 

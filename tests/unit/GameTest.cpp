@@ -35,8 +35,7 @@ std::vector<int> comptes(const Partie& p) {
 struct Nouvelle {
     explicit Nouvelle(int n, bool misere = false) {
         p.ChangerRegle(misere);
-        p.Disposer(n);
-        p.Commencer();
+        p.Commencer(n);
     }
     Partie p;
 };
@@ -208,8 +207,7 @@ TEST(Game, NewGameSetsOutFullRowsAndKeepsKindsAndRule) {
     p.ChangerTypeJoueur(1, tjPC);
     jouer(p, {3, {1, 2}}, 1);
     p.Selectionner(2, 1);
-    p.Disposer(5);
-    p.Commencer();
+    p.Commencer(5);
     EXPECT_EQ(comptes(p), (std::vector<int>{1, 3, 5, 7, 9}));
     EXPECT_EQ(p.NbAllum(5), 9);
     EXPECT_EQ(p.LigneSel(), 0);
@@ -254,13 +252,12 @@ TEST(Game, EveryChangeIsToldOnceWithWhatChanged) {
                   jouer(p, {3, {2, 3, 4, 5}});
               }),
               (V{C::Selection, C::Selection, C::Selection, C::Selection, tout}));
-    EXPECT_EQ(apres([&] { p.Disposer(3); }), (V{C::Position | C::Selection}));
-    EXPECT_EQ(apres([&] { p.Commencer(); }), V{C::Tour});
+    EXPECT_EQ(apres([&] { p.Commencer(3); }), V{tout});
 }
 
 TEST(Game, ListenersEndWithTheirContextAndAFailingOneStopsNoOther) {
     Partie p;
-    p.Disposer(3);
+    p.Commencer(3);
     int premier = 0, dernier = 0;
     auto contexte = std::make_unique<QObject>();
     p.Ecouter(contexte.get(), [&](Partie::Changements) { ++premier; });
