@@ -203,8 +203,10 @@ IssueCoup Partie::Issue() const {
 }
 
 void Partie::ChangerTypeJoueur(int joueur, TTypeJoueur type) {
-    if (joueur == 1 || joueur == 2)
-        types_[joueur] = type;
+    if ((joueur != 1 && joueur != 2) || types_[joueur] == type)
+        return;
+    types_[joueur] = type;
+    Notifier(Changement::Joueurs);
 }
 
 void Partie::ChangerRegle(bool misere) {

@@ -27,7 +27,7 @@ struct IssueCoup {
 
 class Partie : public QObject {
 public:
-    enum class Changement { Position = 1, Selection = 2, Tour = 4, Regle = 8 };
+    enum class Changement { Position = 1, Selection = 2, Tour = 4, Regle = 8, Joueurs = 16 };
     Q_DECLARE_FLAGS(Changements, Changement)
     using Ecouteur = std::function<void(Changements)>;
 
@@ -81,9 +81,12 @@ public:
     IssueCoup Jouer(int couleur);
     // Where the game stands: the player to move, or the winner once no pawn is left.
     IssueCoup Issue() const;
+    // A game runs from its start until no pawn is left.
+    bool EnCours() const { return Issue().genre == IssueCoup::Genre::Suivant; }
 
     const std::array<TTypeJoueur, 3>& TypesJoueurs() const { return types_; } // 1-based
-    // Only records the kind: whether a computer then plays is the caller's business.
+    // Records the kind and tells of it: whether a computer then plays is the caller's
+    // business.
     void ChangerTypeJoueur(int joueur, TTypeJoueur type);
 
     // The rule: whoever takes the last pawn loses when set.

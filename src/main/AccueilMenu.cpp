@@ -80,7 +80,7 @@ QMenu* TAccueil::CreerMenuJoueur(int joueur, QMenu* menu) {
         });
         ItemsJoueurs[joueur][type] = item;
     }
-    ItemsJoueurs[joueur][tjHumain]->setChecked(true);
+    ItemsJoueurs[joueur][TypesJoueurs[joueur]]->setChecked(true);
     return menu;
 }
 
@@ -103,8 +103,12 @@ void TAccueil::M_ChangeCouleurClick() {
 void TAccueil::ChoisirTypeJoueur(int joueur, TTypeJoueur type) {
     if (joueur < 1 || joueur > 2 || type >= GenresJoueurs.size())
         return;
-    ItemsJoueurs[joueur][type]->setChecked(true);
     ChangerTypeJoueur(joueur, type);
+}
+
+void TAccueil::AfficherJoueurs() {
+    for (int joueur : {1, 2})
+        ItemsJoueurs[joueur][GenreJoueur(TypesJoueurs[joueur]).Type]->setChecked(true);
 }
 
 void TAccueil::B_1_humainClick() {

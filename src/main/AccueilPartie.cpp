@@ -74,7 +74,6 @@ void TAccueil::NouvellePartie() {
             setTabOrder(ordre[i], ordre[i + 1]);
         Plateau->setFocus(Qt::OtherFocusReason);
     }
-    B_Jouer->setEnabled(true);
     // Another new game asked for while this one pumped replaces this one.
     if (Deroulement->nouvellePartieDemandee())
         return;
@@ -87,6 +86,10 @@ void TAccueil::AfficherTitre() {
 
 void TAccueil::AfficherTour() {
     AfficherTitre();
+    // A game that runs again (a new one, or a move taken back) can be played at once; the
+    // end of one disables the button once announced.
+    if (Jeu->EnCours())
+        B_Jouer->setEnabled(true);
     if (!Plateau)
         return;
     Plateau->ChargerImages(BoxFormes->currentIndex() + 1);
@@ -149,20 +152,14 @@ void TAccueil::FinCoup(IssueCoup issue) {
     }
     // The game is over even when the announcement fails. The screen reader has heard the
     // winner, with the game's change, before the dialog takes the focus.
-    try {
-        dialogues::gagnant().Annoncer(issue.joueur, Tour);
-    } catch (...) {
-        B_Jouer->setEnabled(false);
-        throw;
-    }
-    B_Jouer->setEnabled(false);
+    const auto fin = qScopeGuard([this] { B_Jouer->setEnabled(Jeu->EnCours()); });
+    dialogues::gagnant().Annoncer(issue.joueur, Tour);
 }
 
 void TAccueil::Annuler() {
     if (!Deroulement->peutExecuter(Commande::Annuler) || !Plateau)
         return;
-    if (Jeu->Annuler())
-        B_Jouer->setEnabled(true);
+    Jeu->Annuler();
 }
 
 void TAccueil::Retablir() {
@@ -176,6 +173,6 @@ void TAccueil::ChangerTypeJoueur(int joueur, TTypeJoueur type) {
     if (joueur != 1 && joueur != 2)
         return;
     Jeu->ChangerTypeJoueur(joueur, type);
-    if (B_Jouer->isEnabled() && joueur == Joueur && CoupOrdinateur(type))
+    if (Jeu->EnCours() && joueur == Joueur && CoupOrdinateur(type))
         ValiderCoup();
 }

@@ -239,7 +239,8 @@ TEST(Game, EveryChangeIsToldOnceWithWhatChanged) {
     EXPECT_EQ(apres([&] { p.Deselectionner(3, 1); }), V{}); // already free
     EXPECT_EQ(apres([&] { p.Jouer(2); }), V{});             // refused
     EXPECT_EQ(apres([&] { jouer(p, {3, {1}}); }), (V{C::Selection, tout}));
-    EXPECT_EQ(apres([&] { p.ChangerTypeJoueur(2, tjPC); }), V{}); // no view shows it
+    EXPECT_EQ(apres([&] { p.ChangerTypeJoueur(2, tjPC); }), V{C::Joueurs});
+    EXPECT_EQ(apres([&] { p.ChangerTypeJoueur(2, tjPC); }), V{});
     EXPECT_EQ(apres([&] { p.ChangerRegle(true); }), V{C::Regle});
     EXPECT_EQ(apres([&] { p.ChangerRegle(true); }), V{});
     EXPECT_EQ(apres([&] { p.Annuler(); }), V{tout});
