@@ -3,9 +3,9 @@
 #pragma once
 
 #include "board/Enseignement.h"
-#include "board/GenresJoueurs.h"
 #include "board/ObjNim.h"
 #include "dialogs/TexteForme.h"
+#include "game/GenresJoueurs.h"
 #include "game/Partie.h"
 #include "main/DeroulementPartie.h"
 
