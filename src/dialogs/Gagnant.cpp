@@ -45,10 +45,12 @@ platform::Panel* panneau(QWidget* parent, const char* name, const QRect& cadre) 
     return panel;
 }
 
-// The texts of the dialog, in its section of a language file; the language's caption
-// differs from the design's in its case. The winner's format has no design text.
-const TTexteForme Titre = {"Caption", "Partie terminée", "Partie Terminée"};
-const TTexteForme TitrePartie = {"Titre", "Partie terminée"};
+// The texts of the dialog, in its section of a language file: the caption and the big
+// label show the same design text; the language's caption differs from it in its case.
+// The winner's format has no design text.
+constexpr const char* PartieTerminee = "Partie terminée";
+const TTexteForme Titre = {"Caption", PartieTerminee, "Partie Terminée"};
+const TTexteForme TitrePartie = {"Titre", PartieTerminee};
 } // namespace
 
 const TTexteForme FormeGagnant = {"Gagnant", "", "Le Joueur %d a gagné en %d coups !"};
