@@ -27,7 +27,6 @@
 Tplateau1* Plateau = nullptr;
 
 using Phase = DeroulementPartie::Phase;
-using Commande = DeroulementPartie::Commande;
 
 bool JouerSelection(Tplateau1* plateau, int joueur) {
     if (!plateau)
@@ -121,7 +120,7 @@ void TAccueil::DonnerLaMain() {
 }
 
 bool TAccueil::CoupOrdinateur(TTypeJoueur type) {
-    if (!Deroulement->peutExecuter(Commande::CoupOrdinateur) || !Plateau)
+    if (!Deroulement->peutExecuter() || !Plateau)
         return false;
     const QPointer<Tplateau1> plateau(Plateau);
     bool choisi = false;
@@ -136,7 +135,7 @@ bool TAccueil::CoupOrdinateur(TTypeJoueur type) {
 }
 
 void TAccueil::ValiderCoup() {
-    if (!Deroulement->peutExecuter(Commande::Valider) || !Plateau)
+    if (!Deroulement->peutExecuter() || !Plateau)
         return;
     if (!JouerSelection(Plateau, Joueur)) {
         platform::showMessage(platform::MessageKind::Warning, TitreAvertissement, TexteAucunPion);
@@ -157,13 +156,13 @@ void TAccueil::FinCoup(IssueCoup issue) {
 }
 
 void TAccueil::Annuler() {
-    if (!Deroulement->peutExecuter(Commande::Annuler) || !Plateau)
+    if (!Deroulement->peutExecuter() || !Plateau)
         return;
     Jeu->Annuler();
 }
 
 void TAccueil::Retablir() {
-    if (!Deroulement->peutExecuter(Commande::Retablir) || !Plateau)
+    if (!Deroulement->peutExecuter() || !Plateau)
         return;
     if (Jeu->Retablir())
         FinCoup(Jeu->Issue());
