@@ -96,7 +96,8 @@ TEnseignement::TEnseignement(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void TEnseignement::Afficher(const TComptes& comptes, int n, int ligneSel, int nombreSel,
                              bool misere) {
-    // The board tells of every pawn it draws: the same position is not laid out again.
+    // The game tells of every change, a selection's and a rule's as well: the same position
+    // is not laid out again.
     if (comptes == comptes_ && n == n_ && ligneSel == ligneSel_ && nombreSel == nombreSel_ &&
         misere == misere_)
         return;
