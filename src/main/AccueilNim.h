@@ -106,6 +106,7 @@ public:
     void B_JouerClick();
     void B_AboutClick();
     void B_QuitterClick();
+    // The options menu drops down by itself: a click has nothing more to do.
     void B_OptionsClick() {}
     void BoxNbLignesChange();
     void BoxFormesChange();
