@@ -4,10 +4,10 @@
 
 #include "board/Enseignement.h"
 #include "board/ObjNim.h"
-#include "dialogs/TexteForme.h"
 #include "game/GenresJoueurs.h"
 #include "game/Partie.h"
 #include "main/DeroulementPartie.h"
+#include "platform/io/FormText.h"
 
 #include <QIcon>
 #include <QString>
@@ -132,8 +132,8 @@ private:
     void CreerBarreOutils();
     void CreerListes();
     void CreerMenu();
-    QMenu* CreerSousMenu(const char* nom, const char* image, const TTexteForme& texte);
-    QAction* CreerCase(const char* nom, const TTexteForme& texte);
+    QMenu* CreerSousMenu(const char* nom, const char* image, const platform::FormText& texte);
+    QAction* CreerCase(const char* nom, const platform::FormText& texte);
     // Fills the menu of a player with one item per kind, the game's kind checked.
     QMenu* CreerMenuJoueur(int joueur, QMenu* menu);
     // The texts of the tool bar and of the menus in a language.

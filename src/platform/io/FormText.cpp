@@ -1,16 +1,20 @@
-#include "dialogs/TexteForme.h"
+#include "platform/io/FormText.h"
 
 #include "platform/io/IniFile.h"
 
-QString TTexteForme::TexteDefaut() const {
-    if (Defaut)
-        return QString::fromUtf8(Defaut);
-    QString texte = TexteDesign().remove(QLatin1Char('&'));
-    while (texte.endsWith(QLatin1Char(' ')))
-        texte.chop(1);
-    return texte;
+namespace platform {
+
+QString FormText::defaultText() const {
+    if (fallback)
+        return QString::fromUtf8(fallback);
+    QString text = designText().remove(QLatin1Char('&'));
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
 }
 
-QString TTexteForme::Lire(const platform::IniFile& langue, const QString& section) const {
-    return langue.readString(section, QLatin1String(Cle), TexteDefaut());
+QString FormText::read(const IniFile& language, const QString& section) const {
+    return language.readString(section, QLatin1String(key), defaultText());
 }
+
+} // namespace platform
