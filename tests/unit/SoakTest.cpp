@@ -1,7 +1,8 @@
 // A soak of the main window with random input: commands, keys, clicks, undo and redo, new
 // games, kinds and languages, given at the computers' pauses and at idle points. At every
 // idle point the window and the game agree: the board is the game's, the turn is the one
-// its history leads to, and the caption, the button and the menus show the game.
+// its history leads to, and the caption, the button and the menus show the game. The turn
+// agrees with the history at every notification of the game as well.
 //
 // PIONNADE_SOAK_GAMES sets the number of games (40 by default), PIONNADE_SOAK_SEED the
 // seed, for longer runs by hand.
@@ -52,7 +53,7 @@ protected:
         QCoreApplication::postEvent(focus ? focus : window.get(),
                                     new QKeyEvent(QEvent::KeyPress, key, mods));
     }
-    void plus_tard(std::function<void()> action) {
+    void plusTard(std::function<void()> action) {
         QMetaObject::invokeMethod(window.get(), std::move(action), Qt::QueuedConnection);
     }
     void clicPion() {
@@ -101,7 +102,7 @@ protected:
             touche(Qt::Key_Y, Qt::ControlModifier);
             break;
         case 6:
-            plus_tard([this, i = tirer(7)] {
+            plusTard([this, i = tirer(7)] {
                 window->BoxNbLignes->setCurrentIndex(i);
                 emit window->BoxNbLignes->activated(i);
             });
