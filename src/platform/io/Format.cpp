@@ -70,7 +70,7 @@ public:
 
 private:
     // The parts of a placeholder between its '%' (and its index) and its type character.
-    struct Spec {
+    struct Parts {
         std::int64_t index = -1;
         bool left = false;
         bool widthStar = false;
@@ -80,36 +80,36 @@ private:
     };
 
     // Reads the parts that start at pos and leaves pos on the type character, or at the end.
-    Spec readSpec(qsizetype& pos) const {
+    Parts readParts(qsizetype& pos) const {
         const qsizetype end = format_.size();
-        Spec spec;
+        Parts parts;
         qsizetype p = pos;
         std::int64_t number = 0;
         if (readNumber(format_, p, number) && p < end && format_[p] == QLatin1Char(':')) {
-            spec.index = number;
+            parts.index = number;
             pos = p + 1;
         }
         if (pos < end && format_[pos] == QLatin1Char('-')) {
-            spec.left = true;
+            parts.left = true;
             ++pos;
         }
         if (pos < end && format_[pos] == QLatin1Char('*')) {
-            spec.widthStar = true;
+            parts.widthStar = true;
             ++pos;
         } else {
-            readNumber(format_, pos, spec.width);
+            readNumber(format_, pos, parts.width);
         }
         if (pos < end && format_[pos] == QLatin1Char('.')) {
             ++pos;
-            spec.precision = 0;
+            parts.precision = 0;
             if (pos < end && format_[pos] == QLatin1Char('*')) {
-                spec.precisionStar = true;
+                parts.precisionStar = true;
                 ++pos;
             } else {
-                readNumber(format_, pos, spec.precision);
+                readNumber(format_, pos, parts.precision);
             }
         }
-        return spec;
+        return parts;
     }
 
     // The value written for its type, with the precision's leading zeros and its sign.
@@ -140,7 +140,7 @@ private:
     // Reads the placeholder whose '%' is at `percent` and whose body starts at pos, and
     // appends its text. Returns false when the format ends before its type character.
     bool placeholder(qsizetype percent, qsizetype& pos, QString& out) {
-        Spec spec = readSpec(pos);
+        Parts parts = readParts(pos);
         if (pos >= format_.size())
             return false;
         const QChar type = format_[pos].toLower();
@@ -149,17 +149,17 @@ private:
 
         // From the index given, if any, the arguments are taken in this order: the width,
         // the precision, the value; a missing one is reported before a wrong type.
-        if (spec.index >= 0)
-            next_ = spec.index;
-        if (spec.widthStar)
-            spec.width = nextArgument();
-        if (spec.precisionStar)
-            spec.precision = nextArgument();
-        const QString number = convert(type, nextArgument(), spec.precision);
+        if (parts.index >= 0)
+            next_ = parts.index;
+        if (parts.widthStar)
+            parts.width = nextArgument();
+        if (parts.precisionStar)
+            parts.precision = nextArgument();
+        const QString number = convert(type, nextArgument(), parts.precision);
 
-        const qsizetype minWidth = std::clamp<std::int64_t>(spec.width, 0, MaxWidth);
+        const qsizetype minWidth = std::clamp<std::int64_t>(parts.width, 0, MaxWidth);
         const QString padding(std::max<qsizetype>(0, minWidth - number.size()), QLatin1Char(' '));
-        out += spec.left ? number + padding : padding + number;
+        out += parts.left ? number + padding : padding + number;
         return true;
     }
 
