@@ -443,14 +443,7 @@ TEST_F(ComputerGame, RandomInputAtPumpingPointsNeverBreaksAGame) {
         case 8:
             if (Plateau) {
                 TLigne* l = Plateau->Lignes[1 + pick(Plateau->NbLignes)];
-                TAllum* a = l->Allums[1 + pick(l->NbAllum)];
-                const QPointF c(16, 16);
-                QCoreApplication::postEvent(a, new QMouseEvent(QEvent::MouseButtonPress, c, c, c,
-                                                               Qt::LeftButton, Qt::LeftButton,
-                                                               Qt::NoModifier));
-                QCoreApplication::postEvent(a, new QMouseEvent(QEvent::MouseButtonRelease, c, c, c,
-                                                               Qt::LeftButton, Qt::NoButton,
-                                                               Qt::NoModifier));
+                testing_support::postClick(l->Allums[1 + pick(l->NbAllum)]);
             }
             break;
         case 9:

@@ -60,12 +60,7 @@ protected:
         if (!Plateau)
             return;
         TLigne* l = Plateau->Lignes[1 + tirer(Plateau->NbLignes)];
-        TAllum* a = l->Allums[1 + tirer(l->NbAllum)];
-        const QPointF c(16, 16);
-        QCoreApplication::postEvent(a, new QMouseEvent(QEvent::MouseButtonPress, c, c, c,
-                                                       Qt::LeftButton, Qt::LeftButton, {}));
-        QCoreApplication::postEvent(a, new QMouseEvent(QEvent::MouseButtonRelease, c, c, c,
-                                                       Qt::LeftButton, Qt::NoButton, {}));
+        testing_support::postClick(l->Allums[1 + tirer(l->NbAllum)]);
     }
     void genre() {
         const int joueur = 1 + tirer(2);
