@@ -6,6 +6,7 @@
 #include "platform/io/Format.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <cstdint>
 
 void Pause() {
@@ -89,8 +90,16 @@ bool TPlateau::JouerOrdinateur(TTypeJoueur type) {
     Pause();
     if (interrompu() || NbLignesRestantes() == 0)
         return false;
-    if (!genre.Jouer(*this, genre))
-        return false;
+    {
+        // The game selects the pawns at once; the board shows them one after another.
+        animations_->Echelonner();
+        const auto repartir = qScopeGuard([&self] {
+            if (self)
+                self->Animations().Repartir();
+        });
+        if (!genre.Jouer(*this, genre))
+            return false;
+    }
     Pause();
     return !interrompu();
 }

@@ -64,6 +64,7 @@ void TAccueil::NouvellePartie() {
         // The board sets out the game's n rows, which clears the history.
         Plateau = new Tplateau1(this, n, BoxFormes->currentIndex() + 1, Jeu);
         Plateau->Textes = TextesPlateau;
+        AnimerPlateau();
         Plateau->show();
         // Tab goes from the tool bar's controls, in their order, to the board.
         QWidget* ordre[] = {B_Nouveau, BoxNbLignes, BoxFormes, B_Options,
