@@ -3,8 +3,8 @@
 #pragma once
 
 #include "board/AnimationPions.h"
-#include "board/Strategie.h"
 #include "game/Partie.h"
+#include "game/Strategie.h"
 #include "platform/io/Bitmap.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Picture.h"
