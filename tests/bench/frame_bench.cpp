@@ -110,6 +110,8 @@ int main(int argc, char** argv) {
     app.installEventFilter(&peintures);
 
     std::vector<double> intervalles;
+    // The same but each motion's first, which holds the change that started it.
+    std::vector<double> apresLePremier;
     std::vector<int> imagesParMotion;
     for (int coup = 0; coup < coups; ++coup) {
         if (!accueil.B_Jouer->isEnabled())
@@ -129,8 +131,11 @@ int main(int argc, char** argv) {
                 accueil.ValiderCoup();
             const std::vector<double> images = Motion(peintures);
             imagesParMotion.push_back(int(images.size()));
-            for (size_t k = 1; k < images.size(); ++k)
+            for (size_t k = 1; k < images.size(); ++k) {
                 intervalles.push_back(images[k] - images[k - 1]);
+                if (k > 1)
+                    apresLePremier.push_back(images[k] - images[k - 1]);
+            }
         }
         Attendre(30);
     }
@@ -147,6 +152,8 @@ int main(int argc, char** argv) {
                 AnimationPions::DureeDisparition, intervalles.size());
     std::printf("interval between frames: median %.1f ms, p95 %.1f ms, worst %.1f ms\n",
                 Centile(intervalles, 0.5), p95, Centile(intervalles, 1.0));
+    std::printf("the same but each motion's first: p95 %.1f ms, worst %.1f ms\n",
+                Centile(apresLePremier, 0.95), Centile(apresLePremier, 1.0));
     std::printf("frames per motion: median %.0f, least %.0f\n", Centile(parMotion, 0.5),
                 Centile(parMotion, 0.0));
     std::printf("goal: p95 <= %.0f ms: %s\n", Objectif, p95 <= Objectif ? "met" : "missed");
