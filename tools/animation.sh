@@ -14,7 +14,7 @@ OUT=${2:-docs/animation.gif}
 XPROBE=$BUILD/tests/e2e/pionnade_xprobe
 [ -x "$XPROBE" ] || { echo "no $XPROBE: build the target pionnade_xprobe" >&2; exit 1; }
 WORK=$(mktemp -d)
-XVFB_PID= GAME_PID=
+XVFB_PID='' GAME_PID=''
 cleanup() {
     [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null

@@ -17,7 +17,7 @@ BUILT=$(dirname "$PROGRAM")
 source "$(dirname "${BASH_SOURCE[0]}")/../x11/xvfb.sh"
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/pionnade-animation.XXXXXX")
-XVFB_PID= PROGRAM_PID=
+XVFB_PID='' PROGRAM_PID=''
 cleanup() {
     [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null && wait "$PROGRAM_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
@@ -32,8 +32,9 @@ command -v xdotool >/dev/null || fail "xdotool is not installed (Debian package 
 [ -x "$XPROBE" ] || fail "no helper at $XPROBE (build the target pionnade_xprobe)"
 echo "Grabs and logs: $WORK"
 APP=$WORK/app
-mkdir "$APP" && cp -r "$PROGRAM" "$BUILT/res" "$BUILT"/*.nlg "$BUILT"/*.nhs "$APP/" ||
+if ! mkdir "$APP" || ! cp -r "$PROGRAM" "$BUILT/res" "$BUILT"/*.nlg "$BUILT"/*.nhs "$APP/"; then
     fail "cannot copy the program and its data files"
+fi
 start_xvfb "$WORK/xvfb.log" $(seq 140 179) || fail "no Xvfb started"
 
 # Row 5 of the 5-row board: 9 pawns from x 57, its top 28 + 250 in the window.
@@ -45,7 +46,7 @@ CHOSEN=$APP/res/boule_rouge.bmp
 # One move of pawns 1 to 3 of row 5, grabbed: the number of distinct pictures of the row
 # goes to PICTURES, the grabs to $WORK/$1.
 play_and_grab() {
-    local dir=$WORK/$1 win x y i
+    local dir=$WORK/$1 win i
     mkdir -p "$dir"
     "$APP/pionnade" >"$WORK/$1.log" 2>&1 &
     PROGRAM_PID=$!
