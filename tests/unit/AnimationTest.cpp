@@ -15,6 +15,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <string>
 
 using testing_support::ProgramDir;
 using testing_support::Recorder;
@@ -121,6 +122,20 @@ TEST_F(Animation, OffShowsEveryChangeAtOnce) {
     anime->Animations().Activer(false);
     EXPECT_FALSE(anime->Animations().EnCours());
     EXPECT_EQ(vue(*anime), fin);
+}
+
+// A pawn put back (an undo) shows at once, with no trace of its fading.
+TEST_F(Animation, APawnPutBackShowsAtOnce) {
+    deux([](TPlateau& p) {
+        p.Jeu().Commencer();
+        pion(p, 2, 1).Selectionner();
+        p.ValiderSelection(2);
+    });
+    a(50);
+    ASSERT_NE(vue(*anime), vue(*fixe));
+    deux([](TPlateau& p) { ASSERT_TRUE(p.Jeu().Annuler()); });
+    EXPECT_TRUE(pion(*anime, 2, 1).isVisibleTo(anime.get()));
+    EXPECT_EQ(vue(*anime), vue(*fixe));
 }
 
 // A human selects the next move while the last one fades; moves in quick succession keep
@@ -234,6 +249,13 @@ TEST_F(AnimationWindow, TheItemTurnsThemOffAndIsRemembered) {
     window->M_Animations->trigger();
     EXPECT_TRUE(Plateau->Animations().Actives());
     EXPECT_EQ(settings(), QByteArray("[Config]\r\nAnimations=1\r\n"));
+    // Only "0" turns them off.
+    for (const char* valeur : {"0", "", "oui", "2", "1"}) {
+        dir.write(QStringLiteral("pionnade.ini"),
+                  QByteArray("[Config]\r\nAnimations=") + valeur + "\r\n");
+        restart();
+        EXPECT_EQ(window->M_Animations->isChecked(), valeur != std::string("0")) << valeur;
+    }
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
 }
 
