@@ -58,6 +58,7 @@ public:
     QMenu* Langue1 = nullptr;
     QAction* M_Misere = nullptr;
     QAction* M_Enseignement = nullptr;
+    QAction* M_Animations = nullptr;
 
     // The game, then the fields that show it: they read as they did when the window held
     // them, and change only through the game's operations.
@@ -114,6 +115,8 @@ public:
     void M_MisereClick();
     // Opens or closes the teaching view, and remembers it.
     void M_EnseignementClick();
+    // Turns the motion of the pawns on or off, and remembers it.
+    void M_AnimationsClick();
     void B_1_humainClick();
     void B_1_pcClick();
     void B_1_pc_beteClick();
@@ -165,6 +168,12 @@ private:
     void AfficherEnseignement();
     void ChargerLangueEnseignement(const platform::IniFile& langue);
     void RestaurerEnseignement();
+    // The item that turns the pawns' motion on or off, its text in a language, the choice
+    // remembered (on unless the settings say otherwise), given to each new board.
+    void CreerCaseAnimations();
+    void ChargerLangueAnimations(const platform::IniFile& langue);
+    void RestaurerAnimations();
+    void AnimerPlateau();
 };
 
 // Each of the program's windows sets its global when built and clears it when destroyed.
