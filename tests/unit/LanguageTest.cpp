@@ -171,7 +171,7 @@ const char* const ClesAccueil[] = {"Caption",          "NoSelect",         "Menu
                                    "TitreInformation", "Conseil",          "ConseilLibre",
                                    "MenuMisere",       "AccPlateau",       "AccLigne",
                                    "AccLigneUnPion",   "AccPion",          "AccPionSelectionne",
-                                   "AccTour"};
+                                   "AccTour",          "MenuAnimations"};
 const char* const ClesGagnant[] = {"Caption", "Titre", "Gagnant"};
 const char* const ClesAboutBox[] = {"Caption", "Dev",     "Titre",   "TabCreateur",
                                     "Version", "Credits", "TabHist", "TabCredits"};
@@ -340,6 +340,7 @@ const std::vector<Cible>& cibles() {
          "Ligne %d, pion %d, sélectionné"},
         {"AccTour", [](const TAccueil& w) { return w.FormatTour; },
          "Tour %d : au joueur %d de jouer"},
+        {"MenuAnimations", [](const TAccueil& w) { return w.M_Animations->text(); }, "Animations"},
     };
     return table;
 }
@@ -451,7 +452,7 @@ TEST_F(Language, ChoiceIsRememberedForTheNextStart) {
 TEST_F(Language, MisereRuleFollowsTheLanguagesAndIsRemembered) {
     start();
     const QList<QAction*> menu = window->PopupMenu1->actions();
-    ASSERT_EQ(menu.size(), 6); // the teaching view's item last
+    ASSERT_EQ(menu.size(), 7); // then the teaching view's item and the animations'
     EXPECT_EQ(menu[0], window->M_ChangeCouleur);
     EXPECT_EQ(menu[3], window->Langue1->menuAction());
     EXPECT_EQ(menu[4], window->M_Misere);
