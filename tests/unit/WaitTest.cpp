@@ -45,6 +45,22 @@ void accessibleAction(QObject& object, const QString& action) {
     QAccessible::queryAccessibleInterface(&object)->actionInterface()->doAction(action);
 }
 
+// Input as the window system gives it: queued, for the event loop to deliver.
+void pressKey(QWindow& window) {
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        &window, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+}
+
+void click(QWindow& window, QPointF at) {
+    using Queued = QWindowSystemInterface::AsynchronousDelivery;
+    QWindowSystemInterface::handleMouseEvent<Queued>(&window, at, window.mapToGlobal(at),
+                                                     Qt::LeftButton, Qt::LeftButton,
+                                                     QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Queued>(&window, at, window.mapToGlobal(at),
+                                                     Qt::NoButton, Qt::LeftButton,
+                                                     QEvent::MouseButtonRelease);
+}
+
 // Posted as the D-Bus connection of assistive technology delivers its calls.
 void postCall(std::function<void()> call) {
     QMetaObject::invokeMethod(qApp, std::move(call), Qt::QueuedConnection);
@@ -106,22 +122,9 @@ TEST_F(Wait, ServesWhatKeepsTheProgramAliveAndHoldsInputUntilTheNextPumpingPoint
              });
          },
          [&] { return heard == pawn().NomAccessible(); }, true},
-        {"a key",
-         [&] {
-             QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                 window, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-         },
-         [&] { return witness.keys == 1; }, false},
-        {"a click",
-         [&] {
-             for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-                 QWindowSystemInterface::handleMouseEvent<
-                     QWindowSystemInterface::AsynchronousDelivery>(
-                     window, QPointF(40, 50), window->mapToGlobal(QPointF(40, 50)),
-                     type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                     Qt::LeftButton, type);
-         },
-         [&] { return witness.clicks == 1; }, false},
+        {"a key", [&] { pressKey(*window); }, [&] { return witness.keys == 1; }, false},
+        {"a click", [&] { click(*window, QPointF(40, 50)); }, [&] { return witness.clicks == 1; },
+         false},
         {"a tool bar action, posted",
          [&] { accessibleAction(*button, QAccessibleActionInterface::pressAction()); },
          [&] { return pressed == 1; }, false},
