@@ -27,6 +27,7 @@ die() {
     exit 1
 }
 # now_ms, poll, start_xvfb
+# shellcheck source=SCRIPTDIR/../x11/xvfb.sh
 source "$HERE/../x11/xvfb.sh"
 
 [ -x "$PROGRAM" ] || die "missing $PROGRAM: build first (cmake --build $BUILD)"
@@ -40,8 +41,9 @@ command -v dbus-run-session >/dev/null || die "dbus-run-session is not installed
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/pionnade-atspi.XXXXXX")
 BUILT=$(cd "$(dirname "$PROGRAM")" && pwd)
 APP=$WORK/app
-mkdir "$APP" && cp -r "$PROGRAM" "$BUILT/res" "$BUILT"/*.nlg "$BUILT"/*.nhs "$APP/" ||
+if ! mkdir "$APP" || ! cp -r "$PROGRAM" "$BUILT/res" "$BUILT"/*.nlg "$BUILT"/*.nhs "$APP/"; then
     die "cannot copy the program and its data files to $APP"
+fi
 
 XVFB_PID=
 cleanup() {

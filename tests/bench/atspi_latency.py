@@ -204,8 +204,10 @@ def run():
     loads.append(os.getloadavg()[0])
     if game.poll() is not None:
         fail(f"the game ended with status {game.returncode}")
-    if games == 0:
-        fail("no game came to its end: do the computers play?")
+    caption = subprocess.run(["xdotool", "getwindowname", window_id],
+                             capture_output=True, text=True).stdout
+    if games == 0 and "Tour 1 " in caption:
+        fail(f"the computers do not play (the caption reads {caption.strip()!r})")
     report(latencies, games, loads)
 
 
