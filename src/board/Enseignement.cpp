@@ -1,5 +1,6 @@
 #include "board/Enseignement.h"
 
+#include "board/ListeCoups.h"
 #include "platform/app/Application.h"
 #include "platform/io/Exceptions.h"
 #include "platform/io/Format.h"
@@ -10,6 +11,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <utility>
 
@@ -35,6 +37,8 @@ QString Binaire(int compte, int colonnes) {
 constexpr int Marge = 10;
 // Narrow enough that the view fits beside the main window on a screen 1024 pixels wide.
 constexpr int LargeurPhraseMin = 230;
+// The list of moves scrolls past this height, or past the screen's.
+constexpr int HauteurListeMax = 300;
 } // namespace
 
 TTextesEnseignement LireTextesEnseignement(const platform::IniFile& langue) {
@@ -58,6 +62,7 @@ TTextesEnseignement LireTextesEnseignement(const platform::IniFile& langue) {
     TTextesEnseignement t;
     for (const auto& [cle, champ] : Cles)
         t.*champ = langue.readString(section, QLatin1String(cle), t.*champ);
+    t.Revue = LireTextesRevue(langue);
     return t;
 }
 
@@ -74,6 +79,7 @@ struct TEnseignement::Disposition {
     int ySomme = 0;
     QRect phrase;
     QRect phraseMisere;
+    QRect liste;
     QSize taille;
 
     int xBits() const { return Marge + largeurNom + largeurCompte; }
@@ -113,6 +119,13 @@ void TEnseignement::ChargerTextes(const TTextesEnseignement& textes) {
     Rafraichir();
 }
 
+void TEnseignement::AfficherRevue(const TRevue& revue) {
+    if (revue == revue_)
+        return;
+    revue_ = revue;
+    Rafraichir();
+}
+
 QString TEnseignement::TexteLigne(int ligne) const {
     if (ligne >= 1 && ligne <= lecon_.NbLignes)
         return Formater(textes_.AccLigne, {ligne, lecon_.Comptes[ligne]}) + QLatin1Char(' ') +
@@ -144,7 +157,16 @@ TEnseignement::Disposition TEnseignement::Disposer() const {
     };
     d.phrase = QRect(Marge, d.ySomme + d.cellule + 12, largeur, hauteur(phrase_));
     d.phraseMisere = QRect(Marge, d.phrase.bottom() + 1 + 6, largeur, hauteur(phraseMisere_));
-    const int bas = phraseMisere_.isEmpty() ? d.phrase.bottom() + 1 : d.phraseMisere.bottom() + 1;
+    int bas = phraseMisere_.isEmpty() ? d.phrase.bottom() + 1 : d.phraseMisere.bottom() + 1;
+    if (liste_ && !revue_.Coups.empty()) {
+        // Past the screen's height the list scrolls, but shows a few lines at least.
+        int haut = HauteurListeMax;
+        if (const QScreen* ecran = screen())
+            haut = std::min(haut, ecran->availableGeometry().height() - 60 - bas - 2 * Marge);
+        haut = std::max(haut, 3 * d.cellule);
+        d.liste = QRect(Marge, bas + 12, largeur, std::min(liste_->HauteurPour(largeur), haut));
+        bas = d.liste.bottom() + 1;
+    }
     d.taille = QSize(largeur + 2 * Marge, bas + Marge);
     return d;
 }
@@ -169,6 +191,12 @@ void TEnseignement::Rafraichir() {
         break;
     }
     phraseMisere_ = lecon_.ExceptionMisere ? textes_.ExceptionMisere : QString();
+    if (lecon_.Phrase == TPhraseLecon::FinPartie) {
+        const QString decision = TexteDecision(textes_.Revue, revue_);
+        if (!decision.isEmpty())
+            phrase_ = decision;
+    }
+    AfficherLignes();
 
     setWindowTitle(textes_.Caption);
     setAccessibleName(textes_.Caption);
@@ -194,10 +222,31 @@ void TEnseignement::Rafraichir() {
         ligne->setGeometry(d.ligne(somme ? d.ySomme : d.yLigne(i)));
         ligne->setAccessibleName(TexteLigne(i));
     }
+    if (liste_) {
+        liste_->setGeometry(d.liste);
+        liste_->setVisible(!d.liste.isEmpty());
+    }
     // Every change of size is a request to the window system: only when it changes.
     if (minimumSize() != d.taille || maximumSize() != d.taille)
         setFixedSize(d.taille);
     update();
+}
+
+void TEnseignement::AfficherLignes() {
+    if (!liste_ && revue_.Coups.empty())
+        return;
+    if (!liste_) {
+        liste_ = new TListeCoups(this);
+        liste_->SurActivation = [this](int index) {
+            if (SurRetour)
+                SurRetour(index);
+        };
+    }
+    std::vector<TLigneListe> lignes;
+    for (const TCoupJuge& coup : revue_.Coups)
+        lignes.push_back({TexteCoupJuge(textes_.Revue, coup), coup.Verdict, coup.Premiere});
+    liste_->Nommer(textes_.Revue.Titre);
+    liste_->Afficher(lignes);
 }
 
 void TEnseignement::paintEvent(QPaintEvent*) {
@@ -298,6 +347,17 @@ void TEnseignement::closeEvent(QCloseEvent* event) {
 void TEnseignement::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
         platform::guard([this] { close(); });
+        return;
+    }
+    // Undo and redo as in the main window: Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z.
+    const Qt::KeyboardModifiers mods =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    const bool annuler = event->key() == Qt::Key_Z && mods == Qt::ControlModifier;
+    const bool retablir =
+        (event->key() == Qt::Key_Y && mods == Qt::ControlModifier) ||
+        (event->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier));
+    if ((annuler || retablir) && SurHistorique) {
+        platform::guard([this, retablir] { SurHistorique(retablir); });
         return;
     }
     QWidget::keyPressEvent(event);
