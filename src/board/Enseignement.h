@@ -6,8 +6,8 @@
 // from Revoir.
 #pragma once
 
-#include "board/Lecon.h"
 #include "board/TextesRevue.h"
+#include "game/Lecon.h"
 #include "game/Revue.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "game/Revue.h"
 
-#include "board/Strategie.h"
+#include "game/Strategie.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // whenever one can be reached, and otherwise takes one pawn from a fullest row. Then, in
 // whole games, it beats a random player from any start its opponent cannot win.
 #include "TablePerdantes.h"
-#include "board/Strategie.h"
+#include "game/Strategie.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 #include "WindowTest.h"
 #include "board/GenresJoueurs.h"
 #include "board/ListeCoups.h"
-#include "board/Strategie.h"
+#include "game/Strategie.h"
 #include "main/PlaceEnseignement.h"
 #include "platform/app/Random.h"
 #include "platform/io/ScopedOverride.h"
