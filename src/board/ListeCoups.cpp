@@ -106,12 +106,13 @@ TListeCoups::TListeCoups(QWidget* parent) : QScrollArea(parent) {
 
 void TListeCoups::Nommer(const QString& nom) {
     widget()->setAccessibleName(nom);
-    setAccessibleName(nom);
 }
 
 void TListeCoups::Afficher(const std::vector<TLigneListe>& lignes) {
     if (lignes == lignes_)
         return;
+    // A move played shows at the bottom, whatever the height the view then gives.
+    suivre_ = lignes.size() > lignes_.size();
     lignes_ = lignes;
     const auto dansLaListe = [this] {
         const QWidget* f = QApplication::focusWidget();
@@ -137,8 +138,6 @@ void TListeCoups::Afficher(const std::vector<TLigneListe>& lignes) {
     // The keyboard stays in the list when the line it was on went.
     if (focus && !dansLaListe() && !widgets_.empty())
         widgets_.back()->setFocus(Qt::OtherFocusReason);
-    if (!widgets_.empty())
-        ensureWidgetVisible(widgets_.back(), 0, 0);
 }
 
 TLigneCoup* TListeCoups::Ligne(int index) const {
@@ -167,6 +166,8 @@ void TListeCoups::Disposer() {
         y += h;
     }
     widget()->resize(largeur, y);
+    if (suivre_)
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
 TLigneCoup::TLigneCoup(TListeCoups& liste, QWidget* parent) : QWidget(parent), liste_(liste) {

@@ -47,6 +47,7 @@ private:
 
     std::vector<TLigneListe> lignes_;
     std::vector<TLigneCoup*> widgets_;
+    bool suivre_ = false;
 };
 
 // One line of the list: focusable, drawn by itself.

@@ -117,7 +117,8 @@ TEST_F(ReviewList, LinesFollowUndoRedoRuleLanguageAndNewGame) {
     window->findChild<QAction*>(QStringLiteral("M_NLG1"))->trigger();
     EXPECT_EQ(noms()[4], u8("5. Player 1 (Human) — row 3, takes 1 — throws the win away: row 3, "
                             "take 2 was winning (first win thrown away)"));
-    EXPECT_EQ(liste().accessibleName(), u8("The moves of the game"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(liste().widget())->text(QAccessible::Name),
+              u8("The moves of the game"));
 
     window->B_Nouveau->click();
     EXPECT_TRUE(noms().isEmpty());
