@@ -253,16 +253,18 @@ TEST(TeachingPlacement, BesideTheWindowElseClearOfTheToolBar) {
         QRect ecran;
         int n;
         QSize vue;
-        bool fenetreBouge, place;
+        bool fenetreBouge, place, pionsLibres;
     };
     const Cas cas[] = {
-        {"1920x1080, 5 rows", {0, 0, 1920, 1080}, 5, {270, 480}, false, true},
+        {"1920x1080, 5 rows", {0, 0, 1920, 1080}, 5, {270, 480}, false, true, true},
         // Scale 2 on 1600x1000: 800x500 logical pixels; the window moves aside.
-        {"1600x1000 at scale 2", {0, 0, 800, 500}, 5, {270, 440}, true, true},
-        {"1024x768, 5 rows", {0, 0, 1024, 768}, 5, {250, 500}, false, true},
-        {"1024x768, 5 rows, a wider view", {0, 0, 1024, 768}, 5, {300, 500}, true, true},
-        // 9 rows on 1024x768: no room beside, above or below.
-        {"1024x768, 9 rows", {0, 0, 1024, 768}, 9, {270, 560}, false, false},
+        {"1600x1000 at scale 2", {0, 0, 800, 500}, 5, {270, 440}, true, true, true},
+        {"1024x768, 5 rows", {0, 0, 1024, 768}, 5, {250, 500}, false, true, true},
+        {"1024x768, 5 rows, a wider view", {0, 0, 1024, 768}, 5, {300, 500}, true, true, true},
+        // 9 rows on 1024x768: no room beside, above or below. A short view fits in the
+        // corner that the pyramid leaves free under the tool bar; a tall one cannot.
+        {"1024x768, 9 rows", {0, 0, 1024, 768}, 9, {270, 330}, false, false, true},
+        {"1024x768, 9 rows, a tall view", {0, 0, 1024, 768}, 9, {270, 560}, false, false, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -275,6 +277,10 @@ TEST(TeachingPlacement, BesideTheWindowElseClearOfTheToolBar) {
         EXPECT_TRUE(c.ecran.contains(f.cadre.translated(decalage)));
         EXPECT_FALSE(vue.intersects(f.barre.translated(decalage)));
         EXPECT_EQ(!vue.intersects(f.cadre.translated(decalage)), c.place);
+        bool pionsLibres = true;
+        for (const QRect& ligne : f.lignes)
+            pionsLibres = pionsLibres && !vue.intersects(ligne.translated(decalage));
+        EXPECT_EQ(pionsLibres, c.pionsLibres);
     }
 }
 
