@@ -98,7 +98,8 @@ TEST(Review, VerdictsMarksAndDecisionOfKnownGames) {
     // The line of a thrown-away win names the winning move, and carries the move's player
     // and kind.
     const PartieJouee p = Jouer(5, uneErreur);
-    const TCoupJuge& cinq = Revoir(p.fin, 5, p.joues, false).Coups[4];
+    const TRevue revue = Revoir(p.fin, 5, p.joues, false);
+    const TCoupJuge& cinq = revue.Coups[4];
     EXPECT_EQ(cinq.Numero, 5);
     EXPECT_EQ(cinq.Joueur, 1);
     EXPECT_EQ(cinq.Genre, tjHumain);
