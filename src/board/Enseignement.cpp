@@ -79,6 +79,7 @@ struct TEnseignement::Disposition {
     int ySomme = 0;
     QRect phrase;
     QRect phraseMisere;
+    QRect titreListe;
     QRect liste;
     QSize taille;
 
@@ -159,12 +160,15 @@ TEnseignement::Disposition TEnseignement::Disposer() const {
     d.phraseMisere = QRect(Marge, d.phrase.bottom() + 1 + 6, largeur, hauteur(phraseMisere_));
     int bas = phraseMisere_.isEmpty() ? d.phrase.bottom() + 1 : d.phraseMisere.bottom() + 1;
     if (liste_ && !revue_.Coups.empty()) {
+        d.titreListe = QRect(Marge, bas + 12, largeur, fm.height());
+        const int haut = d.titreListe.bottom() + 1 + 4;
         // Past the screen's height the list scrolls, but shows a few lines at least.
-        int haut = HauteurListeMax;
+        int hauteurListe = HauteurListeMax;
         if (const QScreen* ecran = screen())
-            haut = std::min(haut, ecran->availableGeometry().height() - 60 - bas - 2 * Marge);
-        haut = std::max(haut, 3 * d.cellule);
-        d.liste = QRect(Marge, bas + 12, largeur, std::min(liste_->HauteurPour(largeur), haut));
+            hauteurListe =
+                std::min(hauteurListe, ecran->availableGeometry().height() - 60 - haut - Marge);
+        hauteurListe = std::max(hauteurListe, 3 * d.cellule);
+        d.liste = QRect(Marge, haut, largeur, std::min(liste_->HauteurPour(largeur), hauteurListe));
         bas = d.liste.bottom() + 1;
     }
     d.taille = QSize(largeur + 2 * Marge, bas + Marge);
@@ -275,6 +279,10 @@ void TEnseignement::paintEvent(QPaintEvent*) {
         if (!phraseMisere_.isEmpty())
             p.drawText(d.phraseMisere, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
                        phraseMisere_);
+        if (!d.titreListe.isEmpty())
+            p.drawText(d.titreListe, Qt::AlignLeft | Qt::AlignVCenter,
+                       fontMetrics().elidedText(textes_.Revue.Titre, Qt::ElideRight,
+                                                d.titreListe.width()));
     });
 }
 
