@@ -3,6 +3,7 @@
 #include "board/ListeCoups.h"
 #include "platform/app/Application.h"
 #include "platform/io/Exceptions.h"
+#include "platform/io/FormText.h"
 #include "platform/io/Format.h"
 #include "platform/io/IniFile.h"
 
@@ -41,27 +42,41 @@ constexpr int LargeurPhraseMin = 230;
 constexpr int HauteurListeMax = 300;
 } // namespace
 
+namespace {
+// Each key names the field it sets; the view's caption names its item in the main window.
+constexpr const char* Titre = "Apprendre à gagner";
+const platform::TextRow<TTextesEnseignement> Textes[] = {
+    {{"Caption", Titre}, &TTextesEnseignement::Caption},
+    {{"Menu", Titre}, &TTextesEnseignement::Menu},
+    {{"Ligne", "Ligne %d"}, &TTextesEnseignement::Ligne},
+    {{"Parite", "Parité"}, &TTextesEnseignement::Parite},
+    {{"SommeNim", "Somme de Nim"}, &TTextesEnseignement::SommeNim},
+    {{"FinPartie", "La partie est terminée."}, &TTextesEnseignement::FinPartie},
+    {{"CoupGagnant", "Coup gagnant : sur la ligne %d, prendre %d."},
+     &TTextesEnseignement::CoupGagnant},
+    {{"AucunCoupGagnant", "Aucun coup gagnant : contre un joueur parfait, tout coup perd."},
+     &TTextesEnseignement::AucunCoupGagnant},
+    {{"SelectionGagnante",
+      "Ligne %d, prendre %d : coup gagnant, l'adversaire reste sans coup gagnant."},
+     &TTextesEnseignement::SelectionGagnante},
+    {{"SelectionPerdante",
+      "Ligne %d, prendre %d : ce n'est pas un coup gagnant, l'adversaire pourra gagner."},
+     &TTextesEnseignement::SelectionPerdante},
+    {{"ExceptionMisere", "Qui prend le dernier pion perd : ce coup ne laisse que des lignes "
+                         "d'un pion au plus, il faut donc en laisser un nombre impair."},
+     &TTextesEnseignement::ExceptionMisere},
+    {{"AccLigne", "Ligne %d, %d pions, en binaire :"}, &TTextesEnseignement::AccLigne},
+    {{"AccSommeNim", "Somme de Nim %d, en binaire :"}, &TTextesEnseignement::AccSommeNim},
+};
+} // namespace
+
+TTextesEnseignement::TTextesEnseignement() {
+    platform::showDesignTexts(*this, Textes);
+}
+
 TTextesEnseignement LireTextesEnseignement(const platform::IniFile& langue) {
-    // Each key names the field it sets.
-    static const std::pair<const char*, QString TTextesEnseignement::*> Cles[] = {
-        {"Caption", &TTextesEnseignement::Caption},
-        {"Menu", &TTextesEnseignement::Menu},
-        {"Ligne", &TTextesEnseignement::Ligne},
-        {"Parite", &TTextesEnseignement::Parite},
-        {"SommeNim", &TTextesEnseignement::SommeNim},
-        {"FinPartie", &TTextesEnseignement::FinPartie},
-        {"CoupGagnant", &TTextesEnseignement::CoupGagnant},
-        {"AucunCoupGagnant", &TTextesEnseignement::AucunCoupGagnant},
-        {"SelectionGagnante", &TTextesEnseignement::SelectionGagnante},
-        {"SelectionPerdante", &TTextesEnseignement::SelectionPerdante},
-        {"ExceptionMisere", &TTextesEnseignement::ExceptionMisere},
-        {"AccLigne", &TTextesEnseignement::AccLigne},
-        {"AccSommeNim", &TTextesEnseignement::AccSommeNim},
-    };
-    const QString section = QStringLiteral("Enseignement");
     TTextesEnseignement t;
-    for (const auto& [cle, champ] : Cles)
-        t.*champ = langue.readString(section, QLatin1String(cle), t.*champ);
+    platform::readTexts(t, Textes, langue, QStringLiteral("Enseignement"));
     t.Revue = LireTextesRevue(langue);
     return t;
 }
@@ -103,7 +118,8 @@ TEnseignement::TEnseignement(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void TEnseignement::Afficher(const TComptes& comptes, int n, int ligneSel, int nombreSel,
                              bool misere) {
-    // The board tells of every pawn it draws: the same position is not laid out again.
+    // The game tells of every change, a selection's and a rule's as well: the same position
+    // is not laid out again.
     if (comptes == comptes_ && n == n_ && ligneSel == ligneSel_ && nombreSel == nombreSel_ &&
         misere == misere_)
         return;

@@ -22,25 +22,21 @@ class IniFile;
 // The view's texts, as the language gives them (section Enseignement). Formats go through
 // platform::Format; a format that does not fit its numbers is shown as written.
 struct TTextesEnseignement {
-    QString Caption = QStringLiteral("Apprendre à gagner");
-    QString Menu = Caption;                     // the main window's item
-    QString Ligne = QStringLiteral("Ligne %d"); // row
-    QString Parite = QStringLiteral("Parité");
-    QString SommeNim = QStringLiteral("Somme de Nim");
-    QString FinPartie = QStringLiteral("La partie est terminée.");
-    QString CoupGagnant =
-        QStringLiteral("Coup gagnant : sur la ligne %d, prendre %d."); // row, count
-    QString AucunCoupGagnant =
-        QStringLiteral("Aucun coup gagnant : contre un joueur parfait, tout coup perd.");
-    QString SelectionGagnante = QStringLiteral(
-        "Ligne %d, prendre %d : coup gagnant, l'adversaire reste sans coup gagnant.");
-    QString SelectionPerdante = QStringLiteral(
-        "Ligne %d, prendre %d : ce n'est pas un coup gagnant, l'adversaire pourra gagner.");
-    QString ExceptionMisere =
-        QStringLiteral("Qui prend le dernier pion perd : ce coup ne laisse que des lignes d'un "
-                       "pion au plus, il faut donc en laisser un nombre impair.");
-    QString AccLigne = QStringLiteral("Ligne %d, %d pions, en binaire :"); // row, count
-    QString AccSommeNim = QStringLiteral("Somme de Nim %d, en binaire :"); // nim-sum
+    TTextesEnseignement(); // the French texts
+
+    QString Caption;
+    QString Menu;  // the main window's item
+    QString Ligne; // row
+    QString Parite;
+    QString SommeNim;
+    QString FinPartie;
+    QString CoupGagnant; // row, count
+    QString AucunCoupGagnant;
+    QString SelectionGagnante; // row, count
+    QString SelectionPerdante; // row, count
+    QString ExceptionMisere;
+    QString AccLigne;    // row, count
+    QString AccSommeNim; // nim-sum
     TTextesRevue Revue;
 };
 

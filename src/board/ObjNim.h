@@ -15,6 +15,10 @@
 #include <optional>
 #include <vector>
 
+namespace platform {
+class IniFile;
+}
+
 class CadreFocus;
 class TAllum;
 class TLigne;
@@ -107,16 +111,23 @@ private:
 };
 
 // The texts of the board that a language file may give: the hint, and the names that
-// assistive technology reads. The formats go through platform::Format.
+// assistive technology reads. The formats go through platform::Format. Built with the
+// French texts.
 struct TTextesPlateau {
-    QString Conseil = QStringLiteral("Sélectionnez %d pions sur la ligne numéro %d"); // count, row
-    QString ConseilLibre = QStringLiteral("Vous pouvez jouer ce que vous voulez ...");
-    QString Plateau = QStringLiteral("Plateau");
-    QString Ligne = QStringLiteral("Ligne %d, %d pions");                       // row, pawns left
-    QString LigneUnPion = QStringLiteral("Ligne %d, %d pion");                  // row, 1
-    QString Pion = QStringLiteral("Ligne %d, pion %d");                         // row, pawn
-    QString PionSelectionne = QStringLiteral("Ligne %d, pion %d, sélectionné"); // row, pawn
+    TTextesPlateau();
+
+    QString Conseil;         // count, row
+    QString ConseilLibre;    //
+    QString Plateau;         //
+    QString Ligne;           // row, pawns left
+    QString LigneUnPion;     // row, 1
+    QString Pion;            // row, pawn
+    QString PionSelectionne; // row, pawn
 };
+
+// The board's texts in a section of an open language file; a missing key keeps the French
+// text, and a language that gives no singular keeps its own plural for one pawn.
+TTextesPlateau LireTextesPlateau(const platform::IniFile& langue, const QString& section);
 
 // The board of one game: it shows the position and the selection that the game holds,
 // and passes the clicks on its pawns to it.
@@ -127,7 +138,8 @@ class TPlateau : public platform::Panel {
 public:
     static constexpr int Capacite = NbLignesMax;
 
-    // Sets out n full rows in the game given, or in a game of its own.
+    // n rows that show the game given, which the caller then starts with n rows; or a game
+    // of its own, started with n rows.
     TPlateau(QWidget* owner, int n, int forme, Partie* jeu = nullptr);
     ~TPlateau() override;
 

@@ -1,12 +1,13 @@
 // The computer players and the hint.
-#include "board/GenresJoueurs.h"
 #include "board/ObjNim.h"
+#include "game/GenresJoueurs.h"
 #include "platform/app/Application.h"
 #include "platform/app/Random.h"
 #include "platform/io/Format.h"
 
 #include <QPointer>
 #include <cstdint>
+#include <optional>
 
 void Pause() {
     using platform::Application;
@@ -20,23 +21,41 @@ void Pause() {
     Application::showCursor(true);
 }
 
+namespace {
+// The program's random source for a move on this board: the clock's reseed, the platform's
+// draws, and the events handled between the draws of a search, which stops once the board
+// is gone, the move abandoned or no pawn left.
+class HasardPlateau : public THasard {
+public:
+    explicit HasardPlateau(TPlateau* plateau) : plateau_(plateau) {}
+    void Semer() override { platform::Random::randomize(); }
+    int Tirer(int k) override { return platform::Random::draw(k); }
+    bool Patienter() override {
+        platform::Application::processMessages();
+        return plateau_ && !plateau_->Abandonne() && plateau_->NbLignesRestantes() > 0;
+    }
+
+private:
+    QPointer<TPlateau> plateau_;
+};
+} // namespace
+
 void TLigne::Prendre(int count) {
     if (count <= 0) {
-        platform::Random::randomize();
-        count = platform::Random::draw(NbRestants()) + 1;
+        HasardPlateau hasard(&Plateau());
+        count = TirerNombre(hasard, NbRestants());
     }
     for (int i : PionsAPrendre(Plateau().Jeu().EtatsLigne(numero_), count))
         Allums[i]->Selectionner();
 }
 
 void TLigne::PrendreHasard() {
-    platform::Random::randomize();
-    Prendre(platform::Random::draw(NbRestants()) + 1);
+    Prendre(0);
 }
 
+// The hint is the "PC" player's choice, a count of 0 leaving the count free.
 void TPlateau::CalculerCoup(int& ligne, int& nombre) const {
-    const TCoupChoisi coup =
-        GenreJoueur(TypeConseil).Choix(jeu_.Comptes(), NbLignes, jeu_.Misere());
+    const TCoupChoisi coup = ChoisirCoup(jeu_.Comptes(), NbLignes, jeu_.Misere());
     ligne = coup.Ligne;
     nombre = coup.Nombre;
 }
@@ -51,36 +70,12 @@ void TPlateau::Conseil(QString& texte) const {
         texte = Textes.ConseilLibre;
 }
 
-bool JouerChoix(TPlateau& plateau, const TGenreJoueur& genre) {
-    const TCoupChoisi coup =
-        genre.Choix(plateau.Jeu().Comptes(), plateau.NbLignes, plateau.Jeu().Misere());
-    plateau.Lignes[coup.Ligne]->Prendre(coup.Nombre);
-    return true;
-}
-
-bool JouerHasard(TPlateau& plateau, const TGenreJoueur&) {
-    const QPointer<TPlateau> self(&plateau);
-    const auto interrompu = [&self] {
-        return !self || self->Abandonne() || self->NbLignesRestantes() == 0;
-    };
-    platform::Random::randomize();
-    int ligne = platform::Random::draw(plateau.NbLignes) + 1;
-    while (plateau.Lignes[ligne]->NbRestants() == 0) {
-        ligne = platform::Random::draw(plateau.NbLignes) + 1;
-        platform::Application::processMessages();
-        if (interrompu())
-            return false;
-    }
-    plateau.Lignes[ligne]->PrendreHasard();
-    return true;
-}
-
 // Every pumping point can run handlers that destroy this board (the window closed) or
 // abandon the move (a new game asked for): after each one the move checks both, through
 // a guarded pointer, before it touches the board again.
 bool TPlateau::JouerOrdinateur(TTypeJoueur type) {
     const TGenreJoueur& genre = GenreJoueur(type);
-    if (!genre.Jouer)
+    if (!genre.Coup)
         return false;
     abandon_ = false;
     const QPointer<TPlateau> self(this);
@@ -89,8 +84,12 @@ bool TPlateau::JouerOrdinateur(TTypeJoueur type) {
     Pause();
     if (interrompu() || NbLignesRestantes() == 0)
         return false;
-    if (!genre.Jouer(*this, genre))
+    HasardPlateau hasard(this);
+    const std::optional<TCoupChoisi> coup =
+        genre.Coup(jeu_.Comptes(), NbLignes, jeu_.Misere(), hasard);
+    if (!coup)
         return false;
+    Lignes[coup->Ligne]->Prendre(coup->Nombre);
     Pause();
     return !interrompu();
 }

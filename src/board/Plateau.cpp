@@ -29,7 +29,6 @@ TPlateau::TPlateau(QWidget* owner, int n, int forme, Partie* jeu)
     : platform::Panel(owner), jeu_(jeu ? *jeu : *new Partie(this)), NbClics(jeu_.NbClics()) {
     InstallerAccessibilite();
     setFocusPolicy(Qt::TabFocus);
-    jeu_.Disposer(n);
     NbLignes = n;
     try {
         int c = 1;
@@ -51,7 +50,12 @@ TPlateau::TPlateau(QWidget* owner, int n, int forme, Partie* jeu)
             ImagesCouleurs[couleur].Normale.emplace();
             ImagesCouleurs[couleur].Choisie.emplace();
         }
-        Reinitialiser(forme);
+        if (jeu) {
+            ChargerImages(forme);
+        } else {
+            jeu_.Commencer(n);
+            Reinitialiser(forme);
+        }
     } catch (...) {
         DetruirePieces();
         throw;

@@ -1,34 +1,42 @@
 #include "board/TextesRevue.h"
 
 #include "board/Accessible.h"
-#include "board/GenresJoueurs.h"
+#include "game/GenresJoueurs.h"
+#include "platform/io/FormText.h"
 #include "platform/io/IniFile.h"
 
-#include <utility>
+namespace {
+// Each key names the field it sets.
+const platform::TextRow<TTextesRevue> Textes[] = {
+    {{"RevueTitre", "Les coups de la partie"}, &TTextesRevue::Titre},
+    {{"RevueCoup", "%d. Joueur %d"}, &TTextesRevue::Coup},
+    {{"RevuePrise", "ligne %d, prend %d"}, &TTextesRevue::Prise},
+    {{"RevueGagne", "coup gagnant"}, &TTextesRevue::Gagne},
+    {{"RevueLaisseGain", "laisse la victoire : il fallait ligne %d, prendre %d"},
+     &TTextesRevue::LaisseGain},
+    {{"RevueSansGain", "aucun coup gagnant n'existait"}, &TTextesRevue::SansGain},
+    {{"RevuePremiere", "première victoire laissée"}, &TTextesRevue::Premiere},
+    {{"FinLaissee", "Joueur %d tenait la victoire depuis le coup %d et l'a laissée au coup %d "
+                    "(ligne %d, prendre %d ; il fallait ligne %d, prendre %d)."},
+     &TTextesRevue::FinLaissee},
+    {{"FinLaisseeAussitot", "Joueur %0:d a laissé au coup %2:d la victoire qu'il tenait (ligne "
+                            "%d, prendre %d ; il fallait ligne %d, prendre %d)."},
+     &TTextesRevue::FinLaisseeAussitot},
+    {{"FinTenue",
+      "Joueur %d a tenu la victoire du coup %d jusqu'à la fin : aucun coup ne l'a laissée."},
+     &TTextesRevue::FinTenue},
+};
+} // namespace
 
 TTextesRevue::TTextesRevue() {
+    platform::showDesignTexts(*this, Textes);
     for (const TGenreJoueur& g : GenresJoueurs)
         Genres[g.Type] = QString::fromUtf8(g.Texte);
 }
 
 TTextesRevue LireTextesRevue(const platform::IniFile& langue) {
-    // Each key names the field it sets.
-    static const std::pair<const char*, QString TTextesRevue::*> Cles[] = {
-        {"RevueTitre", &TTextesRevue::Titre},
-        {"RevueCoup", &TTextesRevue::Coup},
-        {"RevuePrise", &TTextesRevue::Prise},
-        {"RevueGagne", &TTextesRevue::Gagne},
-        {"RevueLaisseGain", &TTextesRevue::LaisseGain},
-        {"RevueSansGain", &TTextesRevue::SansGain},
-        {"RevuePremiere", &TTextesRevue::Premiere},
-        {"FinLaissee", &TTextesRevue::FinLaissee},
-        {"FinLaisseeAussitot", &TTextesRevue::FinLaisseeAussitot},
-        {"FinTenue", &TTextesRevue::FinTenue},
-    };
     TTextesRevue t;
-    for (const auto& [cle, champ] : Cles)
-        t.*champ = langue.readString(QStringLiteral("Enseignement"), QLatin1String(cle), t.*champ);
-    // The kinds read as the players' menus show them.
+    platform::readTexts(t, Textes, langue, QStringLiteral("Enseignement"));
     for (const TGenreJoueur& g : GenresJoueurs)
         t.Genres[g.Type] =
             langue.readString(QStringLiteral("AccueilNim"), QLatin1String(g.Cle), t.Genres[g.Type]);

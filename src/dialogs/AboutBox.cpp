@@ -1,6 +1,5 @@
 #include "dialogs/AboutBox.h"
 
-#include "dialogs/TexteForme.h"
 #include "platform/app/Application.h"
 #include "platform/app/Desktop.h"
 #include "platform/app/Shell.h"
@@ -8,6 +7,7 @@
 #include "platform/io/DoubleSize.h"
 #include "platform/io/Exceptions.h"
 #include "platform/io/FileReader.h"
+#include "platform/io/FormText.h"
 #include "platform/io/IniFile.h"
 #include "platform/widgets/ControlCursor.h"
 #include "platform/widgets/Controls.h"
@@ -39,33 +39,35 @@ const QString AdresseSources = QStringLiteral("https://www.example.org/strategie
 
 // The texts of the box, in its section of a language file: the box is built with their
 // design texts, and a language replaces them.
-struct TTexteBoite {
-    TTexteForme Texte;
-    void (*Appliquer)(TAboutBoxWindow& boite, const QString& texte);
-};
 void TexteOnglet(QTabWidget& onglets, QWidget* page, const QString& texte) {
     onglets.setTabText(onglets.indexOf(page), texte);
 }
-const TTexteBoite TextesBoite[] = {
-    {{"Caption", "Informations"}, [](auto& b, const QString& t) { b.setWindowTitle(t); }},
-    {{"Titre", "Pionnade"}, [](auto& b, const QString& t) { b.L_Titre->setText(t); }},
+const platform::TextRow<TAboutBoxWindow> TextesBoite[] = {
+    {{"Caption", "Informations"}, nullptr, [](auto& b, const QString& t) { b.setWindowTitle(t); }},
+    {{"Titre", "Pionnade"}, nullptr, [](auto& b, const QString& t) { b.L_Titre->setText(t); }},
     {{"Version", "Version"},
+     nullptr,
      [](auto& b, const QString& t) {
          b.L_Version->setText(t + TAboutBoxWindow::SuffixeVersion());
      }},
     {{"Credits", "La stratégie gagnante, l'intelligence de l'ordinateur, vient du site web d'un "
                  "laboratoire de recherche ; elle est disponible à l'adresse ci-dessous."},
+     nullptr,
      [](auto& b, const QString& t) { b.L_Credits->setText(t); }},
     {{"Dev", "Ce programme a été écrit en C++ avec la bibliothèque Qt."},
+     nullptr,
      [](auto& b, const QString& t) {
          b.L_Dev->setText(t);
          b.L_Dev->adjustSize();
      }},
     {{"TabCreateur", "Créateur "},
+     nullptr,
      [](auto& b, const QString& t) { TexteOnglet(*b.PageControl1, b.TabSheet1, t); }},
     {{"TabHist", "Historique "},
+     nullptr,
      [](auto& b, const QString& t) { TexteOnglet(*b.PageControl1, b.TabSheet2, t); }},
     {{"TabCredits", "Crédits "},
+     nullptr,
      [](auto& b, const QString& t) { TexteOnglet(*b.PageControl1, b.TabSheet3, t); }},
 };
 
@@ -171,8 +173,7 @@ void TAboutBoxWindow::CreerControles() {
                                      Panel1);
     B_OK->setObjectName(QStringLiteral("B_OK"));
     B_OK->setGeometry(Panel1->clientRect());
-    for (const TTexteBoite& t : TextesBoite)
-        t.Appliquer(*this, t.Texte.TexteDesign());
+    platform::showDesignTexts(*this, TextesBoite);
 
     const auto relier = [this](void (TAboutBoxWindow::*gestionnaire)()) {
         return [this, gestionnaire] { (this->*gestionnaire)(); };
@@ -275,8 +276,7 @@ void TAboutBoxWindow::ChargerLangue(const platform::IniFile& FichierLangue) {
 }
 
 void TAboutBoxWindow::ChargerTextes(const platform::IniFile& FichierLangue) {
-    for (const TTexteBoite& t : TextesBoite)
-        t.Appliquer(*this, t.Texte.Lire(FichierLangue, QStringLiteral("AboutBox")));
+    platform::readTexts(*this, TextesBoite, FichierLangue, QStringLiteral("AboutBox"));
 }
 
 // The file is checked now, so that a missing one is reported now; it is read, and its

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -31,6 +32,13 @@ public:
 
 QPointer<Reserve> reserve;
 
+// The dialogs are built for their owner only: one without would outlive the main window.
+Reserve& reservePreparee() {
+    if (!reserve)
+        throw std::logic_error("dialogues::preparer() was not called");
+    return *reserve;
+}
+
 } // namespace
 
 namespace dialogues {
@@ -46,12 +54,11 @@ void preparer(QWidget& proprietaire) {
 TAboutBoxWindow& aboutBox() {
     if (AboutBoxWindow)
         return *AboutBoxWindow;
-    if (!reserve)
-        return *new TAboutBoxWindow;
-    auto* box = new TAboutBoxWindow(reserve->proprietaire(), &reserve->photo);
-    if (reserve->langue) {
-        box->ChargerTextes(*reserve->langue);
-        box->PrendreHistorique(reserve->historique);
+    Reserve& r = reservePreparee();
+    auto* box = new TAboutBoxWindow(r.proprietaire(), &r.photo);
+    if (r.langue) {
+        box->ChargerTextes(*r.langue);
+        box->PrendreHistorique(r.historique);
     }
     return *box;
 }
@@ -59,11 +66,10 @@ TAboutBoxWindow& aboutBox() {
 TGagnantWindow& gagnant() {
     if (GagnantWindow)
         return *GagnantWindow;
-    if (!reserve)
-        return *new TGagnantWindow;
-    auto* dialogue = new TGagnantWindow(reserve->proprietaire(), &reserve->trophee);
-    if (reserve->langue)
-        dialogue->ChargerLangue(*reserve->langue);
+    Reserve& r = reservePreparee();
+    auto* dialogue = new TGagnantWindow(r.proprietaire(), &r.trophee);
+    if (r.langue)
+        dialogue->ChargerLangue(*r.langue);
     return *dialogue;
 }
 

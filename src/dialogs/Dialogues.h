@@ -21,7 +21,8 @@ namespace dialogues {
 void preparer(QWidget& proprietaire);
 
 // The dialog, built now if it does not exist yet, with the pictures read at start-up and
-// the language applied last. Without preparer(), it has no owner and reads its picture.
+// the language applied last, owned by the window given to preparer(); without it, throws
+// std::logic_error.
 TAboutBoxWindow& aboutBox();
 TGagnantWindow& gagnant();
 

@@ -1,11 +1,11 @@
 #include "dialogs/Gagnant.h"
 
-#include "dialogs/TexteForme.h"
 #include "platform/app/Application.h"
 #include "platform/app/Desktop.h"
 #include "platform/app/Dialogs.h"
 #include "platform/io/Bitmap.h"
 #include "platform/io/DoubleSize.h"
+#include "platform/io/FormText.h"
 #include "platform/io/Format.h"
 #include "platform/io/IniFile.h"
 #include "platform/widgets/Controls.h"
@@ -45,13 +45,21 @@ platform::Panel* panneau(QWidget* parent, const char* name, const QRect& cadre) 
     return panel;
 }
 
-// The texts of the dialog, in its section of a language file; the language's caption
-// differs from the design's in its case. The winner's format has no design text.
-const TTexteForme Titre = {"Caption", "Partie terminée", "Partie Terminée"};
-const TTexteForme TitrePartie = {"Titre", "Partie terminée"};
+// The texts of the dialog, in its section of a language file: the caption and the big
+// label show the same design text; the language's caption differs from it in its case.
+// The winner's format has no design text.
+constexpr const char* PartieTerminee = "Partie terminée";
+const platform::TextRow<TGagnantWindow> Textes[] = {
+    {{"Caption", PartieTerminee, "Partie Terminée"},
+     nullptr,
+     [](auto& g, const QString& t) { g.setWindowTitle(t); }},
+    {{"Titre", PartieTerminee},
+     nullptr,
+     [](auto& g, const QString& t) { g.L_PartieTerminee->setText(t); }},
+};
 } // namespace
 
-const TTexteForme FormeGagnant = {"Gagnant", "", "Le Joueur %d a gagné en %d coups !"};
+const platform::FormText FormeGagnant = {"Gagnant", "", "Le Joueur %d a gagné en %d coups !"};
 
 TGagnantWindow::TGagnantWindow(QWidget* parent, const platform::Bitmap* trophee) : QDialog(parent) {
     GagnantWindow = this;
@@ -77,11 +85,9 @@ TGagnantWindow::~TGagnantWindow() {
 }
 
 void TGagnantWindow::CreerControles() {
-    setWindowTitle(Titre.TexteDesign());
     Panel1 = panneau(this, "Panel1", QRect(2, 2, 367, 114));
 
-    L_PartieTerminee =
-        etiquette(Panel1, "L_PartieTerminee", QRect(64, 16, 241, 33), TitrePartie.TexteDesign());
+    L_PartieTerminee = etiquette(Panel1, "L_PartieTerminee", QRect(64, 16, 241, 33), QString());
     L_PartieTerminee->setFont(platform::pixelFont(QStringLiteral("Arial"), 24, true));
 
     L_Texte = etiquette(Panel1, "L_Texte", QRect(64, 72, 241, 13), QStringLiteral("gagné"));
@@ -97,6 +103,7 @@ void TGagnantWindow::CreerControles() {
     B_OK->setGeometry(0, 0, 367, 33);
     connect(B_OK, &QPushButton::clicked, this,
             [this] { platform::guard([this] { B_OKClick(); }); });
+    platform::showDesignTexts(*this, Textes);
 }
 
 platform::Bitmap TGagnantWindow::ChargerTrophee() {
@@ -128,9 +135,8 @@ void TGagnantWindow::Annoncer(int NumJoueur, int NbCoups) {
 
 void TGagnantWindow::ChargerLangue(const platform::IniFile& FichierLangue) {
     const QString section = QStringLiteral("Gagnant");
-    setWindowTitle(Titre.Lire(FichierLangue, section));
-    L_PartieTerminee->setText(TitrePartie.Lire(FichierLangue, section));
-    TexteGagnant = FormeGagnant.Lire(FichierLangue, section);
+    platform::readTexts(*this, Textes, FichierLangue, section);
+    TexteGagnant = FormeGagnant.read(FichierLangue, section);
 }
 
 void TGagnantWindow::showEvent(QShowEvent* event) {

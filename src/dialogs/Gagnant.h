@@ -2,7 +2,7 @@
 // an OK button below. It names the winner and the number of moves of the game.
 #pragma once
 
-#include "dialogs/TexteForme.h"
+#include "platform/io/FormText.h"
 
 #include <QDialog>
 #include <QString>
@@ -20,7 +20,7 @@ class Picture;
 
 // The winner's sentence (winner, moves) of the dialog's section of a language file, which
 // the main window also announces to assistive technology.
-extern const TTexteForme FormeGagnant;
+extern const platform::FormText FormeGagnant;
 
 class TGagnantWindow : public QDialog {
 public:

@@ -69,7 +69,6 @@ TLecon CalculerLecon(const TComptes& comptes, int n, int ligneSel, int nombreSel
         apres[coup.Ligne] -= coup.Nombre;
         lecon.ExceptionMisere = misere && SeulementDesUns(apres, n);
     }
-    for (int i = 1; i <= n; ++i)
-        lecon.SommeNim ^= lecon.Comptes[i];
+    lecon.SommeNim = ::SommeNim(lecon.Comptes, n);
     return lecon;
 }

@@ -38,7 +38,7 @@ void Partie::Notifier(Changements changements) {
         std::rethrow_exception(erreur);
 }
 
-void Partie::Disposer(int n) {
+void Partie::Commencer(int n) {
     etats_.assign(1, {});
     for (int i = 1; i <= n; ++i)
         etats_.emplace_back(2 * i, eaLibre); // index 0 unused
@@ -46,7 +46,9 @@ void Partie::Disposer(int n) {
     ligneSel_ = 0;
     nbClics_ = 0;
     historique_.Vider();
-    Notifier(Changement::Position | Changement::Selection);
+    tour_ = 1;
+    joueur_ = 1;
+    Notifier(Changement::Position | Changement::Selection | Changement::Tour);
 }
 
 bool Partie::Existe(int ligne, int pion) const {
@@ -160,12 +162,6 @@ void Partie::Placer(int ligne, int pion, TEtatAllum etat) {
     Notifier(Changement::Position | Changement::Selection);
 }
 
-void Partie::Commencer() {
-    tour_ = 1;
-    joueur_ = 1;
-    Notifier(Changement::Tour);
-}
-
 void Partie::JoueurSuivant() {
     joueur_ = Autre(joueur_);
     Notifier(Changement::Tour);
@@ -208,8 +204,10 @@ IssueCoup Partie::Issue() const {
 }
 
 void Partie::ChangerTypeJoueur(int joueur, TTypeJoueur type) {
-    if (joueur == 1 || joueur == 2)
-        types_[joueur] = type;
+    if ((joueur != 1 && joueur != 2) || types_[joueur] == type)
+        return;
+    types_[joueur] = type;
+    Notifier(Changement::Joueurs);
 }
 
 void Partie::ChangerRegle(bool misere) {

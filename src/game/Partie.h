@@ -27,7 +27,7 @@ struct IssueCoup {
 
 class Partie : public QObject {
 public:
-    enum class Changement { Position = 1, Selection = 2, Tour = 4, Regle = 8 };
+    enum class Changement { Position = 1, Selection = 2, Tour = 4, Regle = 8, Joueurs = 16 };
     Q_DECLARE_FLAGS(Changements, Changement)
     using Ecouteur = std::function<void(Changements)>;
 
@@ -38,9 +38,10 @@ public:
     // error goes on to the operation's caller.
     void Ecouter(QObject* contexte, Ecouteur ecouteur);
 
-    // The position: n full rows (row i holds 2i - 1 pawns), nothing selected, colour set
-    // 2, no history. The turn is left as it is.
-    void Disposer(int n);
+    // A new game: n full rows (row i holds 2i - 1 pawns), nothing selected, colour set 2,
+    // no history, move 1 and player 1 to move, told in one notification; the kinds of the
+    // players and the rule stay.
+    void Commencer(int n);
     int NbLignes() const { return int(etats_.size()) - 1; }
     int NbAllum(int ligne) const;
     // A pawn outside the board reads as taken.
@@ -71,8 +72,6 @@ public:
     // The turn.
     const int& Tour() const { return tour_; }
     const int& Joueur() const { return joueur_; }
-    // Move 1, player 1 to move.
-    void Commencer();
     // The other player to move, at the same move number.
     void JoueurSuivant();
     // Takes the selected pawns off as the move of the player to move, drawn from now on in
@@ -82,9 +81,12 @@ public:
     IssueCoup Jouer(int couleur);
     // Where the game stands: the player to move, or the winner once no pawn is left.
     IssueCoup Issue() const;
+    // A game runs from its start until no pawn is left.
+    bool EnCours() const { return Issue().genre == IssueCoup::Genre::Suivant; }
 
     const std::array<TTypeJoueur, 3>& TypesJoueurs() const { return types_; } // 1-based
-    // Only records the kind: whether a computer then plays is the caller's business.
+    // Records the kind and tells of it: whether a computer then plays is the caller's
+    // business.
     void ChangerTypeJoueur(int joueur, TTypeJoueur type);
 
     // The rule: whoever takes the last pawn loses when set.

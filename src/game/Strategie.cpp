@@ -1,17 +1,12 @@
 #include "game/Strategie.h"
 
 int SommeNim(TComptes comptes, int n) {
+    // The exclusive or of the counts, kept to their low 2n bits: a row of a board of n rows
+    // holds at most 2n - 1 pawns, so on a board this is the whole nim-sum.
     int somme = 0;
-    for (int bit = 0; bit < 2 * n; ++bit) {
-        int uns = 0;
-        for (int i = 1; i <= n; ++i) {
-            uns += comptes[i] % 2;
-            comptes[i] /= 2;
-        }
-        if (uns % 2 == 1)
-            somme += 1 << bit;
-    }
-    return somme;
+    for (int i = 1; i <= n; ++i)
+        somme ^= comptes[i];
+    return n > 0 ? somme & ((1 << (2 * n)) - 1) : 0;
 }
 
 TCoupChoisi CoupNormal(const TComptes& comptes, int n) {
@@ -79,12 +74,6 @@ Grandes CompterGrandes(const TComptes& comptes, int n) {
     return g;
 }
 
-int Xor(const TComptes& comptes, int n) {
-    int s = 0;
-    for (int i = 1; i <= n; ++i)
-        s ^= comptes[i];
-    return s;
-}
 } // namespace
 
 bool PositionPerdante(const TComptes& comptes, int n, bool misere) {
@@ -95,7 +84,7 @@ bool PositionPerdante(const TComptes& comptes, int n, bool misere) {
         if (g.grandes == 0)
             return g.uns % 2 == 1;
     }
-    return Xor(comptes, n) == 0;
+    return SommeNim(comptes, n) == 0;
 }
 
 TCoupChoisi CoupParfait(const TComptes& comptes, int n, bool misere) {
@@ -120,7 +109,7 @@ TCoupChoisi CoupParfait(const TComptes& comptes, int n, bool misere) {
         const bool unsImpairs = g.uns % 2 == 1;
         return {coup.Ligne, unsImpairs ? max : max - 1};
     }
-    const int s = Xor(comptes, n);
+    const int s = SommeNim(comptes, n);
     for (int i = 1; i <= n; ++i)
         if ((comptes[i] ^ s) < comptes[i])
             return {i, comptes[i] - (comptes[i] ^ s)};

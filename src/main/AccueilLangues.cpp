@@ -8,6 +8,7 @@
 #include "main/Reglages.h"
 #include "platform/app/Application.h"
 #include "platform/io/Exceptions.h"
+#include "platform/io/FormText.h"
 #include "platform/io/IniFile.h"
 #include "platform/widgets/PlainText.h"
 
@@ -22,26 +23,16 @@ const QString CleLangue = QStringLiteral("Langue");
 const QString CleMisere = QStringLiteral("Misere");
 const QString Section = QStringLiteral("AccueilNim");
 
-// The window's texts that are no control's.
-struct TTexteAccueil {
-    QString TAccueil::*Champ;
-    TTexteForme Texte;
-    bool AuDepart; // the field holds its default from the window's construction
+// The window's texts that are no control's: those that a language gives, and those that
+// hold their default from the window's construction.
+const platform::TextRow<TAccueil> TextesLangue[] = {
+    {{"Caption", "Pionnade [Tour %d : Joueur %d]"}, &TAccueil::FormatTitre},
+    {{"NoSelect", "Aucun pion sélectionné"}, &TAccueil::TexteAucunPion},
 };
-const TTexteAccueil TextesAccueil[] = {
-    {&TAccueil::FormatTitre, {"Caption", "Pionnade [Tour %d : Joueur %d]"}, false},
-    {&TAccueil::TexteAucunPion, {"NoSelect", "Aucun pion sélectionné"}, false},
-    {&TAccueil::TitreAvertissement, {"TitreAvertissement", "Warning"}, true},
-    {&TAccueil::TitreInformation, {"TitreInformation", "Information"}, true},
-    {&TAccueil::FormatTour, {"AccTour", "Tour %d : au joueur %d de jouer"}, true},
-};
-const std::pair<const char*, QString TTextesPlateau::*> TextesDuPlateau[] = {
-    {"Conseil", &TTextesPlateau::Conseil},
-    {"ConseilLibre", &TTextesPlateau::ConseilLibre},
-    {"AccPlateau", &TTextesPlateau::Plateau},
-    {"AccLigne", &TTextesPlateau::Ligne},
-    {"AccPion", &TTextesPlateau::Pion},
-    {"AccPionSelectionne", &TTextesPlateau::PionSelectionne},
+const platform::TextRow<TAccueil> TextesAuDepart[] = {
+    {{"TitreAvertissement", "Warning"}, &TAccueil::TitreAvertissement},
+    {{"TitreInformation", "Information"}, &TAccueil::TitreInformation},
+    {{"AccTour", "Tour %d : au joueur %d de jouer"}, &TAccueil::FormatTour},
 };
 } // namespace
 
@@ -108,24 +99,15 @@ void TAccueil::ChoisirLangue(QObject* sender) {
 }
 
 void TAccueil::TextesDepart() {
-    for (const TTexteAccueil& t : TextesAccueil)
-        if (t.AuDepart)
-            this->*t.Champ = t.Texte.TexteDefaut();
-    FormatGagnant = FormeGagnant.TexteDefaut();
+    platform::showDefaultTexts(*this, TextesAuDepart);
+    FormatGagnant = FormeGagnant.defaultText();
 }
 
 void TAccueil::ChargerTextes(const platform::IniFile& langue) {
-    for (const TTexteAccueil& t : TextesAccueil)
-        this->*t.Champ = t.Texte.Lire(langue, Section);
-    // The board's texts: their defaults are those of a board built with none.
-    const TTextesPlateau defauts;
-    for (const auto& [cle, champ] : TextesDuPlateau)
-        TextesPlateau.*champ = langue.readString(Section, QLatin1String(cle), defauts.*champ);
-    // Optional: a language that gives no singular keeps its own plural for one pawn.
-    TextesPlateau.LigneUnPion = langue.readString(
-        Section, QStringLiteral("AccLigneUnPion"),
-        TextesPlateau.Ligne == defauts.Ligne ? defauts.LigneUnPion : TextesPlateau.Ligne);
-    FormatGagnant = FormeGagnant.Lire(langue, QStringLiteral("Gagnant"));
+    platform::readTexts(*this, TextesLangue, langue, Section);
+    platform::readTexts(*this, TextesAuDepart, langue, Section);
+    TextesPlateau = LireTextesPlateau(langue, Section);
+    FormatGagnant = FormeGagnant.read(langue, QStringLiteral("Gagnant"));
 }
 
 bool TAccueil::LireReglageMisere() const {

@@ -14,21 +14,22 @@ namespace {
 const QString Section = QStringLiteral("AccueilNim");
 
 // The checkable items and the sub-menus, in the order of the menu.
-const TTexteForme TexteCouleurs = {"MenuCouleurs", "&Couleurs différentes par joueur"};
-const TTexteForme TextesJoueurs[3] = {
+const platform::FormText TexteCouleurs = {"MenuCouleurs", "&Couleurs différentes par joueur"};
+const platform::FormText TextesJoueurs[3] = {
     {nullptr, nullptr}, {"MenuJoueur1", "Joueur &1"}, {"MenuJoueur2", "Joueur &2"}};
-const TTexteForme TexteLangue = {"MenuLangue", "Langue"};
-const TTexteForme TexteMisere = {"MenuMisere", "Qui prend le dernier pion perd"};
+const platform::FormText TexteLangue = {"MenuLangue", "Langue"};
+const platform::FormText TexteMisere = {"MenuMisere", "Qui prend le dernier pion perd"};
 } // namespace
 
-QMenu* TAccueil::CreerSousMenu(const char* nom, const char* image, const TTexteForme& texte) {
-    QMenu* menu = PopupMenu1->addMenu(ImageList1[ImageOutil(image)], texte.TexteDesign());
+QMenu* TAccueil::CreerSousMenu(const char* nom, const char* image,
+                               const platform::FormText& texte) {
+    QMenu* menu = PopupMenu1->addMenu(ImageList1[ImageOutil(image)], texte.designText());
     menu->setObjectName(QLatin1String(nom));
     return menu;
 }
 
-QAction* TAccueil::CreerCase(const char* nom, const TTexteForme& texte) {
-    QAction* item = PopupMenu1->addAction(texte.TexteDesign());
+QAction* TAccueil::CreerCase(const char* nom, const platform::FormText& texte) {
+    QAction* item = PopupMenu1->addAction(texte.designText());
     item->setObjectName(QLatin1String(nom));
     item->setCheckable(true);
     return item;
@@ -80,20 +81,20 @@ QMenu* TAccueil::CreerMenuJoueur(int joueur, QMenu* menu) {
         });
         ItemsJoueurs[joueur][type] = item;
     }
-    ItemsJoueurs[joueur][tjHumain]->setChecked(true);
+    ItemsJoueurs[joueur][TypesJoueurs[joueur]]->setChecked(true);
     return menu;
 }
 
 void TAccueil::ChargerMenu(const platform::IniFile& langue) {
-    M_ChangeCouleur->setText(TexteCouleurs.Lire(langue, Section));
+    M_ChangeCouleur->setText(TexteCouleurs.read(langue, Section));
     for (int joueur : {1, 2}) {
-        (joueur == 1 ? Joueur11 : Joueur21)->setTitle(TextesJoueurs[joueur].Lire(langue, Section));
+        (joueur == 1 ? Joueur11 : Joueur21)->setTitle(TextesJoueurs[joueur].read(langue, Section));
         for (const TGenreJoueur& genre : GenresJoueurs)
             ItemsJoueurs[joueur][genre.Type]->setText(langue.readString(
                 Section, QLatin1String(genre.Cle), QString::fromUtf8(genre.Texte)));
     }
-    Langue1->setTitle(TexteLangue.Lire(langue, Section));
-    M_Misere->setText(TexteMisere.Lire(langue, Section));
+    Langue1->setTitle(TexteLangue.read(langue, Section));
+    M_Misere->setText(TexteMisere.read(langue, Section));
 }
 
 void TAccueil::M_ChangeCouleurClick() {
@@ -103,8 +104,12 @@ void TAccueil::M_ChangeCouleurClick() {
 void TAccueil::ChoisirTypeJoueur(int joueur, TTypeJoueur type) {
     if (joueur < 1 || joueur > 2 || type >= GenresJoueurs.size())
         return;
-    ItemsJoueurs[joueur][type]->setChecked(true);
     ChangerTypeJoueur(joueur, type);
+}
+
+void TAccueil::AfficherJoueurs() {
+    for (int joueur : {1, 2})
+        ItemsJoueurs[joueur][GenreJoueur(TypesJoueurs[joueur]).Type]->setChecked(true);
 }
 
 void TAccueil::B_1_humainClick() {

@@ -44,10 +44,13 @@ TAccueil::TAccueil(QWidget* parent)
 
     CreerControles();
     TextesDepart();
-    // Each new turn, whatever path led to it (a move, undo, redo, a new game).
+    // Each new turn, whatever path led to it (a move, undo, redo, a new game), and each
+    // change of a player's kind, whoever made it.
     Jeu->Ecouter(this, [this](Partie::Changements changements) {
         if (changements & Partie::Changement::Tour)
             AfficherTour();
+        if (changements & Partie::Changement::Joueurs)
+            AfficherJoueurs();
     });
     Deroulement =
         new DeroulementPartie([this] { platform::guard([this] { NouvellePartie(); }); }, this);

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "board/Enseignement.h"
-#include "board/GenresJoueurs.h"
 #include "board/ObjNim.h"
-#include "dialogs/TexteForme.h"
+#include "game/GenresJoueurs.h"
 #include "game/Partie.h"
 #include "main/DeroulementPartie.h"
+#include "platform/io/FormText.h"
 
 #include <QIcon>
 #include <QString>
@@ -86,7 +86,8 @@ public:
     void JoueurSuivant();
     void ValiderCoup();
     void ChangerTypeJoueur(int joueur, TTypeJoueur type);
-    // The choice of an item of a player's menu: its check mark, then the change of kind.
+    // The choice of an item of a player's menu: the change of kind, which the game tells
+    // the menus of.
     void ChoisirTypeJoueur(int joueur, TTypeJoueur type);
     void ChercherLangues();
     void ChoisirLangue(QObject* sender);
@@ -105,6 +106,7 @@ public:
     void B_JouerClick();
     void B_AboutClick();
     void B_QuitterClick();
+    // The options menu drops down by itself: a click has nothing more to do.
     void B_OptionsClick() {}
     void BoxNbLignesChange();
     void BoxFormesChange();
@@ -130,9 +132,9 @@ private:
     void CreerBarreOutils();
     void CreerListes();
     void CreerMenu();
-    QMenu* CreerSousMenu(const char* nom, const char* image, const TTexteForme& texte);
-    QAction* CreerCase(const char* nom, const TTexteForme& texte);
-    // Fills the menu of a player with one item per kind, the human checked.
+    QMenu* CreerSousMenu(const char* nom, const char* image, const platform::FormText& texte);
+    QAction* CreerCase(const char* nom, const platform::FormText& texte);
+    // Fills the menu of a player with one item per kind, the game's kind checked.
     QMenu* CreerMenuJoueur(int joueur, QMenu* menu);
     // The texts of the tool bar and of the menus in a language.
     void ChargerBarreOutils(const platform::IniFile& langue);
@@ -141,9 +143,11 @@ private:
     // The texts that are no control's and stand before any language.
     void TextesDepart();
     void AfficherTitre();
-    // The caption, the pawns' pictures and the announcement of the player to move: what
-    // the window shows of each new turn the game tells of.
+    // The caption, the play button of a game that runs, the pawns' pictures and the announcement of
+    // the player to move: what the window shows of each new turn the game tells of.
     void AfficherTour();
+    // The check marks of the players' menus: each player's kind in the game.
+    void AfficherJoueurs();
     // What assistive technology hears of the game: whose turn it is or, once no pawn is
     // left, who won; AnnoncerTour gives it to the board and announces it.
     QString TexteTourAccessible() const;

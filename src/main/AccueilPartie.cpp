@@ -27,7 +27,6 @@
 Tplateau1* Plateau = nullptr;
 
 using Phase = DeroulementPartie::Phase;
-using Commande = DeroulementPartie::Commande;
 
 bool JouerSelection(Tplateau1* plateau, int joueur) {
     if (!plateau)
@@ -61,10 +60,12 @@ void TAccueil::NouvellePartie() {
         setFixedSize(geometrie::LargeurFenetre(n), geometrie::HauteurFenetre(n));
         CoolBar1->resize(width(), CoolBar1->height());
         platform::centreOnDesktop(*this);
-        // The board sets out the game's n rows, which clears the history.
+        // The new game starts in one step once its board shows it, so that no view ever
+        // shows the rows of one game with the turn of another.
         Plateau = new Tplateau1(this, n, BoxFormes->currentIndex() + 1, Jeu);
         Plateau->Textes = TextesPlateau;
         Plateau->show();
+        Jeu->Commencer(n);
         // Tab goes from the tool bar's controls, in their order, to the board.
         QWidget* ordre[] = {B_Nouveau, BoxNbLignes, BoxFormes, B_Options,
                             B_Jouer,   B_About,     B_Quitter, Plateau};
@@ -72,11 +73,9 @@ void TAccueil::NouvellePartie() {
             setTabOrder(ordre[i], ordre[i + 1]);
         Plateau->setFocus(Qt::OtherFocusReason);
     }
-    B_Jouer->setEnabled(true);
     // Another new game asked for while this one pumped replaces this one.
     if (Deroulement->nouvellePartieDemandee())
         return;
-    Jeu->Commencer();
     DonnerLaMain();
 }
 
@@ -86,6 +85,10 @@ void TAccueil::AfficherTitre() {
 
 void TAccueil::AfficherTour() {
     AfficherTitre();
+    // A game that runs again (a new one, or a move taken back) can be played at once; the
+    // end of one disables the button once announced.
+    if (Jeu->EnCours())
+        B_Jouer->setEnabled(true);
     if (!Plateau)
         return;
     Plateau->ChargerImages(BoxFormes->currentIndex() + 1);
@@ -117,7 +120,7 @@ void TAccueil::DonnerLaMain() {
 }
 
 bool TAccueil::CoupOrdinateur(TTypeJoueur type) {
-    if (!Deroulement->peutExecuter(Commande::CoupOrdinateur) || !Plateau)
+    if (!Deroulement->peutExecuter() || !Plateau)
         return false;
     const QPointer<Tplateau1> plateau(Plateau);
     bool choisi = false;
@@ -132,7 +135,7 @@ bool TAccueil::CoupOrdinateur(TTypeJoueur type) {
 }
 
 void TAccueil::ValiderCoup() {
-    if (!Deroulement->peutExecuter(Commande::Valider) || !Plateau)
+    if (!Deroulement->peutExecuter() || !Plateau)
         return;
     if (!JouerSelection(Plateau, Joueur)) {
         platform::showMessage(platform::MessageKind::Warning, TitreAvertissement, TexteAucunPion);
@@ -148,24 +151,18 @@ void TAccueil::FinCoup(IssueCoup issue) {
     }
     // The game is over even when the announcement fails. The screen reader has heard the
     // winner, with the game's change, before the dialog takes the focus.
-    try {
-        dialogues::gagnant().Annoncer(issue.joueur, Tour);
-    } catch (...) {
-        B_Jouer->setEnabled(false);
-        throw;
-    }
-    B_Jouer->setEnabled(false);
+    const auto fin = qScopeGuard([this] { B_Jouer->setEnabled(Jeu->EnCours()); });
+    dialogues::gagnant().Annoncer(issue.joueur, Tour);
 }
 
 void TAccueil::Annuler() {
-    if (!Deroulement->peutExecuter(Commande::Annuler) || !Plateau)
+    if (!Deroulement->peutExecuter() || !Plateau)
         return;
-    if (Jeu->Annuler())
-        B_Jouer->setEnabled(true);
+    Jeu->Annuler();
 }
 
 void TAccueil::Retablir() {
-    if (!Deroulement->peutExecuter(Commande::Retablir) || !Plateau)
+    if (!Deroulement->peutExecuter() || !Plateau)
         return;
     if (Jeu->Retablir())
         FinCoup(Jeu->Issue());
@@ -175,6 +172,6 @@ void TAccueil::ChangerTypeJoueur(int joueur, TTypeJoueur type) {
     if (joueur != 1 && joueur != 2)
         return;
     Jeu->ChangerTypeJoueur(joueur, type);
-    if (B_Jouer->isEnabled() && joueur == Joueur && CoupOrdinateur(type))
+    if (Jeu->EnCours() && joueur == Joueur && CoupOrdinateur(type))
         ValiderCoup();
 }

@@ -55,7 +55,7 @@ constexpr const char* ImagesOutils[8] = {"nouveau", "quitter", "about",   "jouer
 struct TBouton {
     QToolButton* TAccueil::*Champ;
     const char* Image;
-    TTexteForme Conseil;
+    platform::FormText Conseil;
     void (TAccueil::*Clic)();
 };
 const TBouton Boutons[] = {
@@ -73,7 +73,7 @@ const TBouton Boutons[] = {
 // handler of the user's choice.
 struct TListe {
     QComboBox* TAccueil::*Champ;
-    TTexteForme Conseil;
+    platform::FormText Conseil;
     int Largeur;
     void (TAccueil::*Choix)();
 };
@@ -83,9 +83,9 @@ const TListe Listes[] = {
 };
 const char* const NbLignes[] = {"3", "4", "5", "6", "7", "8", "9"};
 // The shapes, in the order of their index; the language's default of shape 2 differs.
-const TTexteForme Formes[] = {{"BoxFormes1", "Cônes"}, {"BoxFormes2", "Boules", "Balles"},
-                              {"BoxFormes3", "Cubes"}, {"BoxFormes4", "Tetra"},
-                              {"BoxFormes5", "Autos"}, {"BoxFormes6", "Floppy"}};
+const platform::FormText Formes[] = {{"BoxFormes1", "Cônes"}, {"BoxFormes2", "Boules", "Balles"},
+                                     {"BoxFormes3", "Cubes"}, {"BoxFormes4", "Tetra"},
+                                     {"BoxFormes5", "Autos"}, {"BoxFormes6", "Floppy"}};
 
 const QString Section = QStringLiteral("AccueilNim");
 } // namespace
@@ -118,9 +118,9 @@ void TAccueil::CreerBarreOutils() {
 
     for (const TBouton& b : Boutons) {
         auto* bouton = new platform::ToolButton(ToolBar1);
-        bouton->setObjectName(QLatin1String(b.Conseil.Cle));
+        bouton->setObjectName(QLatin1String(b.Conseil.key));
         bouton->setIcon(ImageList1[ImageOutil(b.Image)]);
-        bouton->setToolTip(b.Conseil.TexteDesign());
+        bouton->setToolTip(b.Conseil.designText());
         bouton->setAutoRaise(true);
         connect(bouton, &QToolButton::clicked, this,
                 [this, clic = b.Clic] { platform::guard([&] { (this->*clic)(); }); });
@@ -132,8 +132,8 @@ void TAccueil::CreerBarreOutils() {
 void TAccueil::CreerListes() {
     for (const TListe& l : Listes) {
         QComboBox* box = new platform::ToolList(ToolBar1);
-        box->setObjectName(QLatin1String(l.Conseil.Cle));
-        box->setToolTip(l.Conseil.TexteDesign());
+        box->setObjectName(QLatin1String(l.Conseil.key));
+        box->setToolTip(l.Conseil.designText());
         box->setFixedWidth(l.Largeur);
         box->setEditable(false);
         box->setFocusPolicy(Qt::StrongFocus);
@@ -146,14 +146,14 @@ void TAccueil::CreerListes() {
     }
     for (const char* n : NbLignes)
         BoxNbLignes->addItem(QLatin1String(n));
-    for (const TTexteForme& forme : Formes)
-        BoxFormes->addItem(forme.TexteDesign());
+    for (const platform::FormText& forme : Formes)
+        BoxFormes->addItem(forme.designText());
 }
 
 // Assistive technology names the tool bar's controls after their tool tips.
 void TAccueil::ChargerBarreOutils(const platform::IniFile& langue) {
-    const auto conseil = [&](QWidget* controle, const TTexteForme& texte) {
-        const QString lu = texte.Lire(langue, Section);
+    const auto conseil = [&](QWidget* controle, const platform::FormText& texte) {
+        const QString lu = texte.read(langue, Section);
         controle->setToolTip(platform::plainToolTip(lu));
         controle->setAccessibleName(lu);
     };
@@ -165,6 +165,6 @@ void TAccueil::ChargerBarreOutils(const platform::IniFile& langue) {
     // Renaming the shapes is no choice of the user: the pictures stay as they are.
     const int forme = BoxFormes->currentIndex();
     for (int i = 0; i < int(std::size(Formes)) && i < BoxFormes->count(); ++i)
-        BoxFormes->setItemText(i, Formes[i].Lire(langue, Section));
+        BoxFormes->setItemText(i, Formes[i].read(langue, Section));
     BoxFormes->setCurrentIndex(forme);
 }

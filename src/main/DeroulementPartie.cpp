@@ -14,11 +14,6 @@ bool DeroulementPartie::departDiffereActif() const {
     return depart_->isActive();
 }
 
-bool DeroulementPartie::peutExecuter(Commande) const {
-    // Every command runs only while idle; what differs is what a refusal does.
-    return phase_ == Phase::Libre;
-}
-
 bool DeroulementPartie::demanderNouvellePartie() {
     switch (phase_) {
     case Phase::Libre:

@@ -16,7 +16,6 @@ class QTimer;
 class DeroulementPartie : public QObject {
 public:
     enum class Phase { Libre, OrdinateurJoue, NouvellePartie, Fermee };
-    enum class Commande { NouvellePartie, Valider, Annuler, Retablir, CoupOrdinateur };
 
     // demarrer starts a new game; the deferred start calls it from the event loop.
     explicit DeroulementPartie(std::function<void()> demarrer, QObject* parent = nullptr);
@@ -25,8 +24,9 @@ public:
     bool nouvellePartieDemandee() const { return nouvellePartieDemandee_; }
     bool departDiffereActif() const;
 
-    // May this command run now?
-    bool peutExecuter(Commande commande) const;
+    // May a command run now? Every command (a validation, undo, redo, a computer's move)
+    // runs only while idle; a new game asks demanderNouvellePartie, which defers it.
+    bool peutExecuter() const { return phase_ == Phase::Libre; }
     // A new game is asked for: true when it may start now (the request is then taken),
     // false when it is deferred (busy) or refused (closed).
     bool demanderNouvellePartie();

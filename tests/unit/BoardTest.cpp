@@ -242,10 +242,8 @@ namespace {
 // pawns, and a pawn clicked changes the game.
 TEST_F(Board, ShowsTheGameItIsGivenAndPassesClicksToIt) {
     Partie jeu;
-    jeu.Disposer(9); // the board sets out its own rows
-    jeu.Commencer();
     auto p = std::make_unique<Tplateau1>(&parent, 3, 2, &jeu);
-    ASSERT_EQ(jeu.NbLignes(), 3);
+    jeu.Commencer(3);
     const auto image = [&](int ligne, int i) { return pion(*p, ligne, i).picture().image(); };
     jeu.Selectionner(3, 2);
     EXPECT_EQ(image(3, 2), ImagesCouleurs[2].Choisie->image());

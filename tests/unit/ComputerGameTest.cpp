@@ -246,6 +246,85 @@ TEST_F(ComputerGame, NewGameDuringAPauseStartsPromptlyWithoutTouchingTheOldBoard
     EXPECT_EQ(Plateau->Lignes[5]->NbRestants(), 9);
 }
 
+// A new game is one step of the game, whenever it is asked for: no view is ever told of
+// the rows of one game with the turn of another, and the new game starts on full rows at
+// move 1 with player 1, its board the game's.
+TEST_F(ComputerGame, ANewGameIsOneStepWheneverItIsAskedFor) {
+    int incoherences = 0;
+    window->Jeu->Ecouter(window.get(), [&](Partie::Changements) {
+        const Partie& jeu = *window->Jeu;
+        if (jeu.Historique().Joues().empty() && (jeu.Tour() != 1 || jeu.Joueur() != 1))
+            ++incoherences;
+    });
+    const auto humains = [&] {
+        window->B_1_humainClick();
+        window->B_2_humainClick();
+    };
+    const auto jouerUnPion = [&](int ligne) {
+        const int i = Plateau->Lignes[ligne]->NbAllum;
+        Plateau->Lignes[ligne]->Allums[i]->Selectionner();
+        window->B_Jouer->click();
+    };
+    struct Cas {
+        const char* quoi;
+        std::function<void()> demander;
+    };
+    const Cas cas[] = {
+        {"during a computer's pause",
+         [&] {
+             window->B_2_pcClick();
+             duringPause = [&] {
+                 if (pauses == 1)
+                     post(Qt::Key_F2);
+             };
+             jouerUnPion(5);
+         }},
+        {"during another new game's pumping",
+         [&] {
+             jouerUnPion(5);
+             jouerUnPion(4);
+             post(Qt::Key_F2); // handled right after the first one destroys the board
+             window->B_NouveauClick();
+         }},
+        {"after the end",
+         [&] {
+             newGame(3);
+             window->B_1_pcClick();
+             window->B_2_pcClick();
+             ASSERT_TRUE(over());
+             humains();
+             window->B_NouveauClick();
+         }},
+        {"after an undo",
+         [&] {
+             jouerUnPion(5);
+             jouerUnPion(3);
+             window->Annuler();
+             ASSERT_EQ(window->Tour, 2);
+             window->B_NouveauClick();
+         }},
+    };
+    for (const Cas& c : cas) {
+        newGame(5);
+        humains();
+        pauses = 0;
+        c.demander();
+        duringPause = nullptr;
+        humains();
+        QApplication::processEvents();
+        const Partie& jeu = *window->Jeu;
+        EXPECT_EQ(incoherences, 0) << c.quoi;
+        EXPECT_EQ(window->Tour, 1) << c.quoi;
+        EXPECT_EQ(window->Joueur, 1) << c.quoi;
+        EXPECT_FALSE(window->Deroulement->nouvellePartieDemandee()) << c.quoi;
+        ASSERT_NE(Plateau, nullptr) << c.quoi;
+        EXPECT_EQ(Plateau->NbLignes, jeu.NbLignes()) << c.quoi;
+        EXPECT_EQ(Plateau->NbLignesRestantes(), jeu.NbLignes()) << c.quoi;
+        EXPECT_EQ(Plateau->Lignes[jeu.NbLignes()]->NbRestants(), 2 * jeu.NbLignes() - 1) << c.quoi;
+        EXPECT_TRUE(window->B_Jouer->isEnabled()) << c.quoi;
+    }
+}
+
 TEST_F(ComputerGame, SwitchingThePlayerToMoveDuringAPauseGivesNoSecondMove) {
     window->Jeu->ChangerTypeJoueur(2, tjHumain);
     duringPause = [&] {
@@ -364,14 +443,7 @@ TEST_F(ComputerGame, RandomInputAtPumpingPointsNeverBreaksAGame) {
         case 8:
             if (Plateau) {
                 TLigne* l = Plateau->Lignes[1 + pick(Plateau->NbLignes)];
-                TAllum* a = l->Allums[1 + pick(l->NbAllum)];
-                const QPointF c(16, 16);
-                QCoreApplication::postEvent(a, new QMouseEvent(QEvent::MouseButtonPress, c, c, c,
-                                                               Qt::LeftButton, Qt::LeftButton,
-                                                               Qt::NoModifier));
-                QCoreApplication::postEvent(a, new QMouseEvent(QEvent::MouseButtonRelease, c, c, c,
-                                                               Qt::LeftButton, Qt::NoButton,
-                                                               Qt::NoModifier));
+                testing_support::postClick(l->Allums[1 + pick(l->NbAllum)]);
             }
             break;
         case 9:

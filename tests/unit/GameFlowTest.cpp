@@ -8,7 +8,6 @@
 namespace {
 
 using Phase = DeroulementPartie::Phase;
-using Commande = DeroulementPartie::Commande;
 
 // Puts a fresh flow in a phase, as the main window reaches it.
 void entrer(DeroulementPartie& flux, Phase phase) {
@@ -19,8 +18,6 @@ void entrer(DeroulementPartie& flux, Phase phase) {
 }
 
 TEST(GameFlow, CommandsRunOnlyWhileIdle) {
-    const Commande commandes[] = {Commande::NouvellePartie, Commande::Valider, Commande::Annuler,
-                                  Commande::Retablir, Commande::CoupOrdinateur};
     const struct {
         Phase phase;
         bool permis;
@@ -31,9 +28,7 @@ TEST(GameFlow, CommandsRunOnlyWhileIdle) {
     for (const auto& c : cas) {
         DeroulementPartie flux(nullptr);
         entrer(flux, c.phase);
-        for (Commande commande : commandes)
-            EXPECT_EQ(flux.peutExecuter(commande), c.permis)
-                << int(c.phase) << " " << int(commande);
+        EXPECT_EQ(flux.peutExecuter(), c.permis) << int(c.phase);
     }
 }
 

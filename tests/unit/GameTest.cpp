@@ -35,8 +35,7 @@ std::vector<int> comptes(const Partie& p) {
 struct Nouvelle {
     explicit Nouvelle(int n, bool misere = false) {
         p.ChangerRegle(misere);
-        p.Disposer(n);
-        p.Commencer();
+        p.Commencer(n);
     }
     Partie p;
 };
@@ -208,8 +207,7 @@ TEST(Game, NewGameSetsOutFullRowsAndKeepsKindsAndRule) {
     p.ChangerTypeJoueur(1, tjPC);
     jouer(p, {3, {1, 2}}, 1);
     p.Selectionner(2, 1);
-    p.Disposer(5);
-    p.Commencer();
+    p.Commencer(5);
     EXPECT_EQ(comptes(p), (std::vector<int>{1, 3, 5, 7, 9}));
     EXPECT_EQ(p.NbAllum(5), 9);
     EXPECT_EQ(p.LigneSel(), 0);
@@ -241,7 +239,8 @@ TEST(Game, EveryChangeIsToldOnceWithWhatChanged) {
     EXPECT_EQ(apres([&] { p.Deselectionner(3, 1); }), V{}); // already free
     EXPECT_EQ(apres([&] { p.Jouer(2); }), V{});             // refused
     EXPECT_EQ(apres([&] { jouer(p, {3, {1}}); }), (V{C::Selection, tout}));
-    EXPECT_EQ(apres([&] { p.ChangerTypeJoueur(2, tjPC); }), V{}); // no view shows it
+    EXPECT_EQ(apres([&] { p.ChangerTypeJoueur(2, tjPC); }), V{C::Joueurs});
+    EXPECT_EQ(apres([&] { p.ChangerTypeJoueur(2, tjPC); }), V{});
     EXPECT_EQ(apres([&] { p.ChangerRegle(true); }), V{C::Regle});
     EXPECT_EQ(apres([&] { p.ChangerRegle(true); }), V{});
     EXPECT_EQ(apres([&] { p.Annuler(); }), V{tout});
@@ -254,13 +253,12 @@ TEST(Game, EveryChangeIsToldOnceWithWhatChanged) {
                   jouer(p, {3, {2, 3, 4, 5}});
               }),
               (V{C::Selection, C::Selection, C::Selection, C::Selection, tout}));
-    EXPECT_EQ(apres([&] { p.Disposer(3); }), (V{C::Position | C::Selection}));
-    EXPECT_EQ(apres([&] { p.Commencer(); }), V{C::Tour});
+    EXPECT_EQ(apres([&] { p.Commencer(3); }), V{tout});
 }
 
 TEST(Game, ListenersEndWithTheirContextAndAFailingOneStopsNoOther) {
     Partie p;
-    p.Disposer(3);
+    p.Commencer(3);
     int premier = 0, dernier = 0;
     auto contexte = std::make_unique<QObject>();
     p.Ecouter(contexte.get(), [&](Partie::Changements) { ++premier; });

@@ -5,8 +5,8 @@
 // placed clear of the tool bar and the board.
 #include "TestSupport.h"
 #include "WindowTest.h"
-#include "board/GenresJoueurs.h"
 #include "board/ListeCoups.h"
+#include "game/GenresJoueurs.h"
 #include "game/Strategie.h"
 #include "main/PlaceEnseignement.h"
 #include "platform/app/Random.h"

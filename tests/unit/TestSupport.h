@@ -6,10 +6,12 @@
 #include "platform/app/Dialogs.h"
 #include "platform/io/ScopedOverride.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -91,5 +93,14 @@ private:
     platform::ScopedOverride<QString> programme_{&platform::Application::setExeName,
                                                  path() + QStringLiteral("pionnade")};
 };
+
+// A left click on a widget, queued for the event loop as the user's would be.
+inline void postClick(QObject* widget) {
+    const QPointF c(16, 16);
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, c, c, c,
+                                                        Qt::LeftButton, Qt::LeftButton, {}));
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, c, c, c,
+                                                        Qt::LeftButton, Qt::NoButton, {}));
+}
 
 } // namespace testing_support

@@ -69,63 +69,51 @@ public:
     }
 
 private:
-    // Reads the placeholder whose '%' is at `percent` and whose body starts at pos, and
-    // appends its text. Returns false when the format ends before its type character.
-    bool placeholder(qsizetype percent, qsizetype& pos, QString& out) {
-        const qsizetype end = format_.size();
-
+    // The parts of a placeholder between its '%' (and its index) and its type character.
+    struct Parts {
         std::int64_t index = -1;
-        {
-            qsizetype p = pos;
-            std::int64_t number = 0;
-            if (readNumber(format_, p, number) && p < end && format_[p] == QLatin1Char(':')) {
-                index = number;
-                pos = p + 1;
-            }
-        }
-
         bool left = false;
-        if (pos < end && format_[pos] == QLatin1Char('-')) {
-            left = true;
-            ++pos;
-        }
-
         bool widthStar = false;
         std::int64_t width = -1;
-        if (pos < end && format_[pos] == QLatin1Char('*')) {
-            widthStar = true;
-            ++pos;
-        } else {
-            readNumber(format_, pos, width);
-        }
-
         bool precisionStar = false;
         std::int64_t precision = -1;
+    };
+
+    // Reads the parts that start at pos and leaves pos on the type character, or at the end.
+    Parts readParts(qsizetype& pos) const {
+        const qsizetype end = format_.size();
+        Parts parts;
+        qsizetype p = pos;
+        std::int64_t number = 0;
+        if (readNumber(format_, p, number) && p < end && format_[p] == QLatin1Char(':')) {
+            parts.index = number;
+            pos = p + 1;
+        }
+        if (pos < end && format_[pos] == QLatin1Char('-')) {
+            parts.left = true;
+            ++pos;
+        }
+        if (pos < end && format_[pos] == QLatin1Char('*')) {
+            parts.widthStar = true;
+            ++pos;
+        } else {
+            readNumber(format_, pos, parts.width);
+        }
         if (pos < end && format_[pos] == QLatin1Char('.')) {
             ++pos;
-            precision = 0;
+            parts.precision = 0;
             if (pos < end && format_[pos] == QLatin1Char('*')) {
-                precisionStar = true;
+                parts.precisionStar = true;
                 ++pos;
             } else {
-                readNumber(format_, pos, precision);
+                readNumber(format_, pos, parts.precision);
             }
         }
+        return parts;
+    }
 
-        if (pos >= end)
-            return false;
-        const QChar type = format_[pos].toLower();
-        ++pos;
-        text_ = format_.mid(percent, std::min(pos - percent, MaxQuoted));
-
-        if (index >= 0)
-            next_ = index;
-        if (widthStar)
-            width = nextArgument();
-        if (precisionStar)
-            precision = nextArgument();
-        const int value = nextArgument();
-
+    // The value written for its type, with the precision's leading zeros and its sign.
+    QString convert(QChar type, int value, std::int64_t precision) const {
         QString number;
         bool negative = false;
         if (type == QLatin1Char('d')) {
@@ -140,17 +128,38 @@ private:
             throw EConvertError(QStringLiteral("Format '") + text_ +
                                 QStringLiteral("' invalid or incompatible with argument"));
         }
-
         // Negative widths and precisions (from '*') ask for nothing.
         const qsizetype minDigits = std::clamp<std::int64_t>(precision, 0, MaxWidth);
         if (number.size() < minDigits)
             number.prepend(QString(minDigits - number.size(), QLatin1Char('0')));
         if (negative)
             number.prepend(QLatin1Char('-'));
+        return number;
+    }
 
-        const qsizetype minWidth = std::clamp<std::int64_t>(width, 0, MaxWidth);
+    // Reads the placeholder whose '%' is at `percent` and whose body starts at pos, and
+    // appends its text. Returns false when the format ends before its type character.
+    bool placeholder(qsizetype percent, qsizetype& pos, QString& out) {
+        Parts parts = readParts(pos);
+        if (pos >= format_.size())
+            return false;
+        const QChar type = format_[pos].toLower();
+        ++pos;
+        text_ = format_.mid(percent, std::min(pos - percent, MaxQuoted));
+
+        // From the index given, if any, the arguments are taken in this order: the width,
+        // the precision, the value; a missing one is reported before a wrong type.
+        if (parts.index >= 0)
+            next_ = parts.index;
+        if (parts.widthStar)
+            parts.width = nextArgument();
+        if (parts.precisionStar)
+            parts.precision = nextArgument();
+        const QString number = convert(type, nextArgument(), parts.precision);
+
+        const qsizetype minWidth = std::clamp<std::int64_t>(parts.width, 0, MaxWidth);
         const QString padding(std::max<qsizetype>(0, minWidth - number.size()), QLatin1Char(' '));
-        out += left ? number + padding : padding + number;
+        out += parts.left ? number + padding : padding + number;
         return true;
     }
 

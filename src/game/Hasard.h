@@ -1,0 +1,18 @@
+// Where a computer player's random choices come from. The program's source reseeds from
+// the clock before each choice and handles the waiting events between the draws of a
+// search; a test's source gives a fixed sequence.
+#pragma once
+
+class THasard {
+public:
+    virtual ~THasard() = default;
+    // Reseeds the generator: done before each random choice.
+    virtual void Semer() = 0;
+    // A draw x with 0 <= x < k.
+    virtual int Tirer(int k) = 0;
+    // Between two draws of a search: false when the move is to stop there.
+    virtual bool Patienter() = 0;
+};
+
+// A count of pawns from 1 to restants, drawn after a reseed.
+int TirerNombre(THasard& hasard, int restants);

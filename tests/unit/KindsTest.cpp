@@ -1,0 +1,138 @@
+// The kinds of players as one table: a computer's move is a function of the position, the
+// rule and a random source alone, which is reseeded before each random choice and may stop
+// the random player's search between two draws; a human has no move.
+#include "game/GenresJoueurs.h"
+
+#include <deque>
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A fixed sequence of draws that writes down what the move asked of it: S a reseed, T a
+// draw, P a wait between two draws of a search.
+class Suite : public THasard {
+public:
+    Suite(std::deque<int> tirages, int attentes)
+        : tirages_(std::move(tirages)), attentes_(attentes) {}
+    void Semer() override { journal += 'S'; }
+    int Tirer(int k) override {
+        journal += 'T';
+        if (tirages_.empty()) {
+            ADD_FAILURE() << "one draw too many";
+            return 0;
+        }
+        const int x = tirages_.front();
+        tirages_.pop_front();
+        EXPECT_LT(x, k);
+        return x;
+    }
+    bool Patienter() override {
+        journal += 'P';
+        return attentes_-- > 0;
+    }
+    std::string journal;
+
+private:
+    std::deque<int> tirages_;
+    int attentes_;
+};
+
+TEST(Kinds, AComputerMoveIsAFunctionOfPositionRuleAndDraws) {
+    struct Cas {
+        const char* quoi;
+        TTypeJoueur type;
+        std::vector<int> lignes; // rows 1 to n
+        bool misere;
+        std::deque<int> tirages;
+        int attentes;
+        std::optional<TCoupChoisi> coup;
+        std::string journal;
+    };
+    const Cas cas[] = {
+        {"PC: the nim-sum's count, no draw", tjPC, {1, 3, 5}, false, {}, 0, TCoupChoisi{3, 2}, ""},
+        {"PC: a nim-sum of 0 draws the count",
+         tjPC,
+         {1, 2, 3},
+         false,
+         {2},
+         0,
+         TCoupChoisi{3, 3},
+         "ST"},
+        {"PC under misère leaves an odd number of single pawns",
+         tjPC,
+         {1, 1, 3},
+         true,
+         {},
+         0,
+         TCoupChoisi{3, 2},
+         ""},
+        {"random: empty rows drawn again, waiting between draws",
+         tjPCBete,
+         {0, 3, 0, 5},
+         false,
+         {0, 2, 3, 4},
+         2,
+         TCoupChoisi{4, 5},
+         "STTPTPST"},
+        {"random: the first row drawn with pawns",
+         tjPCBete,
+         {2, 0},
+         true,
+         {0, 1},
+         0,
+         TCoupChoisi{1, 2},
+         "STST"},
+        {"random: stopped during the search",
+         tjPCBete,
+         {0, 3, 0, 5},
+         false,
+         {0, 2, 3},
+         1,
+         std::nullopt,
+         "STTPTP"},
+        {"expert: the perfect move, no draw",
+         tjPCExpert,
+         {1, 3, 5},
+         false,
+         {},
+         0,
+         TCoupChoisi{3, 3},
+         ""},
+        {"expert in a lost position: one pawn of the fullest row",
+         tjPCExpert,
+         {1, 2, 3},
+         false,
+         {},
+         0,
+         TCoupChoisi{3, 1},
+         ""},
+    };
+    for (const Cas& c : cas) {
+        TComptes comptes{};
+        for (std::size_t i = 0; i < c.lignes.size(); ++i)
+            comptes[i + 1] = c.lignes[i];
+        Suite hasard(c.tirages, c.attentes);
+        const TGenreJoueur& genre = GenreJoueur(c.type);
+        ASSERT_NE(genre.Coup, nullptr) << c.quoi;
+        const std::optional<TCoupChoisi> coup =
+            genre.Coup(comptes, int(c.lignes.size()), c.misere, hasard);
+        EXPECT_EQ(coup.has_value(), c.coup.has_value()) << c.quoi;
+        if (coup && c.coup) {
+            EXPECT_EQ(*coup, *c.coup) << c.quoi << ": " << coup->Ligne << ", " << coup->Nombre;
+        }
+        EXPECT_EQ(hasard.journal, c.journal) << c.quoi;
+    }
+}
+
+TEST(Kinds, RowIIsKindIAndAnUnknownKindReadsAsAHuman) {
+    for (std::size_t i = 0; i < GenresJoueurs.size(); ++i)
+        EXPECT_EQ(&GenreJoueur(TTypeJoueur(i)), &GenresJoueurs[i]);
+    EXPECT_EQ(GenreJoueur(tjHumain).Coup, nullptr);
+    EXPECT_EQ(&GenreJoueur(TTypeJoueur(GenresJoueurs.size())), &GenresJoueurs[tjHumain]);
+}
+
+} // namespace
