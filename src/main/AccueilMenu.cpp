@@ -65,6 +65,7 @@ void TAccueil::CreerMenu() {
     M_Enseignement->setCheckable(true);
     connect(M_Enseignement, &QAction::triggered, this,
             [this] { platform::guard([this] { M_EnseignementClick(); }); });
+    CreerMenuSons();
 }
 
 QMenu* TAccueil::CreerMenuJoueur(int joueur, QMenu* menu) {
@@ -94,6 +95,7 @@ void TAccueil::ChargerMenu(const platform::IniFile& langue) {
     }
     Langue1->setTitle(TexteLangue.Lire(langue, Section));
     M_Misere->setText(TexteMisere.Lire(langue, Section));
+    ChargerMenuSons(langue);
 }
 
 void TAccueil::M_ChangeCouleurClick() {
