@@ -4,7 +4,7 @@
 // selected would leave. It draws itself; the lesson comes from CalculerLecon.
 #pragma once
 
-#include "board/Lecon.h"
+#include "game/Lecon.h"
 
 #include <QString>
 #include <QWidget>

@@ -2,8 +2,8 @@
 // with the four pawn pictures they share, the computer players and the hint.
 #pragma once
 
-#include "board/Strategie.h"
 #include "game/Partie.h"
+#include "game/Strategie.h"
 #include "platform/io/Bitmap.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Picture.h"

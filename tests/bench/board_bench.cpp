@@ -17,7 +17,7 @@
 // Run: build/tests/bench/pionnade_bench (it uses the offscreen platform by itself);
 // --benchmark_filter=... runs a part, as with any Google Benchmark program.
 #include "board/ObjNim.h"
-#include "board/Strategie.h"
+#include "game/Strategie.h"
 #include "main/AccueilNim.h"
 #include "platform/app/Application.h"
 

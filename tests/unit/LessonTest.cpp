@@ -1,7 +1,7 @@
 // The lesson of a position: the columns of bits a board needs, the nim-sum and its odd
 // columns, the winning move or its absence, what a selection leaves and whether it wins,
 // and the end game of the misère rule, on tables of positions.
-#include "board/Lecon.h"
+#include "game/Lecon.h"
 
 #include <gtest/gtest.h>
 #include <vector>

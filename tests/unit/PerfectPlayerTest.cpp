@@ -3,7 +3,7 @@
 // from the rules of the game alone, and CoupParfait's move is legal, leaves a lost position
 // whenever one can be reached, and otherwise takes one pawn from a fullest row. Then, in
 // whole games, it beats a random player from any start its opponent cannot win.
-#include "board/Strategie.h"
+#include "game/Strategie.h"
 
 #include <algorithm>
 #include <array>

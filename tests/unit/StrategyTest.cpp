@@ -1,6 +1,6 @@
 // The computer's strategy on plain values: the nim-sum, the choice of row and count on the
 // positions that matter, in normal and misère play, and the pawns a count takes.
-#include "board/Strategie.h"
+#include "game/Strategie.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "board/Lecon.h"
+#include "game/Lecon.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // exists, or what the pawns selected would leave). Plain values, no widget.
 #pragma once
 
-#include "board/Strategie.h"
+#include "game/Strategie.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "board/Strategie.h"
+#include "game/Strategie.h"
 
 int SommeNim(TComptes comptes, int n) {
     int somme = 0;
