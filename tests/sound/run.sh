@@ -58,15 +58,21 @@ WORK=$(mktemp -d "${TMPDIR:-/tmp}/pionnade-sound.XXXXXX")
 echo "Logs: $WORK"
 KEEP=
 APP=$WORK/app
-mkdir "$APP" && cp -r "$PROGRAM" "$BUILT/res" "$BUILT"/*.nlg "$BUILT"/*.nhs "$APP/" ||
+mkdir "$APP" || fail "cannot make $APP"
+cp -r "$PROGRAM" "$BUILT/res" "$BUILT"/*.nlg "$BUILT"/*.nhs "$APP/" ||
     fail "cannot copy the program and its data files to $APP"
 # The server's and the clients' own folders: nothing of the user's session is used.
 export HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/run
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR" || fail "cannot make $HOME and $XDG_RUNTIME_DIR"
+mkdir -p "$HOME" || fail "cannot make $HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR" || fail "cannot make $XDG_RUNTIME_DIR"
 SOCKET=$WORK/pulse.socket
 unset PULSE_SERVER
 
-XVFB_PID= PULSE_PID= PAREC_PID= PROGRAM_PID= MUTE_PID=
+XVFB_PID=''
+PULSE_PID=''
+PAREC_PID=''
+PROGRAM_PID=''
+MUTE_PID=''
 stop() { # PID: ends it, at worst with SIGKILL after 2 s
     [ -n "$1" ] || return 0
     kill -CONT "$1" 2>/dev/null
