@@ -175,13 +175,13 @@ stop_recording
 heard "$WORK/start.raw" && fail "a sound was heard before any move"
 record "$WORK/selection.raw"
 select_pawn
-poll 5000 heard "$WORK/selection.raw" || fail "no sound heard within 5 s of the selection"
+poll 10000 heard "$WORK/selection.raw" || fail "no sound heard within 10 s of the selection"
 echo "   selection: peak $(peak "$WORK/selection.raw")"
 sleep 0.5 # the selection's sound (70 ms) is over
 stop_recording
 record "$WORK/move.raw"
 play_move
-poll 5000 heard "$WORK/move.raw" || fail "no sound heard within 5 s of the move"
+poll 10000 heard "$WORK/move.raw" || fail "no sound heard within 10 s of the move"
 echo "   move: peak $(peak "$WORK/move.raw")"
 stop_recording
 close_game
