@@ -1,7 +1,10 @@
 #include "board/Accessible.h"
 #include "board/Geometrie.h"
 #include "board/ObjNim.h"
+#include "platform/app/Application.h"
 #include "platform/io/Exceptions.h"
+
+#include <QPainter>
 
 TEtatPion::operator TEtatAllum() const {
     return pion_.Jeu().Etat(pion_.Ligne().Numero(), pion_.Numero());
@@ -70,6 +73,8 @@ void TAllum::Remettre() {
 
 void TAllum::Afficher() {
     const TEtatAllum etat = Etat;
+    if (etat != montre_)
+        Ligne().Plateau().Animations().Changement(*this, montre_, etat);
     if (etat == eaRetire) {
         setVisible(false);
         clearPicture();
@@ -86,4 +91,18 @@ void TAllum::Afficher() {
         montre_ = etat;
         SignalerEtatAccessible(*this);
     }
+}
+
+void TAllum::paintEvent(QPaintEvent* event) {
+    bool anime = false;
+    platform::guard([&] {
+        const AnimationPions& animations = Ligne().Plateau().Animations();
+        anime = animations.Anime(*this);
+        if (anime) {
+            QPainter painter(this);
+            animations.PeindrePion(*this, painter);
+        }
+    });
+    if (!anime)
+        platform::Picture::paintEvent(event);
 }

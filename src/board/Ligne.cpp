@@ -1,7 +1,10 @@
 #include "board/Accessible.h"
 #include "board/Geometrie.h"
 #include "board/ObjNim.h"
+#include "platform/app/Application.h"
 #include "platform/io/Exceptions.h"
+
+#include <QPainter>
 
 TLigne::TLigne(TPlateau* owner, int n, int numero) : platform::Panel(owner), numero_(numero) {
     NbAllum = n;
@@ -20,6 +23,17 @@ TLigne::~TLigne() {
         delete Allums[i];
         Allums[i] = nullptr;
     }
+}
+
+void TLigne::paintEvent(QPaintEvent* event) {
+    platform::Panel::paintEvent(event);
+    platform::guard([this] {
+        const AnimationPions& animations = Plateau().Animations();
+        if (animations.Disparitions(*this)) {
+            QPainter painter(this);
+            animations.PeindreDisparitions(*this, painter);
+        }
+    });
 }
 
 TPlateau& TLigne::Plateau() const {

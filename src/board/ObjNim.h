@@ -2,6 +2,7 @@
 // with the four pawn pictures they share, the computer players and the hint.
 #pragma once
 
+#include "board/AnimationPions.h"
 #include "game/Partie.h"
 #include "game/Strategie.h"
 #include "platform/io/Bitmap.h"
@@ -58,6 +59,8 @@ public:
 
 protected:
     void Click() override;
+    // Paints the pawn's change of picture while it lasts.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     friend class TEtatPion;
@@ -94,6 +97,10 @@ public:
     // "Ligne 3, 2 pions": what assistive technology reads.
     QString NomAccessible() const;
     TPlateau& Plateau() const;
+
+protected:
+    // Paints the pawns of the row that fade away.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     const int numero_;
@@ -157,6 +164,9 @@ public:
 
     TTextesPlateau Textes;
 
+    // The motion of the pawns, drawn over what they show.
+    AnimationPions& Animations() const { return *animations_; }
+
     // Computer players and hint.
     void CalculerCoup(int& ligne, int& nombre) const;
     bool JouerOrdinateur(TTypeJoueur type);
@@ -190,6 +200,7 @@ private:
     void FocusChange();
     void MontrerCadre();
 
+    AnimationPions* animations_ = nullptr;
     CadreFocus* cadre_ = nullptr;
     bool abandon_ = false;
     int focusLigne_ = 1;

@@ -6,6 +6,7 @@
 #include "platform/io/Format.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <cstdint>
 #include <optional>
 
@@ -84,12 +85,20 @@ bool TPlateau::JouerOrdinateur(TTypeJoueur type) {
     Pause();
     if (interrompu() || NbLignesRestantes() == 0)
         return false;
-    HasardPlateau hasard(this);
-    const std::optional<TCoupChoisi> coup =
-        genre.Coup(jeu_.Comptes(), NbLignes, jeu_.Misere(), hasard);
-    if (!coup)
-        return false;
-    Lignes[coup->Ligne]->Prendre(coup->Nombre);
+    {
+        // The game selects the pawns at once; the board shows them one after another.
+        animations_->Echelonner();
+        const auto repartir = qScopeGuard([&self] {
+            if (self)
+                self->Animations().Repartir();
+        });
+        HasardPlateau hasard(this);
+        const std::optional<TCoupChoisi> coup =
+            genre.Coup(jeu_.Comptes(), NbLignes, jeu_.Misere(), hasard);
+        if (!coup)
+            return false;
+        Lignes[coup->Ligne]->Prendre(coup->Nombre);
+    }
     Pause();
     return !interrompu();
 }

@@ -29,6 +29,7 @@ TPlateau::TPlateau(QWidget* owner, int n, int forme, Partie* jeu)
     : platform::Panel(owner), jeu_(jeu ? *jeu : *new Partie(this)), NbClics(jeu_.NbClics()) {
     InstallerAccessibilite();
     setFocusPolicy(Qt::TabFocus);
+    animations_ = new AnimationPions(this);
     NbLignes = n;
     try {
         int c = 1;
@@ -67,6 +68,7 @@ TPlateau::~TPlateau() {
 }
 
 void TPlateau::DetruirePieces() {
+    animations_->Arreter();
     // Skips what a failed construction never built.
     for (int i = 1; i <= NbLignes; ++i) {
         delete Lignes[i];

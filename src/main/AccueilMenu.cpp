@@ -66,6 +66,8 @@ void TAccueil::CreerMenu() {
     M_Enseignement->setCheckable(true);
     connect(M_Enseignement, &QAction::triggered, this,
             [this] { platform::guard([this] { M_EnseignementClick(); }); });
+    CreerCaseAnimations();
+    CreerMenuSons();
 }
 
 QMenu* TAccueil::CreerMenuJoueur(int joueur, QMenu* menu) {
@@ -95,6 +97,8 @@ void TAccueil::ChargerMenu(const platform::IniFile& langue) {
     }
     Langue1->setTitle(TexteLangue.read(langue, Section));
     M_Misere->setText(TexteMisere.read(langue, Section));
+    ChargerLangueAnimations(langue);
+    ChargerMenuSons(langue);
 }
 
 void TAccueil::M_ChangeCouleurClick() {

@@ -90,6 +90,7 @@ void TAccueil::FormCreate() {
     FormatTitre = windowTitle();
     M_Misere->setChecked(LireReglageMisere());
     Jeu->ChangerRegle(M_Misere->isChecked());
+    RestaurerAnimations();
     ChercherLangues();
     NouvellePartie();
 }

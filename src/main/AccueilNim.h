@@ -7,6 +7,7 @@
 #include "game/GenresJoueurs.h"
 #include "game/Partie.h"
 #include "main/DeroulementPartie.h"
+#include "main/Sons.h"
 #include "platform/io/FormText.h"
 
 #include <QIcon>
@@ -58,6 +59,8 @@ public:
     QMenu* Langue1 = nullptr;
     QAction* M_Misere = nullptr;
     QAction* M_Enseignement = nullptr;
+    QAction* M_Animations = nullptr;
+    QAction* M_Sons = nullptr;
 
     // The game, then the fields that show it: they read as they did when the window held
     // them, and change only through the game's operations.
@@ -114,6 +117,10 @@ public:
     void M_MisereClick();
     // Opens or closes the teaching view, and remembers it.
     void M_EnseignementClick();
+    // Turns the motion of the pawns on or off, and remembers it.
+    void M_AnimationsClick();
+    // Turns the sounds on or off, and remembers it.
+    void M_SonsClick();
     void B_1_humainClick();
     void B_1_pcClick();
     void B_1_pc_beteClick();
@@ -165,6 +172,18 @@ private:
     void AfficherEnseignement();
     void ChargerLangueEnseignement(const platform::IniFile& langue);
     void RestaurerEnseignement();
+    // The item that turns the pawns' motion on or off, its text in a language, the choice
+    // remembered (on unless the settings say otherwise), given to each new board.
+    void CreerCaseAnimations();
+    void ChargerLangueAnimations(const platform::IniFile& langue);
+    void RestaurerAnimations();
+    void AnimerPlateau();
+    // The sounds: their item, checked as remembered, and its text in a language; the sound
+    // that each change of the game calls for, played while the item is checked.
+    void CreerMenuSons();
+    void ChargerMenuSons(const platform::IniFile& langue);
+    void EcouterSons(Partie::Changements changements);
+    TApercuSons ApercuSonsPrecedent;
 };
 
 // Each of the program's windows sets its global when built and clears it when destroyed.

@@ -64,6 +64,7 @@ void TAccueil::NouvellePartie() {
         // shows the rows of one game with the turn of another.
         Plateau = new Tplateau1(this, n, BoxFormes->currentIndex() + 1, Jeu);
         Plateau->Textes = TextesPlateau;
+        AnimerPlateau();
         Plateau->show();
         Jeu->Commencer(n);
         // Tab goes from the tool bar's controls, in their order, to the board.

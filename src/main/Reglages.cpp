@@ -12,12 +12,14 @@ platform::IniFile Fichier() {
     return platform::IniFile(Chemin(platform::Application::exeName()));
 }
 
-bool LireOption(const QString& cle) {
+bool LireOption(const QString& cle, bool parDefaut) {
     try {
-        return Fichier().readString(Config, cle, QStringLiteral("0")).trimmed() ==
-               QLatin1String("1");
+        const QString valeur = Fichier().readString(Config, cle, QString()).trimmed();
+        if (valeur == QLatin1String("1") || valeur == QLatin1String("0"))
+            return valeur == QLatin1String("1");
+        return parDefaut;
     } catch (const platform::Exception&) {
-        return false;
+        return parDefaut;
     }
 }
 

@@ -14,6 +14,10 @@
 //   pionnade_xprobe any WINDOW TIMEOUT_MS SHOT.png EXPECTATION...
 //       The same, but waits until at least one expectation holds, and prints those that
 //       hold in the grab it saves, one a line: to catch a picture shown for a moment.
+//   pionnade_xprobe frames WINDOW MS OUTDIR [X,Y,W,H]
+//       Grabs the window (or that rectangle of it) as often as it can for MS milliseconds
+//       and saves each grab that differs from the one before as OUTDIR/NNNN-TTTTT.png
+//       (its rank, and the milliseconds since the first grab); prints their number.
 //   pionnade_xprobe windows
 //       The viewable top-level windows, one a line: id (decimal) and name.
 //   pionnade_xprobe close WINDOW
@@ -268,6 +272,39 @@ int check(Display* dpy, int argc, char** argv, bool any) {
     return 1;
 }
 
+int frames(Display* dpy, int argc, char** argv) {
+    if (argc != 5 && argc != 6)
+        return 2;
+    const Window w = parseWindow(argv[2]);
+    const int durationMs = std::atoi(argv[3]);
+    const QString dir = QString::fromLocal8Bit(argv[4]);
+    const auto area = argc == 6 ? parseRect(QString::fromLocal8Bit(argv[5]), true) : QRect();
+    if (!area)
+        return 2;
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    QImage last;
+    int saved = 0;
+    for (auto now = start; now < start + std::chrono::milliseconds(durationMs);
+         now = Clock::now()) {
+        QImage shot = grab(dpy, w);
+        if (!shot.isNull() && area->isValid())
+            shot = shot.copy(*area);
+        if (!shot.isNull() && shot != last) {
+            const auto ms =
+                std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
+            shot.save(QStringLiteral("%1/%2-%3.png")
+                          .arg(dir)
+                          .arg(saved++, 4, 10, QLatin1Char('0'))
+                          .arg(ms, 5, 10, QLatin1Char('0')));
+            last = shot;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::printf("%d\n", saved);
+    return 0;
+}
+
 // The UTF-8 _NET_WM_NAME when there is one, else WM_NAME (Latin-1 when of type STRING).
 QString windowName(Display* dpy, Window w) {
     const Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
@@ -309,6 +346,7 @@ int close(Display* dpy, int argc, char** argv) {
 int usage() {
     std::fprintf(stderr, "usage: pionnade_xprobe check WINDOW TIMEOUT_MS SHOT.png EXPECTATION...\n"
                          "       pionnade_xprobe any WINDOW TIMEOUT_MS SHOT.png EXPECTATION...\n"
+                         "       pionnade_xprobe frames WINDOW MS OUTDIR [X,Y,W,H]\n"
                          "       pionnade_xprobe windows\n"
                          "       pionnade_xprobe close WINDOW\n");
     return 2;
@@ -321,7 +359,8 @@ int main(int argc, char** argv) {
         return usage();
     const QString command = QString::fromLocal8Bit(argv[1]);
     if (command != QLatin1String("check") && command != QLatin1String("any") &&
-        command != QLatin1String("windows") && command != QLatin1String("close"))
+        command != QLatin1String("windows") && command != QLatin1String("close") &&
+        command != QLatin1String("frames"))
         return usage();
     Display* dpy = XOpenDisplay(nullptr);
     if (!dpy) {
@@ -332,6 +371,8 @@ int main(int argc, char** argv) {
     int code = 2;
     if (command == QLatin1String("check") || command == QLatin1String("any"))
         code = check(dpy, argc, argv, command == QLatin1String("any"));
+    else if (command == QLatin1String("frames"))
+        code = frames(dpy, argc, argv);
     else if (command == QLatin1String("windows"))
         code = windows(dpy);
     else

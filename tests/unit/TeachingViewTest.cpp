@@ -208,7 +208,8 @@ protected:
 TEST_F(TeachingWindow, F3AndTheItemOpenAndCloseItAndItIsRemembered) {
     start();
     EXPECT_EQ(vue(), nullptr); // built when first opened
-    EXPECT_EQ(window->PopupMenu1->actions().last(), window->M_Enseignement);
+    const QList<QAction*> items = window->PopupMenu1->actions();
+    EXPECT_EQ(items.indexOf(window->M_Enseignement), items.indexOf(window->M_Misere) + 1);
     EXPECT_TRUE(window->M_Enseignement->isCheckable());
     EXPECT_EQ(window->M_Enseignement->text(), u8("Apprendre à gagner\tF3"));
 
