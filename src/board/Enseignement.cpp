@@ -1,5 +1,6 @@
 #include "board/Enseignement.h"
 
+#include "board/ListeCoups.h"
 #include "platform/app/Application.h"
 #include "platform/io/Exceptions.h"
 #include "platform/io/FormText.h"
@@ -11,6 +12,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <utility>
 
@@ -36,6 +38,8 @@ QString Binaire(int compte, int colonnes) {
 constexpr int Marge = 10;
 // Narrow enough that the view fits beside the main window on a screen 1024 pixels wide.
 constexpr int LargeurPhraseMin = 230;
+// The list of moves scrolls past this height, or past the screen's.
+constexpr int HauteurListeMax = 300;
 } // namespace
 
 namespace {
@@ -73,6 +77,7 @@ TTextesEnseignement::TTextesEnseignement() {
 TTextesEnseignement LireTextesEnseignement(const platform::IniFile& langue) {
     TTextesEnseignement t;
     platform::readTexts(t, Textes, langue, QStringLiteral("Enseignement"));
+    t.Revue = LireTextesRevue(langue);
     return t;
 }
 
@@ -89,6 +94,8 @@ struct TEnseignement::Disposition {
     int ySomme = 0;
     QRect phrase;
     QRect phraseMisere;
+    QRect titreListe;
+    QRect liste;
     QSize taille;
 
     int xBits() const { return Marge + largeurNom + largeurCompte; }
@@ -129,6 +136,13 @@ void TEnseignement::ChargerTextes(const TTextesEnseignement& textes) {
     Rafraichir();
 }
 
+void TEnseignement::AfficherRevue(const TRevue& revue) {
+    if (revue == revue_)
+        return;
+    revue_ = revue;
+    Rafraichir();
+}
+
 QString TEnseignement::TexteLigne(int ligne) const {
     if (ligne >= 1 && ligne <= lecon_.NbLignes)
         return Formater(textes_.AccLigne, {ligne, lecon_.Comptes[ligne]}) + QLatin1Char(' ') +
@@ -160,7 +174,19 @@ TEnseignement::Disposition TEnseignement::Disposer() const {
     };
     d.phrase = QRect(Marge, d.ySomme + d.cellule + 12, largeur, hauteur(phrase_));
     d.phraseMisere = QRect(Marge, d.phrase.bottom() + 1 + 6, largeur, hauteur(phraseMisere_));
-    const int bas = phraseMisere_.isEmpty() ? d.phrase.bottom() + 1 : d.phraseMisere.bottom() + 1;
+    int bas = phraseMisere_.isEmpty() ? d.phrase.bottom() + 1 : d.phraseMisere.bottom() + 1;
+    if (liste_ && !revue_.Coups.empty()) {
+        d.titreListe = QRect(Marge, bas + 12, largeur, fm.height());
+        const int haut = d.titreListe.bottom() + 1 + 4;
+        // Past the screen's height the list scrolls, but shows a few lines at least.
+        int hauteurListe = HauteurListeMax;
+        if (const QScreen* ecran = screen())
+            hauteurListe =
+                std::min(hauteurListe, ecran->availableGeometry().height() - 60 - haut - Marge);
+        hauteurListe = std::max(hauteurListe, 3 * d.cellule);
+        d.liste = QRect(Marge, haut, largeur, std::min(liste_->HauteurPour(largeur), hauteurListe));
+        bas = d.liste.bottom() + 1;
+    }
     d.taille = QSize(largeur + 2 * Marge, bas + Marge);
     return d;
 }
@@ -185,6 +211,12 @@ void TEnseignement::Rafraichir() {
         break;
     }
     phraseMisere_ = lecon_.ExceptionMisere ? textes_.ExceptionMisere : QString();
+    if (lecon_.Phrase == TPhraseLecon::FinPartie) {
+        const QString decision = TexteDecision(textes_.Revue, revue_);
+        if (!decision.isEmpty())
+            phrase_ = decision;
+    }
+    AfficherLignes();
 
     setWindowTitle(textes_.Caption);
     setAccessibleName(textes_.Caption);
@@ -210,10 +242,31 @@ void TEnseignement::Rafraichir() {
         ligne->setGeometry(d.ligne(somme ? d.ySomme : d.yLigne(i)));
         ligne->setAccessibleName(TexteLigne(i));
     }
+    if (liste_) {
+        liste_->setGeometry(d.liste);
+        liste_->setVisible(!d.liste.isEmpty());
+    }
     // Every change of size is a request to the window system: only when it changes.
     if (minimumSize() != d.taille || maximumSize() != d.taille)
         setFixedSize(d.taille);
     update();
+}
+
+void TEnseignement::AfficherLignes() {
+    if (!liste_ && revue_.Coups.empty())
+        return;
+    if (!liste_) {
+        liste_ = new TListeCoups(this);
+        liste_->SurActivation = [this](int index) {
+            if (SurRetour)
+                SurRetour(index);
+        };
+    }
+    std::vector<TLigneListe> lignes;
+    for (const TCoupJuge& coup : revue_.Coups)
+        lignes.push_back({TexteCoupJuge(textes_.Revue, coup), coup.Verdict, coup.Premiere});
+    liste_->Nommer(textes_.Revue.Titre);
+    liste_->Afficher(lignes);
 }
 
 void TEnseignement::paintEvent(QPaintEvent*) {
@@ -242,6 +295,10 @@ void TEnseignement::paintEvent(QPaintEvent*) {
         if (!phraseMisere_.isEmpty())
             p.drawText(d.phraseMisere, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
                        phraseMisere_);
+        if (!d.titreListe.isEmpty())
+            p.drawText(d.titreListe, Qt::AlignLeft | Qt::AlignVCenter,
+                       fontMetrics().elidedText(textes_.Revue.Titre, Qt::ElideRight,
+                                                d.titreListe.width()));
     });
 }
 
@@ -314,6 +371,17 @@ void TEnseignement::closeEvent(QCloseEvent* event) {
 void TEnseignement::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
         platform::guard([this] { close(); });
+        return;
+    }
+    // Undo and redo as in the main window: Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z.
+    const Qt::KeyboardModifiers mods =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    const bool annuler = event->key() == Qt::Key_Z && mods == Qt::ControlModifier;
+    const bool retablir =
+        (event->key() == Qt::Key_Y && mods == Qt::ControlModifier) ||
+        (event->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier));
+    if ((annuler || retablir) && SurHistorique) {
+        platform::guard([this, retablir] { SurHistorique(retablir); });
         return;
     }
     QWidget::keyPressEvent(event);

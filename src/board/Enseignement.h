@@ -1,10 +1,14 @@
 // The teaching view: a window of its own beside the main window that shows, for the
 // position on the board, each row's count in binary, the parity of each column of bits,
 // the nim-sum, and in one sentence the winning move, its absence, or what the pawns
-// selected would leave. It draws itself; the lesson comes from CalculerLecon.
+// selected would leave; under it, the moves of the game judged, and once the game is over,
+// where it was decided. It draws itself; the lesson comes from CalculerLecon, the review
+// from Revoir.
 #pragma once
 
+#include "board/TextesRevue.h"
 #include "game/Lecon.h"
+#include "game/Revue.h"
 
 #include <QString>
 #include <QWidget>
@@ -33,6 +37,7 @@ struct TTextesEnseignement {
     QString ExceptionMisere;
     QString AccLigne;    // row, count
     QString AccSommeNim; // nim-sum
+    TTextesRevue Revue;
 };
 
 // Reads the section Enseignement of an open language file; a missing key keeps the
@@ -40,6 +45,7 @@ struct TTextesEnseignement {
 TTextesEnseignement LireTextesEnseignement(const platform::IniFile& langue);
 
 class QPainter;
+class TListeCoups;
 
 class TEnseignement : public QWidget {
 public:
@@ -49,6 +55,11 @@ public:
     // nombreSel pawns selected in row ligneSel (0 for none), and the rule.
     void Afficher(const TComptes& comptes, int n, int ligneSel, int nombreSel, bool misere);
     void ChargerTextes(const TTextesEnseignement& textes);
+    // The moves of the game, judged.
+    void AfficherRevue(const TRevue& revue);
+    const TRevue& Revue() const { return revue_; }
+    // Made with the first move.
+    TListeCoups* ListeCoups() const { return liste_; }
 
     const TLecon& Lecon() const { return lecon_; }
     // The sentence under the grid, and the misère end game's when it applies.
@@ -60,6 +71,10 @@ public:
 
     // Called when the user closes the window (not when the program hides it).
     std::function<void()> SurFermeture;
+    // A move of the list activated: the game goes back to the moves played before it.
+    std::function<void(int coupsGardes)> SurRetour;
+    // Undo (false) and redo (true) asked from the view's keys, as the main window's.
+    std::function<void(bool rejouer)> SurHistorique;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,6 +87,8 @@ private:
     struct Disposition;
     Disposition Disposer() const;
     void Rafraichir();
+    // The moves' lines, the list made with the first move.
+    void AfficherLignes();
     // The parts of the drawing, from the back to the front.
     void DessinerBandes(QPainter& p, const Disposition& d) const;
     void DessinerNom(QPainter& p, const Disposition& d, int y, const QString& nom,
@@ -86,6 +103,8 @@ private:
     int nombreSel_ = 0;
     bool misere_ = false;
     TLecon lecon_;
+    TRevue revue_;
+    TListeCoups* liste_ = nullptr;
     QString phrase_;
     QString phraseMisere_;
     // One child per row and one for the nim-sum, over their lines: they carry the texts

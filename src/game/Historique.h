@@ -14,6 +14,7 @@ struct TCoup {
     int Tour = 0;           // the number of the move
     int CouleurAvant = 2;   // the board's colour set before and after the move
     int CouleurApres = 2;
+    TTypeJoueur Genre = tjHumain; // the player's kind when they moved
 };
 
 class THistorique {

@@ -174,6 +174,7 @@ IssueCoup Partie::Jouer(int couleur) {
     coup.Ligne = ligneSel_;
     coup.Joueur = joueur_;
     coup.Tour = tour_;
+    coup.Genre = types_[std::size_t(joueur_) < types_.size() ? joueur_ : 0];
     coup.CouleurAvant = couleur_;
     coup.CouleurApres = couleur;
     for (int i = 1; i <= NbAllum(ligneSel_); ++i)

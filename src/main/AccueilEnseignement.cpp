@@ -1,6 +1,10 @@
 // The main window's side of the teaching view: the item and key that open and close it,
-// its place beside the window, its open state in the settings, and the position it shows.
+// its place beside the window, its open state in the settings, the position and the moves
+// it shows, and the way back to one of those moves.
+#include "board/ObjNim.h"
+#include "game/Revue.h"
 #include "main/AccueilNim.h"
+#include "main/PlaceEnseignement.h"
 #include "main/Reglages.h"
 
 #include <QAction>
@@ -11,16 +15,37 @@
 namespace {
 const QString CleEnseignement = QStringLiteral("Enseignement");
 
-// Beside the window on its right, or on its left when the screen ends there.
-void PlacerPres(QWidget& vue, const QWidget& fenetre) {
-    const QRect cadre = fenetre.frameGeometry();
-    QPoint coin(cadre.right() + 1 + 8, cadre.top());
-    if (const QScreen* ecran = fenetre.screen()) {
-        const QRect libre = ecran->availableGeometry();
-        if (coin.x() + vue.frameGeometry().width() > libre.right() + 1)
-            coin.setX(std::max(libre.left(), cadre.left() - 8 - vue.frameGeometry().width()));
+// Beside the window, else below or above it, clear of the tool bar and the board.
+void PlacerPres(QWidget& vue, QWidget& fenetre) {
+    const QScreen* ecran = fenetre.screen();
+    if (!ecran)
+        return;
+    const QPoint origine = fenetre.mapToGlobal(QPoint(0, 0));
+    const QRect barre(origine, QSize(fenetre.width(), Plateau ? Plateau->y() : 0));
+    std::vector<QRect> lignes;
+    if (Plateau)
+        for (int i = 1; i <= Plateau->NbLignes; ++i)
+            if (const TLigne* ligne = Plateau->Lignes[std::size_t(i)])
+                lignes.emplace_back(ligne->mapToGlobal(QPoint(0, 0)), ligne->size());
+    const TPlaceEnseignement place =
+        PlacerEnseignement(ecran->availableGeometry(), fenetre.frameGeometry(), barre, lignes,
+                           vue.frameGeometry().size());
+    if (place.Fenetre != fenetre.frameGeometry().topLeft())
+        fenetre.move(place.Fenetre);
+    vue.move(place.Vue);
+}
+
+// Back to the moves played before the one chosen, by the main window's undo: against a
+// computer each step stops at a human's turn, which may be before that move.
+void Revenir(TAccueil& accueil, int coupsGardes) {
+    for (;;) {
+        const std::size_t joues = accueil.Jeu->Historique().Joues().size();
+        if (int(joues) <= coupsGardes)
+            return;
+        accueil.Annuler();
+        if (accueil.Jeu->Historique().Joues().size() == joues)
+            return;
     }
-    vue.move(coin);
 }
 } // namespace
 
@@ -34,6 +59,13 @@ void TAccueil::OuvrirEnseignement(bool ouvrir, bool retenir) {
         Enseignement->ChargerTextes(TextesEnseignement);
         // The view follows every change of the game from now on, and stops with itself.
         Jeu->Ecouter(Enseignement, [this](Partie::Changements) { AfficherEnseignement(); });
+        Enseignement->SurRetour = [this](int coupsGardes) { Revenir(*this, coupsGardes); };
+        Enseignement->SurHistorique = [this](bool rejouer) {
+            if (rejouer)
+                Retablir();
+            else
+                Annuler();
+        };
         Enseignement->SurFermeture = [this] {
             M_Enseignement->setChecked(false);
             reglages::EcrireOption(CleEnseignement, false);
@@ -60,10 +92,15 @@ void TAccueil::AfficherEnseignement() {
     const int ligneSel = Jeu->LigneSel();
     const std::vector<TEtatAllum> etats = Jeu->EtatsLigne(ligneSel);
     const int nombreSel = int(std::count(etats.begin(), etats.end(), eaSelectionne));
-    // A board of another size recentres the main window: the view goes beside it again.
-    const bool ailleurs = Enseignement->Lecon().NbLignes != n && Enseignement->isVisible();
+    // A board of another size recentres the main window, and a longer list makes the view
+    // taller: the view is placed again, as when it comes over the window.
+    const QSize taille = Enseignement->size();
+    const bool autreTaille = Enseignement->Lecon().NbLignes != n;
+    Enseignement->AfficherRevue(
+        Revoir(Jeu->Comptes(), n, Jeu->Historique().Joues(), Jeu->Misere()));
     Enseignement->Afficher(Jeu->Comptes(), n, ligneSel, nombreSel, Jeu->Misere());
-    if (ailleurs)
+    if (Enseignement->isVisible() && (autreTaille || Enseignement->size() != taille ||
+                                      Enseignement->frameGeometry().intersects(frameGeometry())))
         PlacerPres(*Enseignement, *this);
 }
 

@@ -67,6 +67,7 @@ void TAccueil::CreerMenu() {
     connect(M_Enseignement, &QAction::triggered, this,
             [this] { platform::guard([this] { M_EnseignementClick(); }); });
     CreerCaseAnimations();
+    CreerMenuSons();
 }
 
 QMenu* TAccueil::CreerMenuJoueur(int joueur, QMenu* menu) {
@@ -97,6 +98,7 @@ void TAccueil::ChargerMenu(const platform::IniFile& langue) {
     Langue1->setTitle(TexteLangue.read(langue, Section));
     M_Misere->setText(TexteMisere.read(langue, Section));
     ChargerLangueAnimations(langue);
+    ChargerMenuSons(langue);
 }
 
 void TAccueil::M_ChangeCouleurClick() {

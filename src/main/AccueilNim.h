@@ -7,6 +7,7 @@
 #include "game/GenresJoueurs.h"
 #include "game/Partie.h"
 #include "main/DeroulementPartie.h"
+#include "main/Sons.h"
 #include "platform/io/FormText.h"
 
 #include <QIcon>
@@ -59,6 +60,7 @@ public:
     QAction* M_Misere = nullptr;
     QAction* M_Enseignement = nullptr;
     QAction* M_Animations = nullptr;
+    QAction* M_Sons = nullptr;
 
     // The game, then the fields that show it: they read as they did when the window held
     // them, and change only through the game's operations.
@@ -117,6 +119,8 @@ public:
     void M_EnseignementClick();
     // Turns the motion of the pawns on or off, and remembers it.
     void M_AnimationsClick();
+    // Turns the sounds on or off, and remembers it.
+    void M_SonsClick();
     void B_1_humainClick();
     void B_1_pcClick();
     void B_1_pc_beteClick();
@@ -174,6 +178,12 @@ private:
     void ChargerLangueAnimations(const platform::IniFile& langue);
     void RestaurerAnimations();
     void AnimerPlateau();
+    // The sounds: their item, checked as remembered, and its text in a language; the sound
+    // that each change of the game calls for, played while the item is checked.
+    void CreerMenuSons();
+    void ChargerMenuSons(const platform::IniFile& langue);
+    void EcouterSons(Partie::Changements changements);
+    TApercuSons ApercuSonsPrecedent;
 };
 
 // Each of the program's windows sets its global when built and clears it when destroyed.

@@ -12,7 +12,7 @@ trap 'rm -rf "$dir"' EXIT
 cmake -S "$SRC" -B "$dir" -G Ninja "${options[@]}" >/dev/null
 commands=$(ninja -C "$dir" -t commands all)
 grep -q -- '-o pionnade ' <<<"$commands" || { echo "FAIL: the default build does not link the program" >&2; exit 1; }
-if extra=$(grep -oE 'pionnade_(tests|bench|xprobe|resgen|startup_probe|bare_window)[^ ]*' <<<"$commands" | sort -u) &&
+if extra=$(grep -oE 'pionnade_(tests|bench|xprobe|resgen|startup_probe|bare_window|sound_probe)[^ ]*' <<<"$commands" | sort -u) &&
     [ -n "$extra" ]; then
     echo "FAIL: scripts/play would also build: $extra" >&2
     exit 1

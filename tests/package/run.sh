@@ -81,6 +81,7 @@ check_tree() {
         games/pionnade lib/pionnade/pionnade lib/pionnade/0.nlg lib/pionnade/0.nhs
         lib/pionnade/res/hand.cur lib/pionnade/res/coupe.bmp lib/pionnade/res/coupe@2x.bmp
         lib/pionnade/res/boule_bleue@2x.bmp lib/pionnade/res/vorel@2x.bmp
+        lib/pionnade/res/selection.wav lib/pionnade/res/coup.wav lib/pionnade/res/fin.wav
         share/applications/$APP_ID.desktop share/metainfo/$APP_ID.metainfo.xml
         share/man/man6/pionnade.6.gz share/doc/pionnade/copyright share/doc/pionnade/changelog.gz
     )

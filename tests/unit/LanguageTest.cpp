@@ -171,7 +171,7 @@ const char* const ClesAccueil[] = {"Caption",          "NoSelect",         "Menu
                                    "TitreInformation", "Conseil",          "ConseilLibre",
                                    "MenuMisere",       "AccPlateau",       "AccLigne",
                                    "AccLigneUnPion",   "AccPion",          "AccPionSelectionne",
-                                   "AccTour",          "MenuAnimations"};
+                                   "AccTour",          "MenuAnimations",   "MenuSons"};
 const char* const ClesGagnant[] = {"Caption", "Titre", "Gagnant"};
 const char* const ClesAboutBox[] = {"Caption", "Dev",     "Titre",   "TabCreateur",
                                     "Version", "Credits", "TabHist", "TabCredits"};
@@ -331,6 +331,7 @@ const std::vector<Cible>& cibles() {
          "Vous pouvez jouer ce que vous voulez ..."},
         {"MenuMisere", [](const TAccueil& w) { return w.M_Misere->text(); },
          "Qui prend le dernier pion perd"},
+        {"MenuSons", [](const TAccueil& w) { return w.M_Sons->text(); }, "Sons"},
         {"AccPlateau", [](const TAccueil&) { return Plateau->Textes.Plateau; }, "Plateau"},
         {"AccLigne", [](const TAccueil&) { return Plateau->Textes.Ligne; }, "Ligne %d, %d pions"},
         {"AccLigneUnPion", [](const TAccueil&) { return Plateau->Textes.LigneUnPion; },
@@ -452,7 +453,7 @@ TEST_F(Language, ChoiceIsRememberedForTheNextStart) {
 TEST_F(Language, MisereRuleFollowsTheLanguagesAndIsRemembered) {
     start();
     const QList<QAction*> menu = window->PopupMenu1->actions();
-    ASSERT_EQ(menu.size(), 7); // then the teaching view's item and the animations'
+    ASSERT_EQ(menu.size(), 8); // then the teaching view's item, the animations' and the sounds'
     EXPECT_EQ(menu[0], window->M_ChangeCouleur);
     EXPECT_EQ(menu[3], window->Langue1->menuAction());
     EXPECT_EQ(menu[4], window->M_Misere);

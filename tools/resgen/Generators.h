@@ -11,5 +11,6 @@ void makeTrophy(const QDir& res);    // coupe.bmp
 void makeStrategy(const QDir& res);  // vorel.bmp
 void makeUiPictures(const QDir& ui); // the PNG pictures of res/ui
 void makeIcons(const QDir& icons);   // the program's icon at the theme's sizes, res/icons
+void makeSounds(const QDir& res);    // selection.wav, coup.wav, fin.wav
 
 } // namespace resgen

@@ -1,8 +1,9 @@
 // pionnade_resgen draws every picture of the game's res/ folder: the pawn bitmaps, the cursors,
 // the trophy, the strategy picture of the credits and the PNG pictures of res/ui that are compiled
 // into the program, each also at twice the size (NAME@2x) for high-density screens, and the
-// program's icon at the sizes of the desktop's icon theme (res/icons). The pictures are committed;
-// run it again after changing a drawing or a colour (the colours are in Palette.h):
+// program's icon at the sizes of the desktop's icon theme (res/icons), and the game's three
+// short sounds (WAV). They are committed; run it again after changing a drawing, a colour (the
+// colours are in Palette.h) or a sound:
 //
 //   cmake --build <build> --target pionnade_resgen && <build>/tools/pionnade_resgen res
 //
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         resgen::makeStrategy(res);
         resgen::makeUiPictures(QDir(res.filePath(QStringLiteral("ui"))));
         resgen::makeIcons(QDir(res.filePath(QStringLiteral("icons"))));
+        resgen::makeSounds(res);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
         return 1;

@@ -1,0 +1,83 @@
+#include "board/TextesRevue.h"
+
+#include "board/Accessible.h"
+#include "game/GenresJoueurs.h"
+#include "platform/io/FormText.h"
+#include "platform/io/IniFile.h"
+
+namespace {
+// Each key names the field it sets.
+const platform::TextRow<TTextesRevue> Textes[] = {
+    {{"RevueTitre", "Les coups de la partie"}, &TTextesRevue::Titre},
+    {{"RevueCoup", "%d. Joueur %d"}, &TTextesRevue::Coup},
+    {{"RevuePrise", "ligne %d, prend %d"}, &TTextesRevue::Prise},
+    {{"RevueGagne", "coup gagnant"}, &TTextesRevue::Gagne},
+    {{"RevueLaisseGain", "laisse la victoire : il fallait ligne %d, prendre %d"},
+     &TTextesRevue::LaisseGain},
+    {{"RevueSansGain", "aucun coup gagnant n'existait"}, &TTextesRevue::SansGain},
+    {{"RevuePremiere", "première victoire laissée"}, &TTextesRevue::Premiere},
+    {{"FinLaissee", "Joueur %d tenait la victoire depuis le coup %d et l'a laissée au coup %d "
+                    "(ligne %d, prendre %d ; il fallait ligne %d, prendre %d)."},
+     &TTextesRevue::FinLaissee},
+    {{"FinLaisseeAussitot", "Joueur %0:d a laissé au coup %2:d la victoire qu'il tenait (ligne "
+                            "%d, prendre %d ; il fallait ligne %d, prendre %d)."},
+     &TTextesRevue::FinLaisseeAussitot},
+    {{"FinTenue",
+      "Joueur %d a tenu la victoire du coup %d jusqu'à la fin : aucun coup ne l'a laissée."},
+     &TTextesRevue::FinTenue},
+};
+} // namespace
+
+TTextesRevue::TTextesRevue() {
+    platform::showDesignTexts(*this, Textes);
+    for (const TGenreJoueur& g : GenresJoueurs)
+        Genres[g.Type] = QString::fromUtf8(g.Texte);
+}
+
+TTextesRevue LireTextesRevue(const platform::IniFile& langue) {
+    TTextesRevue t;
+    platform::readTexts(t, Textes, langue, QStringLiteral("Enseignement"));
+    for (const TGenreJoueur& g : GenresJoueurs)
+        t.Genres[g.Type] =
+            langue.readString(QStringLiteral("AccueilNim"), QLatin1String(g.Cle), t.Genres[g.Type]);
+    return t;
+}
+
+QString TexteCoupJuge(const TTextesRevue& textes, const TCoupJuge& coup) {
+    const QString genre = coup.Genre < textes.Genres.size() ? textes.Genres[coup.Genre] : QString();
+    QString verdict;
+    switch (coup.Verdict) {
+    case TVerdict::Gagne:
+        verdict = textes.Gagne;
+        break;
+    case TVerdict::LaisseGain:
+        verdict = FormatAccessible(textes.LaisseGain, {coup.LigneGagnante, coup.NombreGagnant});
+        if (coup.Premiere)
+            verdict += QStringLiteral(" (") + textes.Premiere + QLatin1Char(')');
+        break;
+    case TVerdict::SansGain:
+        verdict = textes.SansGain;
+        break;
+    }
+    return FormatAccessible(textes.Coup, {coup.Numero, coup.Joueur}) + QStringLiteral(" (") +
+           genre + QStringLiteral(") — ") +
+           FormatAccessible(textes.Prise, {coup.Ligne, coup.Nombre}) + QStringLiteral(" — ") +
+           verdict;
+}
+
+QString TexteDecision(const TTextesRevue& textes, const TRevue& revue) {
+    const TDecision& d = revue.Decision;
+    switch (d.Sorte) {
+    case TDecision::Nature::Aucune:
+        break;
+    case TDecision::Nature::Laissee: {
+        const TCoupJuge& c = revue.Coups[std::size_t(d.Coup)];
+        return FormatAccessible(
+            d.Depuis == c.Numero ? textes.FinLaisseeAussitot : textes.FinLaissee,
+            {d.Joueur, d.Depuis, c.Numero, c.Ligne, c.Nombre, c.LigneGagnante, c.NombreGagnant});
+    }
+    case TDecision::Nature::Tenue:
+        return FormatAccessible(textes.FinTenue, {d.Joueur, d.Depuis});
+    }
+    return {};
+}

@@ -1,0 +1,40 @@
+// The texts of the review of a game, as the language gives them (section Enseignement,
+// the kinds of players from section AccueilNim, as their menus read them), and the lines
+// and the sentence they make: one line per move, and where a finished game was decided.
+#pragma once
+
+#include "game/Revue.h"
+
+#include <QString>
+#include <array>
+
+namespace platform {
+class IniFile;
+}
+
+struct TTextesRevue {
+    TTextesRevue(); // the French texts
+
+    QString Titre;
+    QString Coup;  // move, player
+    QString Prise; // row, count
+    QString Gagne;
+    QString LaisseGain; // the winning move's row, count
+    QString SansGain;
+    QString Premiere;
+    // Player, held from move, thrown away at move, row, count, winning row, winning count.
+    QString FinLaissee;
+    // The same when the win was thrown away on the move it came.
+    QString FinLaisseeAussitot;
+    QString FinTenue; // player, from move
+    // The kinds of players, by TTypeJoueur.
+    std::array<QString, 4> Genres;
+};
+
+TTextesRevue LireTextesRevue(const platform::IniFile& langue);
+
+// "5. Joueur 1 (Humain) — ligne 3, prend 1 — laisse la victoire : il fallait ligne 3,
+// prendre 2 (première victoire laissée)".
+QString TexteCoupJuge(const TTextesRevue& textes, const TCoupJuge& coup);
+// Where the game was decided; empty when it was not.
+QString TexteDecision(const TTextesRevue& textes, const TRevue& revue);
