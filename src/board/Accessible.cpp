@@ -64,9 +64,10 @@ public:
         return s;
     }
     QStringList actionNames() const override { return {toggleAction()}; }
+    // A screen reader's press is the user's input: during a computer's wait it waits too.
     void doAction(const QString& name) override {
         if (name == toggleAction() || name == pressAction())
-            platform::guard([this] { pion().Basculer(); });
+            platform::Application::runAsInput(pion(), [p = &pion()] { p->Basculer(); });
     }
 
 private:

@@ -224,5 +224,7 @@ struct TImagesCouleur {
 extern std::array<TImagesCouleur, 3> ImagesCouleurs;
 
 // Holds the screen with the cursor hidden until half a second after its start, after
-// handling the events already waiting: the time they take comes out of the wait.
+// handling the events already waiting: the time they take comes out of the wait. The
+// window goes on painting and answering assistive technology during the wait; the
+// user's input made then is handled at the next pumping point.
 void Pause();

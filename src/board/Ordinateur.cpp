@@ -18,7 +18,7 @@ void Pause() {
     Application::processMessages();
     const std::int64_t reste = fin - Application::microseconds();
     if (reste >= 500) // rounded to the nearest millisecond
-        Application::sleep(static_cast<int>((reste + 500) / 1000));
+        Application::wait(static_cast<int>((reste + 500) / 1000));
     Application::showCursor(true);
 }
 

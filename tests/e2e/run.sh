@@ -459,6 +459,10 @@ boxes() {
     check_board "$lang-after-boxes-unclick" "the pawn of row 1 free again after a second click"
 }
 
+# The settings file holds a line starting so, once the program had time to save it (it
+# shows the change first).
+settings_have() { poll 3000 grep -qs "^$1" "$APP/pionnade.ini"; }
+
 # F3 opens the teaching view: a window of its own beside the main window, which keeps its
 # size, that follows the selection on the board; F3 closes it. Its state is remembered.
 # Needs a new game on the board.
@@ -475,7 +479,7 @@ teaching_view() {
     if [ "$WW" != 500 ] || [ "$WH" != 378 ]; then fail "with the view open, the window is ${WW}x$WH"; fi
     [ "$vx" -ge $((WX + WW)) ] || [ $((vx + vw)) -le "$WX" ] ||
         fail "the view ($vx, ${vw} wide) covers the main window ($WX, $WW wide)"
-    grep -q '^Enseignement=1' "$APP/pionnade.ini" || fail "the open view is not remembered"
+    settings_have 'Enseignement=1' || fail "the open view is not remembered"
     "$XPROBE" check "$view" 0 "$SHOTS/$lang-view.png" >/dev/null || fail "cannot grab the view"
     echo "   view: $SHOTS/$lang-view.png"
 
@@ -500,7 +504,7 @@ teaching_view() {
     step "F3: the view closed"
     press F3
     poll 3000 gone "$view" || fail "F3 does not close the view"
-    grep -q '^Enseignement=0' "$APP/pionnade.ini" || fail "the closed view is not remembered"
+    settings_have 'Enseignement=0' || fail "the closed view is not remembered"
     program_alive || fail "the program is gone after the view closed"
 }
 
@@ -637,7 +641,7 @@ misere_game() {
     local -a moves=(1:1 5:8 2:1 4:1 2:1 4:3 2:1 3:2 3:3 4:3 5:1)
     step "misère: the rule from the options menu, player 2 the PC, a new game"
     options_menu Down Down Down Down Down Return
-    grep -q '^Misere=1' "$APP/pionnade.ini" || fail "the misère rule is not remembered in the settings"
+    settings_have 'Misere=1' || fail "the misère rule is not remembered in the settings"
     menu_player 2 2
     press F2
     reset_board
@@ -677,7 +681,7 @@ misere_game() {
 
     step "misère off again, both players human"
     options_menu Down Down Down Down Down Return
-    grep -q '^Misere=0' "$APP/pionnade.ini" || fail "the normal rule is not remembered in the settings"
+    settings_have 'Misere=0' || fail "the normal rule is not remembered in the settings"
     press Escape
 }
 

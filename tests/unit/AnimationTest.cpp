@@ -173,8 +173,8 @@ TEST_F(Animation, QuickMovesNeitherWaitNorPileUp) {
 // The computer selects its pawns at once in the game; the board shows them changing one
 // after another, all of them within its half-second pause.
 TEST_F(Animation, ComputersPawnsChangeOneAfterAnother) {
-    platform::ScopedOverride<platform::Application::SleepHook> sommeil{
-        &platform::Application::setSleepHook, [](int) {}};
+    platform::ScopedOverride<platform::Application::WaitHook> attente{
+        &platform::Application::setWaitHook, [](int, const std::function<void()>&) {}};
     const QImage avant = vue(*fixe);
     deux([](TPlateau& p) { ASSERT_TRUE(p.JouerOrdinateur(tjPC)); });
     const std::vector<TEtatAllum> etats = anime->Jeu().EtatsLigne(3);

@@ -57,10 +57,13 @@ protected:
     std::function<void()> duringPause;
     std::vector<std::pair<int, int>> winners;
     int pauses = 0;
-    // Each pause's wait runs the test's action in place of sleeping.
-    platform::ScopedOverride<platform::Application::SleepHook> sommeil_{
-        &platform::Application::setSleepHook, [this](int) {
+    // Each pause's wait serves what is waiting (the deferred start of a new game among
+    // them), then runs the test's action in place of the time passing: what it posts is
+    // handled at the next pumping point.
+    platform::ScopedOverride<platform::Application::WaitHook> sommeil_{
+        &platform::Application::setWaitHook, [this](int, const std::function<void()>& serve) {
             ++pauses;
+            serve();
             if (duringPause)
                 duringPause();
         }};

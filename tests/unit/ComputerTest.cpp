@@ -6,6 +6,7 @@
 #include "platform/io/Exceptions.h"
 #include "platform/io/ScopedOverride.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <algorithm>
 #include <cstdint>
@@ -57,8 +58,8 @@ protected:
     // The clock stands still unless a test moves it.
     platform::ScopedOverride<platform::Application::ClockHook> horlogeFigee_{
         &platform::Application::setClockHook, [this] { return horloge; }};
-    platform::ScopedOverride<platform::Application::SleepHook> sommeil_{
-        &platform::Application::setSleepHook, [this](int ms) {
+    platform::ScopedOverride<platform::Application::WaitHook> sommeil_{
+        &platform::Application::setWaitHook, [this](int ms, const std::function<void()>&) {
             EXPECT_EQ(ms, 500);
             ++pauses;
             cursorHidden = QApplication::overrideCursor() &&
@@ -195,6 +196,32 @@ TEST_F(Computer, PauseHidesTheCursorWhileItWaits) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// A screen reader's press during the first wait of "PC" acts as a click made then: in the
+// second pause, after the computer's selection, which a pawn of another row replaces.
+TEST_F(Computer, ActionDuringTheFirstWaitActsInTheSecondPause) {
+    auto p = position({1, 3, 5});
+    TAllum& autre = *p->Lignes[1]->Allums[1];
+    int attentes = 0;
+    const platform::ScopedOverride attente(
+        &platform::Application::setWaitHook,
+        platform::Application::WaitHook([&](int, const std::function<void()>& serve) {
+            if (++attentes == 1)
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [&autre] {
+                        QAccessible::queryAccessibleInterface(&autre)->actionInterface()->doAction(
+                            QAccessibleActionInterface::toggleAction());
+                    },
+                    Qt::QueuedConnection);
+            serve();
+        }));
+    ASSERT_TRUE(p->JouerOrdinateur(tjPC));
+    EXPECT_EQ(attentes, 2);
+    EXPECT_EQ(p->LigneSel, p->Lignes[1]);
+    EXPECT_EQ(selected(*p->Lignes[1]), (std::vector<int>{1}));
+    EXPECT_TRUE(selected(*p->Lignes[3]).empty());
+}
+
 // The pause ends half a second after its start: the events it handles take from its wait.
 TEST_F(Computer, PauseWaitsOnlyWhatRemainsOfItsHalfSecond) {
     struct Cas {
@@ -208,8 +235,9 @@ TEST_F(Computer, PauseWaitsOnlyWhatRemainsOfItsHalfSecond) {
     for (const Cas& c : cas) {
         std::vector<int> attentes;
         const platform::ScopedOverride attente(
-            &platform::Application::setSleepHook,
-            platform::Application::SleepHook([&](int ms) { attentes.push_back(ms); }));
+            &platform::Application::setWaitHook,
+            platform::Application::WaitHook(
+                [&](int ms, const std::function<void()>&) { attentes.push_back(ms); }));
         QMetaObject::invokeMethod(
             qApp, [this, &c] { horloge += c.traitement; }, Qt::QueuedConnection);
         Pause();

@@ -77,8 +77,8 @@ protected:
 
     ProgramDir dir{true, true};
     Recorder recorder;
-    platform::ScopedOverride<platform::Application::SleepHook> sommeil_{
-        &platform::Application::setSleepHook, [](int) {}};
+    platform::ScopedOverride<platform::Application::WaitHook> attente_{
+        &platform::Application::setWaitHook, [](int, const std::function<void()>&) {}};
     platform::ScopedOverride<platform::Random::Clock> horloge_{&platform::Random::setClock,
                                                                [] { return 4242u; }};
 };

@@ -148,8 +148,11 @@ protected:
     Recorder recorder;
     std::mt19937 rng{unsigned(Reglage("PIONNADE_SOAK_SEED", 2026))};
     std::function<void()> aLaPause;
-    platform::ScopedOverride<platform::Application::SleepHook> sommeil_{
-        &platform::Application::setSleepHook, [this](int) {
+    // Each wait serves what is waiting (timers, the deferred start of a new game), then the
+    // test's input arrives, for the next pumping point.
+    platform::ScopedOverride<platform::Application::WaitHook> attente_{
+        &platform::Application::setWaitHook, [this](int, const std::function<void()>& serve) {
+            serve();
             if (aLaPause)
                 aLaPause();
         }};

@@ -95,8 +95,8 @@ protected:
     ProgramDir dir{true, true};
     Recorder recorder;
     std::function<void()> duringPause;
-    platform::ScopedOverride<platform::Application::SleepHook> sommeil_{
-        &platform::Application::setSleepHook, [this](int) {
+    platform::ScopedOverride<platform::Application::WaitHook> sommeil_{
+        &platform::Application::setWaitHook, [this](int, const std::function<void()>&) {
             if (duringPause)
                 duringPause();
         }};

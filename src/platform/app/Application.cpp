@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <chrono>
-#include <thread>
 #include <utility>
 
 namespace platform {
@@ -62,24 +61,6 @@ void Application::showCursor(bool show) {
         QApplication::restoreOverrideCursor();
     else
         QApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
-}
-
-namespace {
-Seam<Application::SleepHook>& sleepHook() {
-    static Seam<Application::SleepHook> hook;
-    return hook;
-}
-} // namespace
-
-void Application::sleep(int milliseconds) {
-    if (sleepHook())
-        sleepHook()(milliseconds);
-    else
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
-Application::SleepHook Application::setSleepHook(SleepHook hook) {
-    return sleepHook().replace(std::move(hook));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // The application object: its title, the program's directory, the handling of waiting
-// events, and the default error handler that every event handler's guard reports to.
+// events and the waits that go on handling them, and the default error handler that every
+// event handler's guard reports to.
 #pragma once
 
 #include <QString>
@@ -8,6 +9,8 @@
 #include <functional>
 #include <stdexcept>
 #include <utility>
+
+class QObject;
 
 namespace platform {
 
@@ -29,11 +32,23 @@ public:
 
     // Hides or shows the mouse cursor; calls nest like a counter.
     static void showCursor(bool show);
-    // Blocks for that many milliseconds, handling nothing. Tests shorten it.
-    static void sleep(int milliseconds);
-    using SleepHook = std::function<void(int)>;
+
+    // Spends that many milliseconds in the event loop without the user's input: painting,
+    // timers and questions from assistive technology are served, while keys, clicks and
+    // the actions passed to runAsInput wait until the next pumping point (the next
+    // processMessages, or the event loop the caller returns to).
+    static void wait(int milliseconds);
+    // Tests replace the wait: the hook runs in its place, as if the time passed, and may
+    // call serve to handle, as the wait does, what has arrived so far.
+    using WaitHook = std::function<void(int milliseconds, const std::function<void()>& serve)>;
     // Each set...Hook returns the hook it replaces; an empty function restores the real one.
-    static SleepHook setSleepHook(SleepHook hook);
+    static WaitHook setWaitHook(WaitHook hook);
+    // Runs an action that the user asked for by another road than a key or a click (an
+    // action of assistive technology, a click a control posted for later): at once, or,
+    // during a wait, at the next pumping point, as input made during the wait is handled.
+    // A held action is dropped when its context is destroyed first. Errors go to the
+    // default handler.
+    static void runAsInput(QObject& context, std::function<void()> action);
     // A monotonic clock in microseconds, for waits that run to a deadline. Tests replace it.
     static std::int64_t microseconds();
     using ClockHook = std::function<std::int64_t()>;

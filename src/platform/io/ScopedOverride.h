@@ -1,4 +1,4 @@
-// The test seams. Each hook (the sleep, the clocks, the URL opener, the message box, the
+// The test seams. Each hook (the wait, the clocks, the URL opener, the message box, the
 // modal dialog, the new file, the accessibility events) is a Seam behind a set... function
 // that returns what it replaced; ScopedOverride replaces one of them, or the program's
 // path, for the life of a scope and restores what was there before.

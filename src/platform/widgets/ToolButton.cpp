@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <QTimer>
 
 namespace platform {
@@ -39,9 +38,10 @@ public:
         if (!actionNames().contains(name))
             return;
         const bool menu = menuAtOnce();
-        QTimer::singleShot(0, &button(), [b = QPointer<QToolButton>(&button()), menu] {
-            guard([&b, menu] {
-                if (!b || !b->isEnabled())
+        // The user's input, posted: a computer's wait holds it until its next pumping point.
+        QTimer::singleShot(0, &button(), [b = &button(), menu] {
+            Application::runAsInput(*b, [b, menu] {
+                if (!b->isEnabled())
                     return;
                 if (menu)
                     b->showMenu();
