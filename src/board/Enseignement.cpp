@@ -96,6 +96,9 @@ struct TEnseignement::Disposition {
     QRect phraseMisere;
     QRect titreListe;
     QRect liste;
+    // Only a list taller than its room shows a scroll bar: one that came and went would
+    // narrow the lines, wrap them anew, and leave the list too short for them.
+    bool listeDefile = false;
     QSize taille;
 
     int xBits() const { return Marge + largeurNom + largeurCompte; }
@@ -184,7 +187,9 @@ TEnseignement::Disposition TEnseignement::Disposer() const {
             hauteurListe =
                 std::min(hauteurListe, ecran->availableGeometry().height() - 60 - haut - Marge);
         hauteurListe = std::max(hauteurListe, 3 * d.cellule);
-        d.liste = QRect(Marge, haut, largeur, std::min(liste_->HauteurPour(largeur), hauteurListe));
+        const int hauteurLignes = liste_->HauteurPour(largeur);
+        d.liste = QRect(Marge, haut, largeur, std::min(hauteurLignes, hauteurListe));
+        d.listeDefile = hauteurLignes > hauteurListe;
         bas = d.liste.bottom() + 1;
     }
     d.taille = QSize(largeur + 2 * Marge, bas + Marge);
@@ -243,6 +248,8 @@ void TEnseignement::Rafraichir() {
         ligne->setAccessibleName(TexteLigne(i));
     }
     if (liste_) {
+        liste_->setVerticalScrollBarPolicy(d.listeDefile ? Qt::ScrollBarAsNeeded
+                                                         : Qt::ScrollBarAlwaysOff);
         liste_->setGeometry(d.liste);
         liste_->setVisible(!d.liste.isEmpty());
     }

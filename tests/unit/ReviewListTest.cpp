@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -290,6 +291,20 @@ TEST_F(ReviewList, TheViewStaysClearOfTheMainWindowAsItsListGrows) {
         jouer(ligne, nombre);
         EXPECT_FALSE(vue()->frameGeometry().intersects(window->frameGeometry()));
         EXPECT_TRUE(ecran.contains(vue()->frameGeometry()));
+    }
+}
+
+// A list that fits its room shows every line whole, with no scroll bar: one that came and
+// went as the list grew would wrap the lines narrower than the room they were given.
+TEST_F(ReviewList, AListThatFitsShowsEveryLineWhole) {
+    for (const auto& [ligne, nombre] : {std::pair{1, 1}, std::pair{4, 1}}) {
+        jouer(ligne, nombre);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(liste().verticalScrollBar()->isVisible());
+        EXPECT_LE(liste().widget()->height(), liste().viewport()->height());
+        for (int i = 0; liste().Ligne(i); ++i)
+            EXPECT_GE(liste().Ligne(i)->height(),
+                      liste().Ligne(i)->HauteurPour(liste().viewport()->width()));
     }
 }
 
