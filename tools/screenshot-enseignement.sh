@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's screenshot of the teaching view: the game in its own Xvfb, from a
 # copy of the built program and its data, with the view remembered open in its settings so
-# that it opens beside the window at start; two pawns of the last row selected, so that the
-# view tells what that move would leave. The picture holds both windows.
+# that it opens beside the window at start; two moves played, so that the view lists them
+# with their verdicts, then two pawns of the last row selected, so that the view tells what
+# that move would leave. The picture holds both windows.
 #
 #   tools/screenshot-enseignement.sh [BUILD_DIR] [OUT.png] [LANGUAGE] [SCALE]
 #       (defaults: build, docs/enseignement.png, 0 (French), 1)
@@ -52,11 +53,20 @@ client() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute up
     /Width:/ {w=$NF} /Height:/ {h=$NF} END {print "X=" x " Y=" y " WIDTH=" w " HEIGHT=" h}'; }
 eval "$(client "$WIN")"
 MX=$X MY=$Y MW=$WIDTH MH=$HEIGHT
-# Pawns 1 and 2 of row 5 on the 5-row board: x = 250 - 25 - 4 * 42 + 10 + (i - 1) * 42.
-for i in 1 2; do
-    xdotool mousemove --sync $((MX + (67 + (i - 1) * 42 + 16) * SCALE)) \
-        $((MY + (28 + 250 + 5 + 16) * SCALE)) click 1
-done
+# Pawn i of row r on the 5-row board: x = 250 - 25 - (r - 1) * 42 + 10 + (i - 1) * 42.
+pion() {
+    xdotool mousemove --sync $((MX + (235 - ($1 - 1) * 42 + ($2 - 1) * 42 + 16) * SCALE)) \
+        $((MY + (28 + $1 * 50 + 5 + 16) * SCALE)) click 1
+}
+# Two moves, each throwing the win away: the list names the winning ones.
+pion 1 1
+xdotool key F5
+sleep 0.3
+pion 4 1
+xdotool key F5
+sleep 0.3
+pion 5 1
+pion 5 2
 xdotool mousemove 0 0
 sleep 0.5
 # Both windows: from the leftmost to the rightmost, with a margin.
