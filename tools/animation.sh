@@ -13,28 +13,11 @@ BUILD=${1:-build}
 OUT=${2:-docs/animation.gif}
 XPROBE=$BUILD/tests/e2e/pionnade_xprobe
 [ -x "$XPROBE" ] || { echo "no $XPROBE: build the target pionnade_xprobe" >&2; exit 1; }
-WORK=$(mktemp -d)
-XVFB_PID='' GAME_PID=''
-cleanup() {
-    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-cp -r "$BUILD/pionnade" "$BUILD/res" "$BUILD"/*.nlg "$BUILD"/*.nhs "$WORK/"
-mkfifo "$WORK/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$WORK/display" >/dev/null 2>&1 &
-XVFB_PID=$!
-read -r -t 20 display <"$WORK/display"
-export DISPLAY=":$display"
-"$WORK/pionnade" >/dev/null 2>&1 &
-GAME_PID=$!
-WIN=
-for _ in $(seq 100); do
-    WIN=$(xdotool search --onlyvisible --name '^Pionnade \[' 2>/dev/null | head -n 1) && [ -n "$WIN" ] && break
-    sleep 0.1
-done
-[ -n "$WIN" ] || { echo "the game's window did not appear" >&2; exit 1; }
+# shellcheck source=tools/game-xvfb.sh
+. tools/game-xvfb.sh
+game_copy "$BUILD"
+game_xvfb 800x600
+game_start
 eval "$(xdotool getwindowgeometry --shell "$WIN")"
 xdotool mousemove 0 0
 sleep 0.5

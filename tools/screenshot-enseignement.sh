@@ -15,23 +15,11 @@ BUILD=${1:-build}
 OUT=${2:-docs/enseignement.png}
 LANGUE=${3:-0}
 SCALE=${4:-1}
-WORK=$(mktemp -d)
-XVFB_PID= GAME_PID= WM_PID=
-cleanup() {
-    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
-    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-cp -r "$BUILD/pionnade" "$BUILD/res" "$BUILD"/*.nlg "$BUILD"/*.nhs "$WORK/"
+# shellcheck source=tools/game-xvfb.sh
+. tools/game-xvfb.sh
+game_copy "$BUILD"
 printf '[Config]\r\nLangue=%s.nlg\r\nEnseignement=1\r\n' "$LANGUE" >"$WORK/pionnade.ini"
-mkfifo "$WORK/display"
-Xvfb -displayfd 3 -screen 0 $((1024 * SCALE))x$((640 * SCALE))x24 -nolisten tcp -noreset \
-    3>"$WORK/display" >/dev/null 2>&1 &
-XVFB_PID=$!
-read -r -t 20 display <"$WORK/display"
-export DISPLAY=":$display"
+game_xvfb $((1024 * SCALE))x$((640 * SCALE))
 TITLE=0
 if command -v openbox >/dev/null; then
     openbox >/dev/null 2>&1 &
@@ -39,14 +27,7 @@ if command -v openbox >/dev/null; then
     TITLE=$((30 * SCALE)) # room for the title bars above the windows
     sleep 1
 fi
-QT_SCALE_FACTOR=$SCALE "$WORK/pionnade" >/dev/null 2>&1 &
-GAME_PID=$!
-WIN=
-for _ in $(seq 100); do
-    WIN=$(xdotool search --onlyvisible --name '^Pionnade \[' 2>/dev/null | head -n 1) && [ -n "$WIN" ] && break
-    sleep 0.1
-done
-[ -n "$WIN" ] || { echo "the game's window did not appear" >&2; exit 1; }
+game_start QT_SCALE_FACTOR="$SCALE"
 sleep 0.5
 # The client area's place on the screen (xdotool's may be the frame's under a manager).
 client() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}

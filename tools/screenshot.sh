@@ -8,28 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build}
 OUT=${2:-docs/pionnade.png}
-WORK=$(mktemp -d)
-XVFB_PID= GAME_PID=
-cleanup() {
-    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-cp -r "$BUILD/pionnade" "$BUILD/res" "$BUILD"/*.nlg "$BUILD"/*.nhs "$WORK/"
-mkfifo "$WORK/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$WORK/display" >/dev/null 2>&1 &
-XVFB_PID=$!
-read -r -t 20 display <"$WORK/display"
-export DISPLAY=":$display"
-"$WORK/pionnade" >/dev/null 2>&1 &
-GAME_PID=$!
-WIN=
-for _ in $(seq 100); do
-    WIN=$(xdotool search --onlyvisible --name '^Pionnade \[' 2>/dev/null | head -n 1) && [ -n "$WIN" ] && break
-    sleep 0.1
-done
-[ -n "$WIN" ] || { echo "the game's window did not appear" >&2; exit 1; }
+# shellcheck source=tools/game-xvfb.sh
+. tools/game-xvfb.sh
+game_copy "$BUILD"
+game_xvfb 800x600
+game_start
 eval "$(xdotool getwindowgeometry --shell "$WIN")"
 # Pawns 3 and 4 of row 4 on the 5-row board: x = 250 - 25 - 3 * 42 + 10 + (i - 1) * 42.
 for i in 3 4; do
