@@ -196,31 +196,30 @@ TEnseignement::Disposition TEnseignement::Disposer() const {
     return d;
 }
 
+// The sentence of the lesson; at the end of a game, where the game was decided, when the
+// review can tell.
+QString TEnseignement::ComposerPhrase() const {
+    switch (lecon_.Phrase) {
+    case TPhraseLecon::FinPartie: {
+        const QString decision = TexteDecision(textes_.Revue, revue_);
+        return decision.isEmpty() ? textes_.FinPartie : decision;
+    }
+    case TPhraseLecon::CoupGagnant:
+        return Formater(textes_.CoupGagnant, {lecon_.Ligne, lecon_.Nombre});
+    case TPhraseLecon::AucunCoupGagnant:
+        return textes_.AucunCoupGagnant;
+    case TPhraseLecon::SelectionGagnante:
+        return Formater(textes_.SelectionGagnante, {lecon_.Ligne, lecon_.Nombre});
+    case TPhraseLecon::SelectionPerdante:
+        return Formater(textes_.SelectionPerdante, {lecon_.Ligne, lecon_.Nombre});
+    }
+    return QString();
+}
+
 void TEnseignement::Rafraichir() {
     lecon_ = CalculerLecon(comptes_, n_, ligneSel_, nombreSel_, misere_);
-    switch (lecon_.Phrase) {
-    case TPhraseLecon::FinPartie:
-        phrase_ = textes_.FinPartie;
-        break;
-    case TPhraseLecon::CoupGagnant:
-        phrase_ = Formater(textes_.CoupGagnant, {lecon_.Ligne, lecon_.Nombre});
-        break;
-    case TPhraseLecon::AucunCoupGagnant:
-        phrase_ = textes_.AucunCoupGagnant;
-        break;
-    case TPhraseLecon::SelectionGagnante:
-        phrase_ = Formater(textes_.SelectionGagnante, {lecon_.Ligne, lecon_.Nombre});
-        break;
-    case TPhraseLecon::SelectionPerdante:
-        phrase_ = Formater(textes_.SelectionPerdante, {lecon_.Ligne, lecon_.Nombre});
-        break;
-    }
+    phrase_ = ComposerPhrase();
     phraseMisere_ = lecon_.ExceptionMisere ? textes_.ExceptionMisere : QString();
-    if (lecon_.Phrase == TPhraseLecon::FinPartie) {
-        const QString decision = TexteDecision(textes_.Revue, revue_);
-        if (!decision.isEmpty())
-            phrase_ = decision;
-    }
     AfficherLignes();
 
     setWindowTitle(textes_.Caption);
@@ -229,6 +228,22 @@ void TEnseignement::Rafraichir() {
                                                      : phrase_ + QLatin1Char(' ') + phraseMisere_);
 
     const Disposition d = Disposer();
+    DisposerLignesAccessibles(d);
+    if (liste_) {
+        liste_->setVerticalScrollBarPolicy(d.listeDefile ? Qt::ScrollBarAsNeeded
+                                                         : Qt::ScrollBarAlwaysOff);
+        liste_->setGeometry(d.liste);
+        liste_->setVisible(!d.liste.isEmpty());
+    }
+    // Every change of size is a request to the window system: only when it changes.
+    if (minimumSize() != d.taille || maximumSize() != d.taille)
+        setFixedSize(d.taille);
+    update();
+}
+
+// One invisible child per row and one for the nim-sum, over their places, each named with
+// its text for assistive technology.
+void TEnseignement::DisposerLignesAccessibles(const Disposition& d) {
     const int nb = lecon_.NbLignes + 1;
     while (int(lignesAccessibles_.size()) > nb) {
         delete lignesAccessibles_.back();
@@ -247,16 +262,6 @@ void TEnseignement::Rafraichir() {
         ligne->setGeometry(d.ligne(somme ? d.ySomme : d.yLigne(i)));
         ligne->setAccessibleName(TexteLigne(i));
     }
-    if (liste_) {
-        liste_->setVerticalScrollBarPolicy(d.listeDefile ? Qt::ScrollBarAsNeeded
-                                                         : Qt::ScrollBarAlwaysOff);
-        liste_->setGeometry(d.liste);
-        liste_->setVisible(!d.liste.isEmpty());
-    }
-    // Every change of size is a request to the window system: only when it changes.
-    if (minimumSize() != d.taille || maximumSize() != d.taille)
-        setFixedSize(d.taille);
-    update();
 }
 
 void TEnseignement::AfficherLignes() {

@@ -86,7 +86,9 @@ protected:
 private:
     struct Disposition;
     Disposition Disposer() const;
+    QString ComposerPhrase() const;
     void Rafraichir();
+    void DisposerLignesAccessibles(const Disposition& d);
     // The moves' lines, the list made with the first move.
     void AfficherLignes();
     // The parts of the drawing, from the back to the front.
