@@ -3,16 +3,24 @@
 # session with the AT-SPI bus, and a real AT-SPI client (reader.py) that plays it with the
 # mouse, the keyboard and AT-SPI actions and hears every new turn announced.
 #
-# Usage: run.sh PROGRAM
+# Usage: run.sh PROGRAM [CLIENT [ARGUMENT...]]
 #   PROGRAM  the built game; its data files lie beside it (res/, the language files).
+#   CLIENT   another AT-SPI client to run in the same set-up (the AT-SPI benchmark), given
+#            the program, the bus launcher, the logs' folder and then the arguments.
+# The X server takes the first free display of $PIONNADE_A11Y_DISPLAYS (default
+# "55 56 57 58 59").
 # Needs Xvfb, xdotool, dbus-run-session, the AT-SPI bus (at-spi2-core) and the system's
 # Python with pyatspi (python3-pyatspi).
 set -uo pipefail
 
-PROGRAM=${1:?usage: run.sh PROGRAM}
+PROGRAM=${1:?usage: run.sh PROGRAM [CLIENT [ARGUMENT...]]}
+shift
 PROGRAM=$(cd "$(dirname "$PROGRAM")" && pwd)/$(basename "$PROGRAM")
 BUILT=$(dirname "$PROGRAM")
 HERE=$(cd "$(dirname "$0")" && pwd)
+CLIENT=${1:-$HERE/reader.py}
+shift || true
+DISPLAYS=${PIONNADE_A11Y_DISPLAYS:-55 56 57 58 59}
 # The system's Python, which has pyatspi (not another one first on the PATH).
 PYTHON=/usr/bin/python3
 LAUNCHER=/usr/libexec/at-spi-bus-launcher
@@ -48,9 +56,10 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-start_xvfb "$WORK/xvfb.log" 55 56 57 58 59 || fail "could not start Xvfb on any display from :55 to :59 (see $WORK/xvfb.log)"
+# shellcheck disable=SC2086 # one display a word
+start_xvfb "$WORK/xvfb.log" $DISPLAYS || fail "could not start Xvfb on any display of: $DISPLAYS (see $WORK/xvfb.log)"
 echo "Display $DISPLAY"
 
 # The session bus of this test alone; the client starts the AT-SPI bus in it, then the game.
 unset AT_SPI_BUS_ADDRESS
-dbus-run-session -- "$PYTHON" "$HERE/reader.py" "$APP/$(basename "$PROGRAM")" "$LAUNCHER" "$WORK"
+dbus-run-session -- "$PYTHON" "$CLIENT" "$APP/$(basename "$PROGRAM")" "$LAUNCHER" "$WORK" "$@"
