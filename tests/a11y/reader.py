@@ -18,10 +18,11 @@ import subprocess
 import sys
 import time
 
+from atspi_session import Session
+
 PROGRAM, LAUNCHER, WORK = sys.argv[1:4]
 TIMEOUT = 10  # seconds for anything to happen; nothing here waits longer when all goes well
 STARTED = time.monotonic()
-processes = []
 
 
 def step(text):
@@ -38,51 +39,12 @@ def fail(text):
     sys.exit(1)
 
 
-def bus_is_up():
-    query = ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"]
-    out = subprocess.run(query, capture_output=True, text=True).stdout
-    return "boolean true" in out
-
-
-def poll_plain(condition, what):
-    end = time.monotonic() + TIMEOUT
-    while not condition():
-        if time.monotonic() > end:
-            fail(f"{what} within {TIMEOUT} s")
-        time.sleep(0.05)
-
-
-def start(args, log, env=None, cwd=None):
-    with open(os.path.join(WORK, log), "ab") as out:
-        p = subprocess.Popen(args, stdout=out, stderr=subprocess.STDOUT, env=env, cwd=cwd)
-    processes.append(p)
-    return p
-
-
 def run():
     step("starting the AT-SPI bus")
-    start([LAUNCHER, "--launch-immediately", "--a11y=1"], "at-spi.log")
-    poll_plain(bus_is_up, "the session bus shows no org.a11y.Bus")
+    session.start_bus(LAUNCHER)
+    import pyatspi  # connects to the AT-SPI bus, which is up by now
 
-    # Only now: pyatspi connects to the AT-SPI bus when imported.
-    import pyatspi
-    from gi.repository import GLib
-
-    context = GLib.MainContext.default()
-    GLib.timeout_add(50, lambda: True)  # wakes the loop below at least every 50 ms
-
-    def wait_until(condition, what):
-        end = time.monotonic() + TIMEOUT
-        while True:
-            while context.pending():
-                context.iteration(False)
-            found = condition()
-            if found:
-                return found
-            if time.monotonic() > end:
-                fail(f"{what} within {TIMEOUT} s")
-            context.iteration(True)
+    wait_until = session.wait_until
 
     # The notifications shown (by name) and the menus shown, in order.
     heard, menus = [], []
@@ -102,24 +64,7 @@ def run():
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
 
     step("starting the game")
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    env.pop("AT_SPI_BUS_ADDRESS", None)
-    game = start([PROGRAM], "program.log", env=env, cwd=os.path.dirname(PROGRAM))
-
-    def main_frame():
-        if game.poll() is not None:
-            fail(f"the game ended with status {game.returncode}")
-        for app in pyatspi.Registry.getDesktop(0):
-            for window in app or []:
-                if window and window.name.startswith("Pionnade ["):
-                    return window
-        return None
-
-    frame = wait_until(main_frame, "no main window on the AT-SPI bus")
-    window_id = wait_until(
-        lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Pionnade"],
-                               capture_output=True, text=True).stdout.split(),
-        "no window named Pionnade on the X server")[0]
+    frame, window_id = session.start_game(PROGRAM)
 
     def find(name, role=None, root=None):
         def match(x):
@@ -212,8 +157,7 @@ def run():
 
     coach(find, act, keys, wait_until, expect_heard, turn, pawns, menus, heard)
 
-    if game.poll() is not None:
-        fail(f"the game ended with status {game.returncode}")
+    session.check_game()
     print("PASS", flush=True)
 
 
@@ -301,13 +245,8 @@ def coach(find, act, keys, wait_until, expect_heard, turn, pawns, menus, heard):
     print(f"   '{won}'", flush=True)
 
 
+session = Session(WORK, TIMEOUT, fail)
 try:
     run()
 finally:
-    for p in reversed(processes):
-        p.terminate()
-        try:
-            p.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            p.kill()
-            p.wait()
+    session.stop()

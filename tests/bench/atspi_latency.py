@@ -19,30 +19,19 @@ import sys
 import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
+from atspi_session import Session  # noqa: E402
+
 PROGRAM, LAUNCHER, WORK = sys.argv[1:4]
 SECONDS = float(sys.argv[4])
 PERIOD = 0.040  # seconds between two questions
 TIMEOUT = 15  # seconds for anything the script waits for
 END = "Partie Terminée"  # the end-of-game dialog's caption
-processes = []
 
 
 def fail(text):
     print(f"atspi-bench: {text}", file=sys.stderr, flush=True)
     sys.exit(1)
-
-
-def bus_is_up():
-    query = ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"]
-    return "boolean true" in subprocess.run(query, capture_output=True, text=True).stdout
-
-
-def start(args, log, env=None, cwd=None):
-    with open(os.path.join(WORK, log), "ab") as out:
-        p = subprocess.Popen(args, stdout=out, stderr=subprocess.STDOUT, env=env, cwd=cwd)
-    processes.append(p)
-    return p
 
 
 def dialog_shown():
@@ -69,57 +58,15 @@ def report(latencies, games, loads):
 
 
 def run():
-    start([LAUNCHER, "--launch-immediately", "--a11y=1"], "at-spi.log")
-    end = time.monotonic() + TIMEOUT
-    while not bus_is_up():
-        if time.monotonic() > end:
-            fail("the session bus shows no org.a11y.Bus")
-        time.sleep(0.05)
-
-    # Only now: pyatspi connects to the AT-SPI bus when imported.
-    import pyatspi
-    from gi.repository import Atspi, GLib
+    session.start_bus(LAUNCHER)
+    import pyatspi  # connects to the AT-SPI bus, which is up by now
+    from gi.repository import Atspi
 
     # A slow answer is a figure, not a failure: no call gives up before 10 s (the client
     # library's default is 800 ms).
     Atspi.set_timeout(10000, 15000)
-
-    context = GLib.MainContext.default()
-    GLib.timeout_add(50, lambda: True)
-
-    def pump():
-        while context.pending():
-            context.iteration(False)
-
-    def wait_until(condition, what):
-        end = time.monotonic() + TIMEOUT
-        while True:
-            pump()
-            found = condition()
-            if found:
-                return found
-            if time.monotonic() > end:
-                fail(f"{what} within {TIMEOUT} s")
-            context.iteration(True)
-
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    env.pop("AT_SPI_BUS_ADDRESS", None)
-    game = start([PROGRAM], "program.log", env=env, cwd=os.path.dirname(PROGRAM))
-
-    def main_frame():
-        if game.poll() is not None:
-            fail(f"the game ended with status {game.returncode}")
-        for app in pyatspi.Registry.getDesktop(0):
-            for window in app or []:
-                if window and window.name.startswith("Pionnade ["):
-                    return window
-        return None
-
-    frame = wait_until(main_frame, "no main window on the AT-SPI bus")
-    window_id = wait_until(
-        lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Pionnade"],
-                               capture_output=True, text=True).stdout.split(),
-        "no window named Pionnade on the X server")[0]
+    wait_until = session.wait_until
+    frame, window_id = session.start_game(PROGRAM)
 
     def find(name, root=None):
         return wait_until(lambda: pyatspi.findDescendant(
@@ -202,8 +149,7 @@ def run():
     stop.set()
     watcher.join()
     loads.append(os.getloadavg()[0])
-    if game.poll() is not None:
-        fail(f"the game ended with status {game.returncode}")
+    session.check_game()
     caption = subprocess.run(["xdotool", "getwindowname", window_id],
                              capture_output=True, text=True).stdout
     if games == 0 and "Tour 1 " in caption:
@@ -211,13 +157,8 @@ def run():
     report(latencies, games, loads)
 
 
+session = Session(WORK, TIMEOUT, fail)
 try:
     run()
 finally:
-    for p in reversed(processes):
-        p.terminate()
-        try:
-            p.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            p.kill()
-            p.wait()
+    session.stop()
