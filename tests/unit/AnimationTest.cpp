@@ -210,14 +210,7 @@ namespace {
 
 class AnimationWindow : public WindowTest {
 protected:
-    QByteArray settings() const {
-        QFile f(dir.path() + QStringLiteral("pionnade.ini"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void restart() {
-        window.reset();
-        start();
-    }
+    QByteArray settings() const { return dir.read(QStringLiteral("pionnade.ini")); }
 
     ProgramDir dir{true, true};
     Recorder recorder;

@@ -348,11 +348,6 @@ const std::vector<Cible>& cibles() {
 
 class Language : public WindowTest {
 protected:
-    // Closes the main window and starts the program again in the same directory.
-    void restart() {
-        window.reset();
-        start();
-    }
     QAction* item(int i) const {
         return window->findChild<QAction*>(QStringLiteral("M_NLG%1").arg(i));
     }

@@ -50,14 +50,7 @@ TEST(Sounds, EachChangeCallsForItsSound) {
 
 class SoundWindow : public WindowTest {
 protected:
-    void restart() {
-        window.reset();
-        start();
-    }
-    QByteArray settings() const {
-        QFile f(dir.path() + QStringLiteral("pionnade.ini"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray settings() const { return dir.read(QStringLiteral("pionnade.ini")); }
     static void cliquer(int ligne, int i) {
         QTest::mouseClick(Plateau->Lignes[ligne]->Allums[i], Qt::LeftButton, {}, QPoint(16, 16));
     }

@@ -187,14 +187,7 @@ TEST(TeachingView, FilledCellsForTheOnesAtScaleOneAndTwoInLightAndDark) {
 
 class TeachingWindow : public WindowTest {
 protected:
-    void restart() {
-        window.reset();
-        start();
-    }
-    QByteArray settings() const {
-        QFile f(dir.path() + QStringLiteral("pionnade.ini"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray settings() const { return dir.read(QStringLiteral("pionnade.ini")); }
     static TAllum& pion(int ligne, int i) { return *Plateau->Lignes[ligne]->Allums[i]; }
     static void cliquer(int ligne, int i) {
         QTest::mouseClick(&pion(ligne, i), Qt::LeftButton, {}, QPoint(16, 16));

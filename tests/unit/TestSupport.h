@@ -81,6 +81,11 @@ public:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     }
+    // A file's bytes; nothing when it cannot be read.
+    QByteArray read(const QString& relative) const {
+        QFile f(path() + relative);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
 private:
     static void copyFolder(const QString& from, const QString& to, const QStringList& filters) {

@@ -31,6 +31,11 @@ protected:
         window->show();
         QApplication::setActiveWindow(window.get());
     }
+    // Closes the main window and starts the program again in the same directory.
+    void restart() {
+        window.reset();
+        start();
+    }
 
     std::unique_ptr<TAccueil> window;
 };
