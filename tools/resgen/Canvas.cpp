@@ -1,10 +1,10 @@
 #include "Canvas.h"
 
+#include "LittleEndian.h"
 #include "Palette.h"
 
 #include <QFile>
 #include <QRadialGradient>
-#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -42,18 +42,6 @@ void boxBlur(std::vector<float>& values, int width, int height, int radius) {
             }
             values[size_t(y * width + x)] = sum / span;
         }
-}
-
-void appendLe16(QByteArray& bytes, quint16 value) {
-    char raw[2];
-    qToLittleEndian(value, raw);
-    bytes.append(raw, 2);
-}
-
-void appendLe32(QByteArray& bytes, quint32 value) {
-    char raw[4];
-    qToLittleEndian(value, raw);
-    bytes.append(raw, 4);
 }
 
 } // namespace

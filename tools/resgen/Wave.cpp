@@ -1,7 +1,8 @@
 #include "Wave.h"
 
+#include "LittleEndian.h"
+
 #include <QFile>
-#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -29,17 +30,6 @@ void addTone(std::vector<double>& samples, const Tone& tone) {
     }
 }
 
-void append16(QByteArray& out, quint16 value) {
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-void append32(QByteArray& out, quint32 value) {
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
 } // namespace
 
 std::vector<double> mix(double length, const std::vector<Tone>& tones) {
@@ -53,19 +43,19 @@ void writeWave(const QString& path, const std::vector<double>& samples) {
     const quint32 dataSize = quint32(samples.size() * 2);
     QByteArray out;
     out.append("RIFF");
-    append32(out, 36 + dataSize);
+    appendLe32(out, 36 + dataSize);
     out.append("WAVEfmt ");
-    append32(out, 16);             // the size of the format chunk
-    append16(out, 1);              // PCM
-    append16(out, 1);              // mono
-    append32(out, SampleRate);     // samples per second
-    append32(out, SampleRate * 2); // bytes per second
-    append16(out, 2);              // bytes per sample
-    append16(out, 16);             // bits per sample
+    appendLe32(out, 16);             // the size of the format chunk
+    appendLe16(out, 1);              // PCM
+    appendLe16(out, 1);              // mono
+    appendLe32(out, SampleRate);     // samples per second
+    appendLe32(out, SampleRate * 2); // bytes per second
+    appendLe16(out, 2);              // bytes per sample
+    appendLe16(out, 16);             // bits per sample
     out.append("data");
-    append32(out, dataSize);
+    appendLe32(out, dataSize);
     for (double value : samples)
-        append16(out, quint16(qint16(std::lround(std::clamp(value, -1.0, 1.0) * 32767))));
+        appendLe16(out, quint16(qint16(std::lround(std::clamp(value, -1.0, 1.0) * 32767))));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(out) != out.size())
         throw std::runtime_error("cannot write " + path.toStdString());
