@@ -45,10 +45,8 @@ fail() {
     [ -n "${SHOTS:-}" ] && echo "Screenshots: $SHOTS" >&2
     exit 1
 }
-# now_ms, poll, start_xvfb
+# now_ms, step, poll, start_xvfb
 source "$(dirname "${BASH_SOURCE[0]}")/../x11/xvfb.sh"
-STARTED_MS=$(now_ms)
-step() { echo "== $*  [$((($(now_ms) - STARTED_MS) / 1000)) s]"; }
 
 [ -x "$PROGRAM" ] || fail "no program at $PROGRAM"
 [ -d "$BUILT/res" ] || fail "no res/ folder beside the program ($BUILT/res)"

@@ -28,10 +28,8 @@ CAPTION_EN='Pionnade [Move 1 : Player 1]'
 CAPTION_DE='Pionnade [Zug 1 : Spieler 1]'
 CAPTION_ES='Pionnade [Turno 1 : Jugador 1]'
 
-# now_ms, poll
+# now_ms, step, poll
 source "$(dirname "${BASH_SOURCE[0]}")/../x11/xvfb.sh"
-STARTED_MS=$(now_ms)
-step() { echo "== $*  [$((($(now_ms) - STARTED_MS) / 1000)) s]"; }
 fail() {
     echo "FAIL: $*" >&2
     [ -s "${WORK:-}/program.log" ] && tail -n 20 "$WORK/program.log" >&2

@@ -39,10 +39,8 @@ fail() {
     [ -n "${WORK:-}" ] && echo "Files kept in $WORK" >&2 && KEEP=1
     exit 1
 }
-# now_ms, poll, start_xvfb
+# now_ms, step, poll, start_xvfb
 source "$(dirname "${BASH_SOURCE[0]}")/../x11/xvfb.sh"
-STARTED_MS=$(now_ms)
-step() { echo "== $*  [$((($(now_ms) - STARTED_MS) / 1000)) s]"; }
 
 [ -x "$PROGRAM" ] || fail "no program at $PROGRAM"
 [ -x "$XPROBE" ] || fail "no helper at $XPROBE (build the target pionnade_xprobe)"

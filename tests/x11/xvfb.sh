@@ -3,6 +3,10 @@
 
 now_ms() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); }
 
+# step TEXT: says what the script does next, with the seconds since it sourced this file.
+STARTED_MS=$(now_ms)
+step() { echo "== $*  [$((($(now_ms) - STARTED_MS) / 1000)) s]"; }
+
 # poll MS COMMAND...: repeats the command every 50 ms until it succeeds or the time (in ms)
 # has passed.
 poll() {
