@@ -62,4 +62,6 @@ echo "Display $DISPLAY"
 
 # The session bus of this test alone; the client starts the AT-SPI bus in it, then the game.
 unset AT_SPI_BUS_ADDRESS
+# The clients share a module: no compiled copy of it is left in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 dbus-run-session -- "$PYTHON" "$CLIENT" "$APP/$(basename "$PROGRAM")" "$LAUNCHER" "$WORK" "$@"
