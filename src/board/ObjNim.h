@@ -123,9 +123,9 @@ private:
 struct TTextesPlateau {
     TTextesPlateau();
 
-    QString Conseil;         // count, row
-    QString ConseilLibre;    //
-    QString Plateau;         //
+    QString Conseil; // count, row
+    QString ConseilLibre;
+    QString Plateau;
     QString Ligne;           // row, pawns left
     QString LigneUnPion;     // row, 1
     QString Pion;            // row, pawn
