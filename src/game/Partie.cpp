@@ -1,5 +1,7 @@
 #include "game/Partie.h"
 
+#include "game/Position.h"
+
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -39,9 +41,27 @@ void Partie::Notifier(Changements changements) {
 }
 
 void Partie::Commencer(int n) {
+    TComptes pleines{};
+    for (int i = 1; i <= n && i <= NbLignesMax; ++i)
+        pleines[i] = 2 * i - 1;
+    Disposer(n, pleines);
+}
+
+bool Partie::Commencer(int n, const TComptes& comptes) {
+    if (!PositionValide(n, comptes))
+        return false;
+    Disposer(n, comptes);
+    return true;
+}
+
+void Partie::Disposer(int n, const TComptes& comptes) {
     etats_.assign(1, {});
-    for (int i = 1; i <= n; ++i)
-        etats_.emplace_back(2 * i, eaLibre); // index 0 unused
+    for (int i = 1; i <= n; ++i) {
+        std::vector<TEtatAllum> ligne(2 * i, eaRetire); // index 0 unused
+        const int libres = i <= NbLignesMax ? comptes[i] : 2 * i - 1;
+        std::fill(ligne.begin() + 1, ligne.begin() + 1 + libres, eaLibre);
+        etats_.push_back(std::move(ligne));
+    }
     couleur_ = 2;
     ligneSel_ = 0;
     nbClics_ = 0;

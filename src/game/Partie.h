@@ -42,6 +42,10 @@ public:
     // no history, move 1 and player 1 to move, told in one notification; the kinds of the
     // players and the rule stay.
     void Commencer(int n);
+    // A new game from a position of the pyramid of n rows, as Commencer(n) but with
+    // comptes[i] pawns left in row i, the first ones of the row. False, and nothing changes
+    // nor is told, when the position is not one of that pyramid (PositionValide).
+    bool Commencer(int n, const TComptes& comptes);
     int NbLignes() const { return int(etats_.size()) - 1; }
     int NbAllum(int ligne) const;
     // A pawn outside the board reads as taken.
@@ -102,6 +106,8 @@ public:
 
 private:
     bool Existe(int ligne, int pion) const;
+    // Rows 1 to n full but for the pawns taken off, nothing selected, move 1, player 1.
+    void Disposer(int n, const TComptes& comptes);
     // Every selected pawn free again and no selection row, untold.
     void LibererSelection();
     // Puts back (undo) or takes again (redo) the pawns of a move, with the colour set of

@@ -221,6 +221,66 @@ TEST(Game, NewGameSetsOutFullRowsAndKeepsKindsAndRule) {
     EXPECT_TRUE(p.Misere());
 }
 
+// A start from counts: valid positions are set out whole, leftmost pawns first, as one new
+// game; anything else is refused and leaves the game as it was, untold.
+TEST(Game, NewGameFromAPositionOfThePyramid) {
+    struct Cas {
+        int n;
+        std::vector<int> rangs; // rows 1 to n, then anything past n
+        bool valide;
+    };
+    const Cas cas[] = {
+        {4, {1, 3, 5, 7}, true},
+        {5, {0, 3, 5, 7, 9}, true},
+        {3, {0, 0, 1}, true},
+        {9, {1, 3, 5, 7, 9, 11, 13, 15, 17}, true},
+        {3, {0, 0, 0}, false},    // no pawn left
+        {3, {2, 0, 0}, false},    // row 1 holds one pawn at most
+        {4, {1, 3, 5, 8}, false}, // row 4 holds seven
+        {3, {1, -1, 1}, false},
+        {3, {1, 3, 5, 1}, false}, // a pawn past the last row
+        {2, {1, 3}, false},       // fewer rows than a game has
+        {10, {1, 3, 5, 7, 9, 11, 13, 15, 17, 19}, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.n);
+        Nouvelle g(5);
+        Partie& p = g.p;
+        jouer(p, {5, {1, 2}}, 1);
+        p.Selectionner(4, 1);
+        TComptes t{};
+        for (size_t i = 0; i < c.rangs.size(); ++i)
+            t[i + 1] = c.rangs[i];
+        int notifications = 0;
+        Partie::Changements recu;
+        QObject contexte;
+        p.Ecouter(&contexte, [&](Partie::Changements ch) {
+            ++notifications;
+            recu = ch;
+        });
+        EXPECT_EQ(p.Commencer(c.n, t), c.valide);
+        if (!c.valide) {
+            EXPECT_EQ(notifications, 0);
+            EXPECT_EQ(comptes(p), (std::vector<int>{1, 3, 5, 7, 7}));
+            EXPECT_EQ(p.Tour(), 2);
+            continue;
+        }
+        EXPECT_EQ(notifications, 1);
+        EXPECT_EQ(recu, C::Position | C::Selection | C::Tour);
+        EXPECT_EQ(comptes(p), std::vector<int>(c.rangs.begin(), c.rangs.begin() + c.n));
+        for (int l = 1; l <= c.n; ++l) {
+            EXPECT_EQ(p.NbAllum(l), 2 * l - 1);
+            for (int i = 1; i <= p.NbAllum(l); ++i)
+                EXPECT_EQ(p.Etat(l, i), i <= t[l] ? eaLibre : eaRetire);
+        }
+        EXPECT_EQ(p.LigneSel(), 0);
+        EXPECT_TRUE(p.Historique().Joues().empty());
+        EXPECT_EQ(p.Tour(), 1);
+        EXPECT_EQ(p.Joueur(), 1);
+        EXPECT_TRUE(p.EnCours());
+    }
+}
+
 TEST(Game, EveryChangeIsToldOnceWithWhatChanged) {
     Nouvelle g(3);
     Partie& p = g.p;
