@@ -31,7 +31,7 @@ public:
     explicit HasardPlateau(TPlateau* plateau) : plateau_(plateau) {}
     void Semer() override { platform::Random::randomize(); }
     int Tirer(int k) override { return platform::Random::draw(k); }
-    bool Patienter() override {
+    bool TraiterEvenements() override {
         platform::Application::processMessages();
         return plateau_ && !plateau_->Abandonne() && plateau_->NbLignesRestantes() > 0;
     }

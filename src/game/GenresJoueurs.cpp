@@ -29,7 +29,7 @@ std::optional<TCoupChoisi> CoupHasard(const TComptes& comptes, int n, bool, THas
     int ligne = hasard.Tirer(n) + 1;
     while (comptes[ligne] == 0) {
         ligne = hasard.Tirer(n) + 1;
-        if (!hasard.Patienter())
+        if (!hasard.TraiterEvenements())
             return std::nullopt;
     }
     return TCoupChoisi{ligne, TirerNombre(hasard, comptes[ligne])};

@@ -226,14 +226,14 @@ void Partie::Appliquer(const TCoup& coup, bool rejouer) {
 }
 
 bool Partie::Annuler() {
-    return Parcourir(false);
+    return AnnulerOuRetablir(false);
 }
 
 bool Partie::Retablir() {
-    return Parcourir(true);
+    return AnnulerOuRetablir(true);
 }
 
-bool Partie::Parcourir(bool rejouer) {
+bool Partie::AnnulerOuRetablir(bool rejouer) {
     const int n = rejouer ? historique_.ARetablir(types_) : historique_.AAnnuler(types_);
     if (n == 0)
         return false;

@@ -108,7 +108,7 @@ private:
     // before or after it.
     void Appliquer(const TCoup& coup, bool rejouer);
     // Undo (false) or redo (true): the moves taken back or played again, then the turn.
-    bool Parcourir(bool rejouer);
+    bool AnnulerOuRetablir(bool rejouer);
     void Notifier(Changements changements);
 
     struct Abonne {

@@ -1,7 +1,5 @@
 #include "main/CheminReglages.h"
 
-#include "main/Langues.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,10 +7,17 @@
 
 namespace reglages {
 
+QString CheminPresDuProgramme(const QString& programme) {
+    const qsizetype dossier = programme.lastIndexOf(QLatin1Char('/'));
+    const qsizetype point = programme.lastIndexOf(QLatin1Char('.'));
+    const QString base = point > dossier ? programme.left(point) : programme;
+    return base + QStringLiteral(".ini");
+}
+
 QString Chemin(const QString& programme, bool dossierInscriptible, const QString& configXdg,
                const QString& maison) {
     if (dossierInscriptible)
-        return langues::FichierReglages(programme);
+        return CheminPresDuProgramme(programme);
     const QString config =
         QDir::isAbsolutePath(configXdg) ? configXdg : maison + QStringLiteral("/.config");
     return QDir::cleanPath(config + QStringLiteral("/pionnade/pionnade.ini"));
