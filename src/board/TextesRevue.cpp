@@ -1,7 +1,6 @@
 #include "board/TextesRevue.h"
 
 #include "board/Accessible.h"
-#include "game/GenresJoueurs.h"
 #include "platform/io/FormText.h"
 #include "platform/io/IniFile.h"
 
@@ -28,19 +27,22 @@ const platform::TextRow<TTextesRevue> Textes[] = {
 };
 } // namespace
 
-TTextesRevue::TTextesRevue() {
+TTextesRevue::TTextesRevue() : Genres(TextesGenres(GenresJoueurs, nullptr)) {
     platform::showDesignTexts(*this, Textes);
-    for (const TGenreJoueur& g : GenresJoueurs)
-        Genres[g.Type] = QString::fromUtf8(g.Texte);
 }
 
 TTextesRevue LireTextesRevue(const platform::IniFile& langue) {
     TTextesRevue t;
     platform::readTexts(t, Textes, langue, QStringLiteral("Enseignement"));
-    for (const TGenreJoueur& g : GenresJoueurs)
-        t.Genres[g.Type] =
-            langue.readString(QStringLiteral("AccueilNim"), QLatin1String(g.Cle), t.Genres[g.Type]);
+    t.Genres = TextesGenres(GenresJoueurs, &langue);
     return t;
+}
+
+QString TexteGenre(const TGenreJoueur& genre, const platform::IniFile* langue) {
+    const QString texte = QString::fromUtf8(genre.Texte);
+    return langue
+               ? langue->readString(QStringLiteral("AccueilNim"), QLatin1String(genre.Cle), texte)
+               : texte;
 }
 
 QString TexteCoupJuge(const TTextesRevue& textes, const TCoupJuge& coup) {
