@@ -3,6 +3,7 @@
 #include "board/ObjNim.h"
 #include "platform/app/Application.h"
 #include "platform/io/Exceptions.h"
+#include "platform/io/Format.h"
 
 #include <QPainter>
 
@@ -45,8 +46,8 @@ void TAllum::Basculer() {
 
 QString TAllum::NomAccessible() const {
     const TTextesPlateau& textes = Ligne().Plateau().Textes;
-    return FormatAccessible(Etat == eaSelectionne ? textes.PionSelectionne : textes.Pion,
-                            {Ligne().Numero(), Numero()});
+    return platform::formatOrAsWritten(Etat == eaSelectionne ? textes.PionSelectionne : textes.Pion,
+                                       {Ligne().Numero(), Numero()});
 }
 
 // The game keeps the state and tells the board, which shows every pawn that changed.

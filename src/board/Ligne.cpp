@@ -3,6 +3,7 @@
 #include "board/ObjNim.h"
 #include "platform/app/Application.h"
 #include "platform/io/Exceptions.h"
+#include "platform/io/Format.h"
 
 #include <QPainter>
 
@@ -77,8 +78,8 @@ bool TLigne::RetirerSelection() {
 QString TLigne::NomAccessible() const {
     const TTextesPlateau& textes = Plateau().Textes;
     const int restants = NbRestants();
-    return FormatAccessible(restants == 1 ? textes.LigneUnPion : textes.Ligne,
-                            {Numero(), restants});
+    return platform::formatOrAsWritten(restants == 1 ? textes.LigneUnPion : textes.Ligne,
+                                       {Numero(), restants});
 }
 
 TLigneSel::operator TLigne*() const {

@@ -42,10 +42,8 @@ private:
 } // namespace
 
 void TLigne::Prendre(int count) {
-    if (count <= 0) {
-        HasardPlateau hasard(&Plateau());
-        count = TirerNombre(hasard, NbRestants());
-    }
+    HasardPlateau hasard(&Plateau());
+    count = NombreOuTirage(count, hasard, NbRestants());
     for (int i : PionsAPrendre(Plateau().Jeu().EtatsLigne(numero_), count))
         Allums[i]->Selectionner();
 }

@@ -1,7 +1,7 @@
 #include "board/TextesRevue.h"
 
-#include "board/Accessible.h"
 #include "platform/io/FormText.h"
+#include "platform/io/Format.h"
 #include "platform/io/IniFile.h"
 
 namespace {
@@ -53,7 +53,8 @@ QString TexteCoupJuge(const TTextesRevue& textes, const TCoupJuge& coup) {
         verdict = textes.Gagne;
         break;
     case TVerdict::LaisseGain:
-        verdict = FormatAccessible(textes.LaisseGain, {coup.LigneGagnante, coup.NombreGagnant});
+        verdict = platform::formatOrAsWritten(textes.LaisseGain,
+                                              {coup.LigneGagnante, coup.NombreGagnant});
         if (coup.Premiere)
             verdict += QStringLiteral(" (") + textes.Premiere + QLatin1Char(')');
         break;
@@ -61,10 +62,10 @@ QString TexteCoupJuge(const TTextesRevue& textes, const TCoupJuge& coup) {
         verdict = textes.SansGain;
         break;
     }
-    return FormatAccessible(textes.Coup, {coup.Numero, coup.Joueur}) + QStringLiteral(" (") +
-           genre + QStringLiteral(") — ") +
-           FormatAccessible(textes.Prise, {coup.Ligne, coup.Nombre}) + QStringLiteral(" — ") +
-           verdict;
+    return platform::formatOrAsWritten(textes.Coup, {coup.Numero, coup.Joueur}) +
+           QStringLiteral(" (") + genre + QStringLiteral(") — ") +
+           platform::formatOrAsWritten(textes.Prise, {coup.Ligne, coup.Nombre}) +
+           QStringLiteral(" — ") + verdict;
 }
 
 QString TexteDecision(const TTextesRevue& textes, const TRevue& revue) {
@@ -74,12 +75,12 @@ QString TexteDecision(const TTextesRevue& textes, const TRevue& revue) {
         break;
     case TDecision::Nature::Laissee: {
         const TCoupJuge& c = revue.Coups[std::size_t(d.Coup)];
-        return FormatAccessible(
+        return platform::formatOrAsWritten(
             d.Depuis == c.Numero ? textes.FinLaisseeAussitot : textes.FinLaissee,
             {d.Joueur, d.Depuis, c.Numero, c.Ligne, c.Nombre, c.LigneGagnante, c.NombreGagnant});
     }
     case TDecision::Nature::Tenue:
-        return FormatAccessible(textes.FinTenue, {d.Joueur, d.Depuis});
+        return platform::formatOrAsWritten(textes.FinTenue, {d.Joueur, d.Depuis});
     }
     return {};
 }

@@ -15,10 +15,13 @@ int TirerNombre(THasard& hasard, int restants) {
     return hasard.Tirer(restants) + 1;
 }
 
+int NombreOuTirage(int nombre, THasard& hasard, int restants) {
+    return nombre > 0 ? nombre : TirerNombre(hasard, restants);
+}
+
 std::optional<TCoupChoisi> CoupPC(const TComptes& comptes, int n, bool misere, THasard& hasard) {
     TCoupChoisi coup = ChoisirCoup(comptes, n, misere);
-    if (coup.Nombre <= 0)
-        coup.Nombre = TirerNombre(hasard, comptes[coup.Ligne]);
+    coup.Nombre = NombreOuTirage(coup.Nombre, hasard, comptes[coup.Ligne]);
     return coup;
 }
 

@@ -17,3 +17,5 @@ public:
 
 // A count of pawns from 1 to restants, drawn after a reseed.
 int TirerNombre(THasard& hasard, int restants);
+// The count asked for; when it is 0 or less, one drawn as TirerNombre does.
+int NombreOuTirage(int nombre, THasard& hasard, int restants);

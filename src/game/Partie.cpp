@@ -77,6 +77,11 @@ int Partie::NbRestants(int ligne) const {
     return n;
 }
 
+int Partie::NbSelectionnes() const {
+    const std::vector<TEtatAllum> ligne = EtatsLigne(ligneSel_);
+    return int(std::count(ligne.begin(), ligne.end(), eaSelectionne));
+}
+
 int Partie::NbLignesRestantes() const {
     int n = 0;
     for (int i = 1; i <= NbLignes(); ++i)

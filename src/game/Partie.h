@@ -57,6 +57,8 @@ public:
     // it became that row; unselecting does not count down.
     int LigneSel() const { return ligneSel_; }
     const int& NbClics() const { return nbClics_; }
+    // The pawns selected in the selection row.
+    int NbSelectionnes() const;
     // Selecting in another row first unselects the pawns of the former one.
     void Selectionner(int ligne, int pion);
     void Deselectionner(int ligne, int pion);

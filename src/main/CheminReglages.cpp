@@ -1,5 +1,7 @@
 #include "main/CheminReglages.h"
 
+#include "platform/io/Paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,10 +10,7 @@
 namespace reglages {
 
 QString CheminPresDuProgramme(const QString& programme) {
-    const qsizetype dossier = programme.lastIndexOf(QLatin1Char('/'));
-    const qsizetype point = programme.lastIndexOf(QLatin1Char('.'));
-    const QString base = point > dossier ? programme.left(point) : programme;
-    return base + QStringLiteral(".ini");
+    return platform::replaceExtension(programme, QStringLiteral(".ini"));
 }
 
 QString Chemin(const QString& programme, bool dossierInscriptible, const QString& configXdg,
