@@ -2,12 +2,12 @@
 #include "board/Geometrie.h"
 #include "board/ObjNim.h"
 #include "platform/app/Application.h"
-#include "platform/io/Exceptions.h"
 #include "platform/io/Format.h"
 
 #include <QPainter>
 
-TLigne::TLigne(TPlateau* owner, int n, int numero) : platform::Panel(owner), numero_(numero) {
+TLigne::TLigne(TPlateau* owner, int n, int numero)
+    : platform::Panel(owner), plateau_(*owner), numero_(numero) {
     NbAllum = n;
     for (int i = 1; i <= n; ++i) {
         auto* allum = new TAllum(this, i);
@@ -35,13 +35,6 @@ void TLigne::paintEvent(QPaintEvent* event) {
             animations.PeindreDisparitions(*this, painter);
         }
     });
-}
-
-TPlateau& TLigne::Plateau() const {
-    auto* plateau = dynamic_cast<TPlateau*>(parent());
-    if (!plateau)
-        throw platform::EInvalidCast();
-    return *plateau;
 }
 
 int TLigne::Couleur() const {
