@@ -28,13 +28,13 @@ Tplateau1* Plateau = nullptr;
 
 using Phase = DeroulementPartie::Phase;
 
-bool JouerSelection(Tplateau1* plateau, int joueur) {
+bool JouerSelection(Tplateau1* plateau, int joueur, std::optional<TTypeJoueur> genre) {
     if (!plateau)
         return false;
     const int couleur = Accueil && Accueil->M_ChangeCouleur->isChecked() ? joueur : 2;
     if (plateau->NbClics <= 0)
         return false;
-    return plateau->ValiderSelection(couleur);
+    return plateau->ValiderSelection(couleur, genre);
 }
 
 void TAccueil::NouvellePartie() {
@@ -116,8 +116,10 @@ void TAccueil::JoueurSuivant() {
 }
 
 void TAccueil::DonnerLaMain() {
-    if (Plateau && CoupOrdinateur(TypesJoueurs[Joueur]))
-        ValiderCoup();
+    // The kind read now chose the move, even if Esc turns the players human meanwhile.
+    const TTypeJoueur type = TypesJoueurs[Joueur];
+    if (Plateau && CoupOrdinateur(type))
+        ValiderCoup(type);
 }
 
 bool TAccueil::CoupOrdinateur(TTypeJoueur type) {
@@ -135,10 +137,10 @@ bool TAccueil::CoupOrdinateur(TTypeJoueur type) {
     return choisi && plateau && plateau == Plateau;
 }
 
-void TAccueil::ValiderCoup() {
+void TAccueil::ValiderCoup(std::optional<TTypeJoueur> genre) {
     if (!Deroulement->peutExecuter() || !Plateau)
         return;
-    if (!JouerSelection(Plateau, Joueur)) {
+    if (!JouerSelection(Plateau, Joueur, genre)) {
         platform::showMessage(platform::MessageKind::Warning, TitreAvertissement, TexteAucunPion);
         return;
     }
@@ -174,5 +176,5 @@ void TAccueil::ChangerTypeJoueur(int joueur, TTypeJoueur type) {
         return;
     Jeu->ChangerTypeJoueur(joueur, type);
     if (Jeu->EnCours() && joueur == Joueur && CoupOrdinateur(type))
-        ValiderCoup();
+        ValiderCoup(type);
 }
