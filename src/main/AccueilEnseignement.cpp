@@ -67,6 +67,9 @@ void TAccueil::OuvrirEnseignement(bool ouvrir, bool retenir) {
                 Annuler();
         };
         Enseignement->SurFermeture = [this] {
+            // The program's end closes the view as well: only the player closes it for good.
+            if (Deroulement->phase() == DeroulementPartie::Phase::Fermee)
+                return;
             M_Enseignement->setChecked(false);
             reglages::EcrireOption(CleEnseignement, false);
         };

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
+#include <utility>
 #include <vector>
 
 using testing_support::ProgramDir;
@@ -241,6 +243,27 @@ TEST_F(TeachingWindow, F3AndTheItemOpenAndCloseItAndItIsRemembered) {
     restart();
     EXPECT_EQ(vue(), nullptr);
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
+}
+
+// The program's end closes every window, the view after the main window: the view stays
+// remembered open, whether the Quit button or the close box (Alt+F4) ended it.
+TEST_F(TeachingWindow, QuittingWithTheViewOpenKeepsItForTheNextStart) {
+    const std::pair<const char*, std::function<void()>> fins[] = {
+        {"Quit", [this] { window->B_Quitter->click(); }},
+        {"close box", [this] { window->close(); }},
+    };
+    start();
+    QTest::keyClick(Plateau, Qt::Key_F3);
+    for (const auto& [nom, quitter] : fins) {
+        SCOPED_TRACE(nom);
+        quitter();
+        QApplication::closeAllWindows();
+        EXPECT_EQ(settings(), QByteArray("[Config]\r\nEnseignement=1\r\n"));
+        restart();
+        ASSERT_NE(vue(), nullptr);
+        EXPECT_TRUE(vue()->isVisible());
+        EXPECT_TRUE(window->M_Enseignement->isChecked());
+    }
 }
 
 TEST_F(TeachingWindow, FollowsSelectionMovesUndoNewGameRuleAndLanguage) {
