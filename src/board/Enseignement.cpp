@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -378,25 +377,6 @@ void TEnseignement::closeEvent(QCloseEvent* event) {
             SurFermeture();
     });
     event->accept();
-}
-
-void TEnseignement::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
-        platform::guard([this] { close(); });
-        return;
-    }
-    // Undo and redo as in the main window: Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z.
-    const Qt::KeyboardModifiers mods =
-        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-    const bool annuler = event->key() == Qt::Key_Z && mods == Qt::ControlModifier;
-    const bool retablir =
-        (event->key() == Qt::Key_Y && mods == Qt::ControlModifier) ||
-        (event->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier));
-    if ((annuler || retablir) && SurHistorique) {
-        platform::guard([this, retablir] { SurHistorique(retablir); });
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void TEnseignement::changeEvent(QEvent* event) {

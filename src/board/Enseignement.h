@@ -73,14 +73,10 @@ public:
     std::function<void()> SurFermeture;
     // A move of the list activated: the game goes back to the moves played before it.
     std::function<void(int coupsGardes)> SurRetour;
-    // Undo (false) and redo (true) asked from the view's keys, as the main window's.
-    std::function<void(bool rejouer)> SurHistorique;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // F3 closes the view from itself too, as it opens and closes it from the main window.
-    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "WindowTest.h"
 #include "board/Enseignement.h"
+#include "board/ListeCoups.h"
 #include "platform/io/IniFile.h"
 
 #include <QAccessible>
@@ -303,6 +304,55 @@ TEST_F(TeachingWindow, FollowsSelectionMovesUndoNewGameRuleAndLanguage) {
     EXPECT_EQ(vue()->Phrase(), u8("Winning move: on row 3, take 3."));
     EXPECT_EQ(window->M_Enseignement->text(), u8("Learn to win\tF3"));
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
+}
+
+// The view has the keyboard once opened, or clicked: every key of the main window works
+// from its list as it does from the board, each once.
+TEST_F(TeachingWindow, TheGamesKeysWorkFromTheView) {
+    start();
+    QTest::keyClick(Plateau, Qt::Key_F3);
+    cliquer(5, 1);
+    window->B_Jouer->click();
+    ASSERT_NE(vue()->ListeCoups(), nullptr);
+    QApplication::setActiveWindow(vue());
+    vue()->ListeCoups()->Ligne(0)->setFocus();
+    const auto touche = [this](int key, Qt::KeyboardModifiers mods = {}) {
+        QWidget* focus = vue()->focusWidget();
+        ASSERT_TRUE(!focus || vue()->isAncestorOf(focus));
+        QTest::keyClick(focus ? focus : vue(), Qt::Key(key), mods);
+    };
+    const auto joues = [this] { return int(window->Jeu->Historique().Joues().size()); };
+
+    touche(Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0].kind, platform::MessageKind::Information);
+    EXPECT_EQ(recorder.messages[0].text, u8("Sélectionnez 7 pions sur la ligne numéro 4"));
+    touche(Qt::Key_F1);
+    EXPECT_EQ(recorder.modals, std::vector<QDialog*>{AboutBoxWindow});
+
+    touche(Qt::Key_F5); // nothing selected: the warning
+    ASSERT_EQ(recorder.messages.size(), 2u);
+    EXPECT_EQ(recorder.messages[1].kind, platform::MessageKind::Warning);
+    cliquer(4, 1);
+    touche(Qt::Key_F5);
+    EXPECT_EQ(joues(), 2);
+    touche(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(joues(), 1);
+    touche(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(joues(), 2);
+
+    window->Jeu->ChangerTypeJoueur(2, tjPCBete); // player 1 is to move
+    touche(Qt::Key_Escape);
+    EXPECT_EQ(window->TypesJoueurs[2], tjHumain);
+
+    touche(Qt::Key_F2);
+    EXPECT_EQ(joues(), 0);
+    EXPECT_EQ(window->Tour, 1);
+    touche(Qt::Key_F3);
+    EXPECT_FALSE(vue()->isVisible());
+    EXPECT_FALSE(window->M_Enseignement->isChecked());
+    EXPECT_EQ(recorder.messages.size(), 2u);
+    EXPECT_EQ(recorder.modals.size(), 1u);
 }
 
 TEST_F(TeachingWindow, TheRuleChangesTheLesson) {
