@@ -186,6 +186,9 @@ const char* const ClesEnseignement[] = {"Caption",
                                         "SelectionGagnante",
                                         "SelectionPerdante",
                                         "ExceptionMisere",
+                                        "DernierPion",
+                                        "UnsImpairs",
+                                        "But",
                                         "AccLigne",
                                         "AccSommeNim"};
 
@@ -260,8 +263,8 @@ TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
             EXPECT_EQ(format.count(QLatin1String("%d")), nombres) << cle;
         }
         // The sentences without numbers are shown as written: no placeholder in them.
-        for (const char* cle : {"FinPartie", "AucunCoupGagnant", "ExceptionMisere", "Parite",
-                                "SommeNim", "Caption", "Menu"})
+        for (const char* cle : {"FinPartie", "AucunCoupGagnant", "ExceptionMisere", "DernierPion",
+                                "UnsImpairs", "But", "Parite", "SommeNim", "Caption", "Menu"})
             EXPECT_FALSE(langue.readString(QStringLiteral("Enseignement"), QLatin1String(cle), "")
                              .contains(QLatin1Char('%')))
                 << cle;

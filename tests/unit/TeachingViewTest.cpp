@@ -98,6 +98,52 @@ TEST(TeachingView, SentenceForEachKindOfPosition) {
     }
 }
 
+// Under misère, once every row holds one pawn at most, the nim-sum's verdict is reversed:
+// each such position says why, with or without a winning move.
+TEST(TeachingView, MisereEndPositionsSayWhyTheNimSumIsReversed) {
+    struct Cas {
+        std::vector<int> counts;
+        int ligneSel, nombreSel;
+        const char* phrase;
+        const char* pourquoi;
+    };
+    const char* aucun = "Aucun coup gagnant : contre un joueur parfait, tout coup perd.";
+    const char* dernier =
+        "Qui prend le dernier pion perd : il n'en reste qu'un, le joueur doit le prendre.";
+    const char* impairs = "Qui prend le dernier pion perd : il ne reste que des lignes d'un pion, "
+                          "en nombre impair ; chaque coup en laisse un nombre pair à l'adversaire, "
+                          "et le dernier pion revient au joueur.";
+    const char* laisser = "Qui prend le dernier pion perd : ce coup ne laisse que des lignes d'un "
+                          "pion au plus, il faut donc en laisser un nombre impair.";
+    const Cas cas[] = {
+        {{0, 0, 1}, 0, 0, aucun, dernier},
+        {{1, 0, 0, 0, 0, 0, 0}, 0, 0, aucun, dernier},
+        {{1, 1, 1}, 0, 0, aucun, impairs},
+        {{1, 0, 1, 1, 1, 1}, 0, 0, aucun, impairs},
+        {{1, 1, 0}, 0, 0, "Coup gagnant : sur la ligne 1, prendre 1.", laisser},
+        {{1, 1, 1, 1}, 0, 0, "Coup gagnant : sur la ligne 1, prendre 1.", laisser},
+        {{0, 0, 1},
+         3,
+         1,
+         "Ligne 3, prendre 1 : ce n'est pas un coup gagnant, l'adversaire pourra gagner.",
+         laisser},
+        {{1, 1, 1},
+         2,
+         1,
+         "Ligne 2, prendre 1 : ce n'est pas un coup gagnant, l'adversaire pourra gagner.",
+         laisser},
+    };
+    TEnseignement vue;
+    for (const Cas& c : cas) {
+        vue.Afficher(comptes(c.counts), int(c.counts.size()), c.ligneSel, c.nombreSel, true);
+        EXPECT_EQ(vue.Phrase(), u8(c.phrase)) << c.pourquoi;
+        EXPECT_EQ(vue.PhraseMisere(), u8(c.pourquoi)) << c.phrase;
+        // Under the normal rule the nim-sum alone tells, and no such sentence comes.
+        vue.Afficher(comptes(c.counts), int(c.counts.size()), c.ligneSel, c.nombreSel, false);
+        EXPECT_TRUE(vue.PhraseMisere().isEmpty()) << c.phrase;
+    }
+}
+
 TEST(TeachingView, RowsInBinaryForAssistiveTechnology) {
     TEnseignement vue;
     vue.Afficher(comptes({1, 3, 5, 7, 9}), 5, 4, 2, false);
@@ -129,7 +175,7 @@ TEST(TeachingView, TextsFromTheLanguageFileAndBadFormatsShownAsWritten) {
     f.close();
     const TTextesEnseignement textes = LireTextesEnseignement(platform::IniFile(chemin));
     EXPECT_EQ(textes.Caption, u8("Leçon"));
-    EXPECT_EQ(textes.Parite, u8("Parité")); // a missing key keeps the French text
+    EXPECT_EQ(textes.Parite, u8("Nombre de 1")); // a missing key keeps the French text
     TEnseignement vue;
     vue.ChargerTextes(textes);
     vue.Afficher(comptes({1, 2}), 2, 0, 0, false);
@@ -326,7 +372,7 @@ TEST_F(TeachingWindow, TheGamesKeysWorkFromTheView) {
     touche(Qt::Key_F1, Qt::ShiftModifier);
     ASSERT_EQ(recorder.messages.size(), 1u);
     EXPECT_EQ(recorder.messages[0].kind, platform::MessageKind::Information);
-    EXPECT_EQ(recorder.messages[0].text, u8("Sélectionnez 7 pions sur la ligne numéro 4"));
+    EXPECT_EQ(recorder.messages[0].text, u8("Sélectionnez 8 pions sur la ligne numéro 5"));
     touche(Qt::Key_F1);
     EXPECT_EQ(recorder.modals, std::vector<QDialog*>{AboutBoxWindow});
 
