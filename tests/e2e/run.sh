@@ -98,7 +98,7 @@ use_language() {
         VIEW_CAPTION='Apprendre à gagner'
         ;;
     en)
-        CAPTION_FORMAT='Pionnade [Move %d : Player %d]'
+        CAPTION_FORMAT='Pionnade [Move %d: Player %d]'
         ABOUT_CAPTION=About
         END_CAPTION='Game Over'
         VIEW_CAPTION='Learn to win'

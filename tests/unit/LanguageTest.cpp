@@ -431,7 +431,7 @@ TEST_F(Language, ChoiceIsRememberedForTheNextStart) {
     EXPECT_EQ(checkedItem(), 2);
     EXPECT_FALSE(item(0)->isChecked());
     EXPECT_EQ(lireOctets(settingsPath()), QByteArray("[Config]\r\nLangue=2.nlg\r\n"));
-    EXPECT_EQ(caption(), u8("Pionnade [Zug 1 : Spieler 1]"));
+    EXPECT_EQ(caption(), u8("Pionnade [Zug 1: Spieler 1]"));
     EXPECT_EQ(dialogues::gagnant().TexteGagnant, u8("Spieler %d hat in %d Zügen gewonnen!"));
     // The history, as its page shows it.
     dialogues::aboutBox().PageControl1->setCurrentWidget(dialogues::aboutBox().TabSheet2);
@@ -442,7 +442,7 @@ TEST_F(Language, ChoiceIsRememberedForTheNextStart) {
 
     restart();
     EXPECT_EQ(checkedItem(), 2);
-    EXPECT_EQ(caption(), u8("Pionnade [Zug 1 : Spieler 1]"));
+    EXPECT_EQ(caption(), u8("Pionnade [Zug 1: Spieler 1]"));
     EXPECT_EQ(window->B_1_pc_bete->text(), u8("Zufalls-PC"));
     EXPECT_EQ(lireOctets(settingsPath()), QByteArray("[Config]\r\nLangue=2.nlg\r\n"));
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
@@ -546,7 +546,7 @@ TEST_F(Language, ChangeRetitlesAtOnceAndKeepsTheShapeAndItsPictures) {
     ASSERT_FALSE(avant.isEmpty());
 
     item(1)->trigger();
-    EXPECT_EQ(caption(), u8("Pionnade [Move 6 : Player 2]"));
+    EXPECT_EQ(caption(), u8("Pionnade [Move 6: Player 2]"));
     EXPECT_EQ(window->BoxFormes->currentIndex(), 3);
     EXPECT_EQ(window->BoxFormes->currentText(), u8("Tetra"));
     EXPECT_EQ(window->BoxFormes->itemText(1), u8("Balls"));
@@ -619,7 +619,7 @@ TEST_F(Language, BadRememberedChoiceAppliesNothing) {
     }
     // The menu still works.
     item(3)->trigger();
-    EXPECT_EQ(caption(), u8("Pionnade [Turno 1 : Jugador 1]"));
+    EXPECT_EQ(caption(), u8("Pionnade [Turno 1: Jugador 1]"));
 }
 
 TEST_F(Language, HandEditedPathOpensOnlyTheProgramsOwnFile) {
@@ -639,7 +639,7 @@ TEST_F(Language, HandEditedPathOpensOnlyTheProgramsOwnFile) {
         settings(valeur);
         restart();
         EXPECT_EQ(checkedItem(), 1);
-        EXPECT_EQ(caption(), u8("Pionnade [Move 1 : Player 1]"));
+        EXPECT_EQ(caption(), u8("Pionnade [Move 1: Player 1]"));
         EXPECT_EQ(remembered(), valeur); // read, never rewritten
     }
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
@@ -665,7 +665,7 @@ TEST_F(Language, MissingHistoryIsReportedAfterEveryText) {
     start();
     item(1)->trigger();
     EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("File not found.")});
-    EXPECT_EQ(caption(), u8("Pionnade [Move 1 : Player 1]"));
+    EXPECT_EQ(caption(), u8("Pionnade [Move 1: Player 1]"));
     EXPECT_EQ(dialogues::gagnant().TexteGagnant, u8("Player %d won in %d moves!"));
     EXPECT_EQ(dialogues::aboutBox().windowTitle(), u8("About"));
     EXPECT_EQ(remembered(), QStringLiteral("1.nlg"));
@@ -674,9 +674,9 @@ TEST_F(Language, MissingHistoryIsReportedAfterEveryText) {
     restart();
     EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("File not found.")});
     EXPECT_EQ(checkedItem(), 1);
-    EXPECT_EQ(caption(), u8("Pionnade [Move 1 : Player 1]"));
+    EXPECT_EQ(caption(), u8("Pionnade [Move 1: Player 1]"));
     jouer();
-    EXPECT_EQ(caption(), u8("Pionnade [Move 2 : Player 2]"));
+    EXPECT_EQ(caption(), u8("Pionnade [Move 2: Player 2]"));
 }
 
 TEST_F(Language, UnwritableSettingsKeepTheTextsAndForgetTheChoice) {
@@ -730,7 +730,7 @@ TEST_F(Language, BadCaptionFormatFailsAtOnceAndAtEveryTurn) {
             << recorder.messages[0].text.toStdString();
         EXPECT_EQ(window->TexteAucunPion, QStringLiteral("Rien")); // set before the caption
         EXPECT_EQ(dialogues::gagnant().TexteGagnant, u8("Player %d won in %d moves!"));
-        EXPECT_EQ(caption(), u8("Pionnade [Move %1 : Player %2]")
+        EXPECT_EQ(caption(), u8("Pionnade [Move %1: Player %2]")
                                  .arg(window->Tour)
                                  .arg(window->Joueur)); // the last caption shown
         const int joueur = window->Joueur;
