@@ -96,6 +96,8 @@ public:
     void ChoisirTypeJoueur(int joueur, TTypeJoueur type);
     void ChercherLangues();
     void ChoisirLangue(QObject* sender);
+    // The language file of a first start: the desktop's language, else the first one.
+    QString FichierDuBureau() const;
     // Takes back the last move (and the computers' moves since a human's turn), and plays
     // it again; neither runs during a computer's move.
     void Annuler();

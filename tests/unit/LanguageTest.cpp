@@ -210,6 +210,67 @@ bool seulementCrLf(const QByteArray& octets) {
     return true;
 }
 
+// The locale variables for a scope, as a desktop sets them (nullptr: unset).
+class LocaleVariables {
+public:
+    LocaleVariables(const char* lcAll, const char* lcMessages, const char* lang) {
+        const char* valeurs[] = {lcAll, lcMessages, lang};
+        for (int i = 0; i < 3; ++i) {
+            avant_[i] = qgetenv(Noms[i]);
+            defini_[i] = qEnvironmentVariableIsSet(Noms[i]);
+            if (valeurs[i])
+                qputenv(Noms[i], valeurs[i]);
+            else
+                qunsetenv(Noms[i]);
+        }
+    }
+    ~LocaleVariables() {
+        for (int i = 0; i < 3; ++i)
+            if (defini_[i])
+                qputenv(Noms[i], avant_[i]);
+            else
+                qunsetenv(Noms[i]);
+    }
+
+private:
+    static constexpr const char* Noms[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    QByteArray avant_[3];
+    bool defini_[3] = {};
+};
+
+// POSIX's order: LC_ALL, then LC_MESSAGES, then LANG; the first set decides, the C locale
+// and a language no file declares give none (the first language then).
+TEST(LanguageHelpers, DesktopLanguageFromTheLocaleVariables) {
+    const QString dossier = QStringLiteral(PIONNADE_SOURCE_LANG "/");
+    const QStringList fichiers = langues::ChercherFichiers(dossier);
+    const struct {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* fichier;
+    } cas[] = {
+        {"", "", "", ""},
+        {"", "", "de_DE.UTF-8", "2.nlg"},
+        {"", "", "es", "3.nlg"},
+        {"", "", "fr_CA.ISO-8859-1@euro", "0.nlg"},
+        {"", "", "EN_us", "1.nlg"},
+        {"", "es_ES.UTF-8", "de_DE.UTF-8", "3.nlg"},
+        {"en_GB.UTF-8", "es_ES.UTF-8", "de_DE.UTF-8", "1.nlg"},
+        {"C", "", "de_DE.UTF-8", ""},
+        {"", "POSIX", "de_DE.UTF-8", ""},
+        {"", "", "C.UTF-8", ""},
+        {"", "pt_BR.UTF-8", "de_DE.UTF-8", ""},
+        {"", "", "it_IT.UTF-8", ""},
+    };
+    for (const auto& c : cas) {
+        const QString code =
+            langues::CodeLangue(QString::fromLatin1(c.lcAll), QString::fromLatin1(c.lcMessages),
+                                QString::fromLatin1(c.lang));
+        EXPECT_EQ(langues::FichierDeLangue(dossier, fichiers, code), QLatin1String(c.fichier))
+            << c.lcAll << '|' << c.lcMessages << '|' << c.lang;
+    }
+}
+
 TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
     const QString dossier = QStringLiteral(PIONNADE_SOURCE_LANG "/");
     EXPECT_EQ(langues::ChercherFichiers(dossier),
@@ -393,6 +454,8 @@ protected:
 
     ProgramDir dir{true, true};
     Recorder recorder;
+    // A desktop in no language of the files: the first language at a first start.
+    LocaleVariables locale_{nullptr, nullptr, "C.UTF-8"};
 };
 
 TEST_F(Language, ShippedFilesMakeTheMenuInTheirOrder) {
@@ -419,6 +482,20 @@ TEST_F(Language, FirstStartTakesTheFirstLanguageAndWritesNothing) {
     EXPECT_EQ(window->BoxFormes->currentText(), u8("Balles"));
     EXPECT_EQ(dialogues::gagnant().TexteGagnant, u8("Le Joueur %d a gagné en %d coups !"));
     EXPECT_FALSE(QFileInfo::exists(settingsPath()));
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
+}
+
+// With no language remembered, the desktop's; once the player picks one, that one.
+TEST_F(Language, FirstStartSpeaksTheDesktopsLanguageUntilOneIsChosen) {
+    const LocaleVariables allemand{nullptr, "de_DE.UTF-8", "fr_FR.UTF-8"};
+    start();
+    EXPECT_EQ(checkedItem(), 2);
+    EXPECT_EQ(caption(), u8("Pionnade [Zug 1: Spieler 1]"));
+    EXPECT_FALSE(QFileInfo::exists(settingsPath()));
+    item(1)->trigger();
+    restart();
+    EXPECT_EQ(checkedItem(), 1);
+    EXPECT_EQ(caption(), u8("Pionnade [Move 1: Player 1]"));
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
 }
 
