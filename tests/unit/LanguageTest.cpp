@@ -173,8 +173,8 @@ const char* const ClesAccueil[] = {"Caption",          "NoSelect",         "Menu
                                    "AccLigneUnPion",   "AccPion",          "AccPionSelectionne",
                                    "AccTour",          "MenuAnimations",   "MenuSons"};
 const char* const ClesGagnant[] = {"Caption", "Titre", "Gagnant"};
-const char* const ClesAboutBox[] = {"Caption", "Dev",     "Titre",   "TabCreateur",
-                                    "Version", "Credits", "TabHist", "TabCredits"};
+const char* const ClesAboutBox[] = {"Caption", "Dev",     "Titre",   "TabCreateur", "Version",
+                                    "Credits", "TabHist", "InfMail", "InfWeb",      "TabCredits"};
 const char* const ClesEnseignement[] = {"Caption",
                                         "Menu",
                                         "Ligne",
