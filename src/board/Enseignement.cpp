@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -39,7 +38,7 @@ const platform::TextRow<TTextesEnseignement> Textes[] = {
     {{"Caption", Titre}, &TTextesEnseignement::Caption},
     {{"Menu", Titre}, &TTextesEnseignement::Menu},
     {{"Ligne", "Ligne %d"}, &TTextesEnseignement::Ligne},
-    {{"Parite", "Parité"}, &TTextesEnseignement::Parite},
+    {{"Parite", "Nombre de 1"}, &TTextesEnseignement::Parite},
     {{"SommeNim", "Somme de Nim"}, &TTextesEnseignement::SommeNim},
     {{"FinPartie", "La partie est terminée."}, &TTextesEnseignement::FinPartie},
     {{"CoupGagnant", "Coup gagnant : sur la ligne %d, prendre %d."},
@@ -55,6 +54,16 @@ const platform::TextRow<TTextesEnseignement> Textes[] = {
     {{"ExceptionMisere", "Qui prend le dernier pion perd : ce coup ne laisse que des lignes "
                          "d'un pion au plus, il faut donc en laisser un nombre impair."},
      &TTextesEnseignement::ExceptionMisere},
+    {{"DernierPion", "Qui prend le dernier pion perd : il n'en reste qu'un, le joueur doit le "
+                     "prendre."},
+     &TTextesEnseignement::DernierPion},
+    {{"UnsImpairs", "Qui prend le dernier pion perd : il ne reste que des lignes d'un pion, en "
+                    "nombre impair ; chaque coup en laisse un nombre pair à l'adversaire, et le "
+                    "dernier pion revient au joueur."},
+     &TTextesEnseignement::UnsImpairs},
+    {{"But", "Le gagnant laisse à l'adversaire un nombre pair de 1 dans chaque colonne (les "
+             "nombres impairs sont surlignés), c'est-à-dire une somme de Nim de 0."},
+     &TTextesEnseignement::But},
     {{"AccLigne", "Ligne %d, %d pions, en binaire :"}, &TTextesEnseignement::AccLigne},
     {{"AccSommeNim", "Somme de Nim %d, en binaire :"}, &TTextesEnseignement::AccSommeNim},
 };
@@ -82,6 +91,7 @@ struct TEnseignement::Disposition {
     int yLignes = 0;
     int yParite = 0;
     int ySomme = 0;
+    QRect but;
     QRect phrase;
     QRect phraseMisere;
     QRect titreListe;
@@ -165,7 +175,8 @@ TEnseignement::Disposition TEnseignement::Disposer() const {
                    : fm.boundingRect(QRect(0, 0, largeur, 100000), Qt::TextWordWrap, texte)
                          .height();
     };
-    d.phrase = QRect(Marge, d.ySomme + d.cellule + 12, largeur, hauteur(phrase_));
+    d.but = QRect(Marge, d.ySomme + d.cellule + 12, largeur, hauteur(textes_.But));
+    d.phrase = QRect(Marge, d.but.bottom() + 1 + 8, largeur, hauteur(phrase_));
     d.phraseMisere = QRect(Marge, d.phrase.bottom() + 1 + 6, largeur, hauteur(phraseMisere_));
     int bas = phraseMisere_.isEmpty() ? d.phrase.bottom() + 1 : d.phraseMisere.bottom() + 1;
     if (liste_ && !revue_.Coups.empty()) {
@@ -211,7 +222,10 @@ QString TEnseignement::ComposerPhrase() const {
 void TEnseignement::Rafraichir() {
     lecon_ = CalculerLecon(comptes_, n_, ligneSel_, nombreSel_, misere_);
     phrase_ = ComposerPhrase();
-    phraseMisere_ = lecon_.ExceptionMisere ? textes_.ExceptionMisere : QString();
+    phraseMisere_ = lecon_.ExceptionMisere                         ? textes_.ExceptionMisere
+                    : lecon_.Fin == TLecon::FinMisere::DernierPion ? textes_.DernierPion
+                    : lecon_.Fin == TLecon::FinMisere::UnsImpairs  ? textes_.UnsImpairs
+                                                                   : QString();
     AfficherLignes();
 
     setWindowTitle(textes_.Caption);
@@ -296,6 +310,7 @@ void TEnseignement::paintEvent(QPaintEvent*) {
         DessinerCellules(p, d, d.ySomme, lecon_.SommeNim);
 
         p.setPen(pal.color(QPalette::WindowText));
+        p.drawText(d.but, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, textes_.But);
         p.drawText(d.phrase, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, phrase_);
         if (!phraseMisere_.isEmpty())
             p.drawText(d.phraseMisere, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
@@ -371,21 +386,6 @@ void TEnseignement::closeEvent(QCloseEvent* event) {
             SurFermeture();
     });
     event->accept();
-}
-
-void TEnseignement::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
-        platform::guard([this] { close(); });
-        return;
-    }
-    // Undo and redo as in the main window.
-    const platform::HistoryKey historique = platform::historyKey(event->key(), event->modifiers());
-    if (historique != platform::HistoryKey::None && SurHistorique) {
-        const bool retablir = historique == platform::HistoryKey::Redo;
-        platform::guard([this, retablir] { SurHistorique(retablir); });
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void TEnseignement::changeEvent(QEvent* event) {

@@ -160,7 +160,7 @@ public:
 
     Partie& Jeu() const { return jeu_; }
     int Couleur() const { return jeu_.Couleur(); }
-    bool ValiderSelection(int couleur);
+    bool ValiderSelection(int couleur, std::optional<TTypeJoueur> genre = std::nullopt);
     int NbLignesRestantes() const;
     void ChargerImages(int forme);
     void Reinitialiser(int forme);

@@ -192,14 +192,14 @@ void Partie::JoueurSuivant() {
     Notifier(Changement::Tour);
 }
 
-IssueCoup Partie::Jouer(int couleur) {
+IssueCoup Partie::Jouer(int couleur, std::optional<TTypeJoueur> genre) {
     if (ligneSel_ == 0)
         return {};
     TCoup coup;
     coup.Ligne = ligneSel_;
     coup.Joueur = joueur_;
     coup.Tour = tour_;
-    coup.Genre = types_[std::size_t(joueur_) < types_.size() ? joueur_ : 0];
+    coup.Genre = genre.value_or(types_[std::size_t(joueur_) < types_.size() ? joueur_ : 0]);
     coup.CouleurAvant = couleur_;
     coup.CouleurApres = couleur;
     for (int i = 1; i <= NbAllum(ligneSel_); ++i)

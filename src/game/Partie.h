@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // What a move leads to: the player now to move, or the winner. A move with nothing
@@ -83,8 +84,10 @@ public:
     // Takes the selected pawns off as the move of the player to move, drawn from now on in
     // the given colour set. When pawns are left, the move number grows and the other
     // player is to move; when none is, the move number and the player stay, and whoever
-    // took the last pawn wins, or loses under the misère rule.
-    IssueCoup Jouer(int couleur);
+    // took the last pawn wins, or loses under the misère rule. The history records the
+    // move as chosen by the kind given (a computer whose players turned human while it
+    // showed its move), else by the player's kind now.
+    IssueCoup Jouer(int couleur, std::optional<TTypeJoueur> genre = std::nullopt);
     // Where the game stands: the player to move, or the winner once no pawn is left.
     IssueCoup Issue() const;
     // A game runs from its start until no pawn is left.

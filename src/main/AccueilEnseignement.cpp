@@ -60,13 +60,10 @@ void TAccueil::OuvrirEnseignement(bool ouvrir, bool retenir) {
         // The view follows every change of the game from now on, and stops with itself.
         Jeu->Ecouter(Enseignement, [this](Partie::Changements) { AfficherEnseignement(); });
         Enseignement->SurRetour = [this](int coupsGardes) { Revenir(*this, coupsGardes); };
-        Enseignement->SurHistorique = [this](bool rejouer) {
-            if (rejouer)
-                Retablir();
-            else
-                Annuler();
-        };
         Enseignement->SurFermeture = [this] {
+            // The program's end closes the view as well: only the player closes it for good.
+            if (Deroulement->phase() == DeroulementPartie::Phase::Fermee)
+                return;
             M_Enseignement->setChecked(false);
             reglages::EcrireOption(CleEnseignement, false);
         };

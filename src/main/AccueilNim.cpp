@@ -124,10 +124,13 @@ void TAccueil::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// Key preview: the window sees every key pressed in it before the focused control, which
-// still receives it afterwards.
+// Key preview: the window sees every key pressed in it, or in the teaching view, before the
+// focused control, which still receives it afterwards. The view takes the focus when it
+// opens, and a click on its list activates it: the game's keys work from there as well.
 bool TAccueil::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && platform::isFirstKeyDelivery(*this, watched)) {
+    if (event->type() == QEvent::KeyPress &&
+        (platform::isFirstKeyDelivery(*this, watched) ||
+         (Enseignement && platform::isFirstKeyDelivery(*Enseignement, watched)))) {
         const auto* touche = static_cast<QKeyEvent*>(event);
         const QPointer<QObject> destinataire(watched);
         platform::guard([&] { FormKeyDown(touche->key(), touche->modifiers()); });

@@ -28,13 +28,13 @@ Tplateau1* Plateau = nullptr;
 
 using Phase = DeroulementPartie::Phase;
 
-bool JouerSelection(Tplateau1* plateau, int joueur) {
+bool JouerSelection(Tplateau1* plateau, int joueur, std::optional<TTypeJoueur> genre) {
     if (!plateau)
         return false;
     const int couleur = Accueil && Accueil->M_ChangeCouleur->isChecked() ? joueur : 2;
     if (plateau->NbClics <= 0)
         return false;
-    return plateau->ValiderSelection(couleur);
+    return plateau->ValiderSelection(couleur, genre);
 }
 
 void TAccueil::NouvellePartie() {
@@ -116,6 +116,7 @@ void TAccueil::JoueurSuivant() {
 }
 
 void TAccueil::DonnerLaMain() {
+    // The kind read now chose the move, even if Esc turns the players human meanwhile.
     CoupOrdinateur(TypesJoueurs[Joueur]);
 }
 
@@ -130,13 +131,13 @@ void TAccueil::CoupOrdinateur(TTypeJoueur type) {
         choisi = Plateau->JouerOrdinateur(type);
     }
     if (!Deroulement->nouvellePartieDemandee() && choisi && plateau && plateau == Plateau)
-        ValiderCoup();
+        ValiderCoup(type);
 }
 
-void TAccueil::ValiderCoup() {
+void TAccueil::ValiderCoup(std::optional<TTypeJoueur> genre) {
     if (!Deroulement->peutExecuter() || !Plateau)
         return;
-    if (!JouerSelection(Plateau, Joueur)) {
+    if (!JouerSelection(Plateau, Joueur, genre)) {
         platform::showMessage(platform::MessageKind::Warning, TitreAvertissement, TexteAucunPion);
         return;
     }

@@ -31,4 +31,13 @@ int NumeroFichier(const QString& nom);
 // The number after "M_NLG" in the object name of a language item, or -1.
 int NumeroItem(const QString& nomObjet);
 
+// The desktop's language, as POSIX picks it: the first of LC_ALL, LC_MESSAGES and LANG
+// that is set, its language part ("de" of "de_DE.UTF-8@euro"), lower case; empty for the
+// C and POSIX locales, or when none is set.
+QString CodeLangue(const QString& lcAll, const QString& lcMessages, const QString& lang);
+
+// The first of the language files in the directory whose key Code of section Langue names
+// the language (case aside); empty when none does, or for an empty code.
+QString FichierDeLangue(const QString& dossier, const QStringList& fichiers, const QString& code);
+
 } // namespace langues

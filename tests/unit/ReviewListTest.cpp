@@ -177,9 +177,12 @@ TEST_F(ReviewList, ALineTakesTheGameBackAndRedoGoesForward) {
     EXPECT_EQ(noms().size(), 4);
     EXPECT_EQ(vue()->Phrase(), u8("Coup gagnant : sur la ligne 3, prendre 2."));
 
-    // Redo from the view's keys, then back again with Enter on a line and with a click.
-    QTest::keyClick(vue(), Qt::Key_Y, Qt::ControlModifier);
+    // Redo from the view's keys, then back again with Enter on a line and with a click. The
+    // list marks where the game stands: a key goes to its last line.
+    ASSERT_EQ(vue()->focusWidget(), liste().Ligne(3));
+    QTest::keyClick(vue()->focusWidget(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(joues(), 5);
+    EXPECT_EQ(vue()->focusWidget(), liste().Ligne(4));
     QApplication::setActiveWindow(vue());
     liste().Ligne(1)->setFocus();
     QTest::keyClick(liste().Ligne(1), Qt::Key_Down);
