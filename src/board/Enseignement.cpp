@@ -139,10 +139,11 @@ void TEnseignement::ChargerTextes(const TTextesEnseignement& textes) {
     Rafraichir();
 }
 
-void TEnseignement::AfficherRevue(const TRevue& revue) {
-    if (revue == revue_)
+void TEnseignement::AfficherRevue(const TRevue& revue, int joues) {
+    if (revue == revue_ && joues == joues_)
         return;
     revue_ = revue;
+    joues_ = joues;
     Rafraichir();
 }
 
@@ -276,7 +277,8 @@ void TEnseignement::AfficherLignes() {
     }
     std::vector<TLigneListe> lignes;
     for (const TCoupJuge& coup : revue_.Coups)
-        lignes.push_back({TexteCoupJuge(textes_.Revue, coup), coup.Verdict, coup.Premiere});
+        lignes.push_back({TexteCoupJuge(textes_.Revue, coup), coup.Verdict, coup.Premiere,
+                          int(lignes.size()) >= joues_});
     liste_->Nommer(textes_.Revue.Titre);
     liste_->Afficher(lignes);
 }
