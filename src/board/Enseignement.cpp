@@ -276,9 +276,14 @@ void TEnseignement::AfficherLignes() {
         };
     }
     std::vector<TLigneListe> lignes;
-    for (const TCoupJuge& coup : revue_.Coups)
-        lignes.push_back({TexteCoupJuge(textes_.Revue, coup), coup.Verdict, coup.Premiere,
-                          int(lignes.size()) >= joues_});
+    for (const TCoupJuge& coup : revue_.Coups) {
+        // A move ahead says so, for those who do not see it drawn apart.
+        const bool aVenir = int(lignes.size()) >= joues_;
+        QString texte = TexteCoupJuge(textes_.Revue, coup);
+        if (aVenir)
+            texte += QStringLiteral(" (") + textes_.Revue.AVenir + QLatin1Char(')');
+        lignes.push_back({texte, coup.Verdict, coup.Premiere, aVenir});
+    }
     liste_->Nommer(textes_.Revue.Titre);
     liste_->Afficher(lignes);
 }

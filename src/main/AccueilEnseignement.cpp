@@ -123,8 +123,11 @@ void TAccueil::AfficherEnseignement() {
             fin[coup->Ligne] -= int(coup->Pions.size());
         coups.push_back(*coup);
     }
-    Enseignement->AfficherRevue(Revoir(fin, n, coups, Jeu->Misere()),
-                                int(historique.Joues().size()));
+    TRevue revue = Revoir(fin, n, coups, Jeu->Misere());
+    // Where the game was decided is told once the game on the board is over.
+    if (!historique.Annules().empty())
+        revue.Decision = {};
+    Enseignement->AfficherRevue(revue, int(historique.Joues().size()));
     Enseignement->Afficher(Jeu->Comptes(), n, ligneSel, nombreSel, Jeu->Misere());
     if (Enseignement->isVisible() && (autreTaille || Enseignement->size() != taille ||
                                       Enseignement->frameGeometry().intersects(frameGeometry())))

@@ -2,7 +2,8 @@
 // Ctrl+O (through the file dialog's seam) comes back where it stopped, undo stepping back
 // through its moves; files that cannot be used (missing, a folder, a pipe, /dev/zero, too
 // large, a bad record) and saves that fail get a message and change nothing; Ctrl+C and
-// Ctrl+V pass a position code; a file dropped on the window opens.
+// Ctrl+V pass a position code; a file dropped on the window opens; a free position is set
+// out on the board, started from, or left with Esc.
 #include "TestSupport.h"
 #include "WindowTest.h"
 #include "main/AccueilNim.h"
@@ -11,6 +12,7 @@
 #include "platform/io/ScopedOverride.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
@@ -29,7 +31,9 @@ namespace {
 class GameFiles : public WindowTest {
 protected:
     void key(int k, Qt::KeyboardModifiers mods = {}) {
-        QTest::keyClick(window.get(), static_cast<Qt::Key>(k), mods);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == window.get() ? focus : window.get(),
+                        static_cast<Qt::Key>(k), mods);
     }
     // Plays count pawns from a row as the player to move.
     void jouer(int ligne, int count) {
@@ -204,6 +208,64 @@ TEST_F(GameFiles, AFileDroppedOnTheWindowOpens) {
     // take the last pawn.
     EXPECT_FALSE(window->B_Jouer->isEnabled());
     EXPECT_EQ(window->Jeu->Issue(), (IssueCoup{IssueCoup::Genre::Gagne, 1}));
+}
+
+TEST_F(GameFiles, AFreePositionSetOutStartedOrLeft) {
+    start();
+    jouer(5, 3);
+    const Vue avant = vue();
+    auto marquer = [](int ligne, int pion) { Plateau->Lignes[ligne]->Allums[pion]->Basculer(); };
+
+    window->M_PositionLibre->trigger();
+    EXPECT_TRUE(window->EnEdition);
+    EXPECT_EQ(window->windowTitle(), window->TextesDesFichiers.FormatEdition);
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Pionnade")));
+    EXPECT_EQ(window->Jeu->Comptes(), (TComptes{0, 1, 3, 5, 7, 9})); // the full board
+    // Pawns marked in several rows at once; a second click puts one back.
+    marquer(1, 1);
+    marquer(5, 1);
+    marquer(5, 2);
+    marquer(5, 2);
+    // The keyboard as on the board: Space on the focused pawn (the first of row 1, marked).
+    Plateau->setFocus();
+    QTest::keyClick(Plateau, Qt::Key_Space);
+    EXPECT_EQ(window->Jeu->Etat(1, 1), eaLibre);
+    QTest::keyClick(Plateau, Qt::Key_Space);
+    EXPECT_EQ(window->Jeu->Etat(1, 1), eaSelectionne);
+    EXPECT_EQ(window->Jeu->Etat(5, 1), eaSelectionne);
+    EXPECT_EQ(window->Jeu->Etat(5, 2), eaLibre);
+    EXPECT_EQ(window->Tour, 1);
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("0 3 5 7 8"));
+
+    // Esc: back to the game as it was.
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(window->EnEdition);
+    EXPECT_EQ(vue(), avant);
+    EXPECT_EQ(window->Jeu->Historique().Joues().size(), 1u);
+
+    // F5 starts from the position set out; the players' kinds stay.
+    window->M_PositionLibre->trigger();
+    marquer(2, 3);
+    marquer(4, 7);
+    key(Qt::Key_F5);
+    EXPECT_FALSE(window->EnEdition);
+    EXPECT_EQ(vue(), (Vue{5, {0, 1, 2, 5, 6, 9}, false, 1, 1}));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pionnade [Tour 1 : Joueur 1]"));
+    EXPECT_TRUE(window->Jeu->Historique().Joues().empty());
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('\n').toStdString();
+
+    // Every pawn marked: refused, the editor stays.
+    window->M_PositionLibre->trigger();
+    for (int l = 1; l <= 5; ++l)
+        for (int i = 1; i <= 2 * l - 1; ++i)
+            marquer(l, i);
+    window->B_Jouer->click();
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0].text,
+              QStringLiteral("Il ne reste aucun pion : remettez-en au moins un."));
+    EXPECT_TRUE(window->EnEdition);
+    EXPECT_EQ(window->Tour, 1);
 }
 
 } // namespace

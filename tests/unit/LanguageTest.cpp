@@ -508,7 +508,9 @@ TEST_F(Language, ChoiceIsRememberedForTheNextStart) {
 TEST_F(Language, MisereRuleFollowsTheLanguagesAndIsRemembered) {
     start();
     const QList<QAction*> menu = window->PopupMenu1->actions();
-    ASSERT_EQ(menu.size(), 8); // then the teaching view's item, the animations' and the sounds'
+    // then the teaching view's item, the animations', the sounds', a separator, and the
+    // records', the position code's and the free position's
+    ASSERT_EQ(menu.size(), 14);
     EXPECT_EQ(menu[0], window->M_ChangeCouleur);
     EXPECT_EQ(menu[3], window->Langue1->menuAction());
     EXPECT_EQ(menu[4], window->M_Misere);
