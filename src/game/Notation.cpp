@@ -5,6 +5,7 @@
 #include "game/Revue.h"
 
 #include <QList>
+#include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
 
@@ -299,6 +300,7 @@ std::optional<TNotation> LireNotation(const QByteArray& octets, TErreurNotation*
         bytes.remove(0, 3);
     const QList<QByteArray> lignes = bytes.split('\n');
     std::vector<std::pair<QString, Tag>> tags; // in their order
+    QSet<QString> noms;
     std::vector<MotCoup> mots;
     int commentaire = 0; // the line of the open comment, 0 outside one
     for (int l = 0; l < lignes.size(); ++l) {
@@ -314,9 +316,10 @@ std::optional<TNotation> LireNotation(const QByteArray& octets, TErreurNotation*
             const auto tag = LireTag(vue);
             if (!tag)
                 return echec(TFaute::TagMalForme, numero);
-            if (std::any_of(tags.begin(), tags.end(),
-                            [&](const auto& t) { return t.first == tag->first; }))
+            // A set of the names, so that a file of many tags reads in linear time.
+            if (noms.contains(tag->first))
                 return echec(TFaute::TagEnDouble, numero, tag->first);
+            noms.insert(tag->first);
             tags.push_back({tag->first, Tag{tag->second, numero}});
             continue;
         }

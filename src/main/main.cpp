@@ -16,7 +16,8 @@
 
 int main(int argc, char** argv) {
     TLigneCommande ligne;
-    {
+    // Without arguments the start-up is as it always was.
+    if (argc > 1) {
         // Arguments decoded as Qt decodes them, with no window system yet.
         const QCoreApplication lecture(argc, argv);
         ligne = LireLigneCommande(QCoreApplication::arguments());

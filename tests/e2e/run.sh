@@ -751,6 +751,7 @@ START_TURN=(1 1)
 # Ctrl+S through the real file dialog, and stepped through from the teaching view.
 records() {
     local record=$APP/course.pionnade saved=$APP/saved.pionnade view vw vh
+    ROWS=5
     printf '[Game "Nim"]\n[Start "1 3 5 7 9"]\n[Site "class 4"]\n\n1. 5:9 2. 4:7\n3. 3:2\n' >"$record"
     START_ARGS=("$record")
     START_TURN=(4 2)
