@@ -114,8 +114,8 @@ void TAccueil::AfficherTour() {
 QString TAccueil::TexteTourAccessible() const {
     const IssueCoup issue = Jeu->Issue();
     if (issue.genre == IssueCoup::Genre::Gagne)
-        return FormatAccessible(FormatGagnant, {issue.joueur, Tour});
-    return FormatAccessible(FormatTour, {Tour, Joueur});
+        return platform::formatOrAsWritten(FormatGagnant, {issue.joueur, Tour});
+    return platform::formatOrAsWritten(FormatTour, {Tour, Joueur});
 }
 
 void TAccueil::AnnoncerTour() {
@@ -131,14 +131,14 @@ void TAccueil::JoueurSuivant() {
 }
 
 void TAccueil::DonnerLaMain() {
-    if (Plateau && Jeu->EnCours() && CoupOrdinateur(TypesJoueurs[Joueur]))
-        ValiderCoup();
+    if (Plateau && Jeu->EnCours())
+        CoupOrdinateur(TypesJoueurs[Joueur]);
 }
 
-bool TAccueil::CoupOrdinateur(TTypeJoueur type) {
+void TAccueil::CoupOrdinateur(TTypeJoueur type) {
     // No computer plays while a position is set out.
     if (!Deroulement->peutExecuter() || !Plateau || EnEdition)
-        return false;
+        return;
     const QPointer<Tplateau1> plateau(Plateau);
     bool choisi = false;
     {
@@ -146,9 +146,8 @@ bool TAccueil::CoupOrdinateur(TTypeJoueur type) {
         const auto fin = qScopeGuard([this] { Deroulement->terminer(Phase::OrdinateurJoue); });
         choisi = Plateau->JouerOrdinateur(type);
     }
-    if (Deroulement->nouvellePartieDemandee())
-        return false;
-    return choisi && plateau && plateau == Plateau;
+    if (!Deroulement->nouvellePartieDemandee() && choisi && plateau && plateau == Plateau)
+        ValiderCoup();
 }
 
 void TAccueil::ValiderCoup() {
@@ -193,6 +192,6 @@ void TAccueil::ChangerTypeJoueur(int joueur, TTypeJoueur type) {
     if (joueur != 1 && joueur != 2)
         return;
     Jeu->ChangerTypeJoueur(joueur, type);
-    if (Jeu->EnCours() && joueur == Joueur && CoupOrdinateur(type))
-        ValiderCoup();
+    if (Jeu->EnCours() && joueur == Joueur)
+        CoupOrdinateur(type);
 }
