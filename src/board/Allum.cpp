@@ -27,6 +27,11 @@ void TAllum::Click() {
 }
 
 void TAllum::Basculer() {
+    if (Ligne().Plateau().Edition) {
+        if (Etat != eaRetire)
+            Etat = Etat == eaLibre ? eaSelectionne : eaLibre;
+        return;
+    }
     if (Etat == eaLibre)
         Selectionner();
     else if (Etat == eaSelectionne)

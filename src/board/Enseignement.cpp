@@ -139,10 +139,11 @@ void TEnseignement::ChargerTextes(const TTextesEnseignement& textes) {
     Rafraichir();
 }
 
-void TEnseignement::AfficherRevue(const TRevue& revue) {
-    if (revue == revue_)
+void TEnseignement::AfficherRevue(const TRevue& revue, int joues) {
+    if (revue == revue_ && joues == joues_)
         return;
     revue_ = revue;
+    joues_ = joues;
     Rafraichir();
 }
 
@@ -281,8 +282,14 @@ void TEnseignement::AfficherLignes() {
         };
     }
     std::vector<TLigneListe> lignes;
-    for (const TCoupJuge& coup : revue_.Coups)
-        lignes.push_back({TexteCoupJuge(textes_.Revue, coup), coup.Verdict, coup.Premiere});
+    for (const TCoupJuge& coup : revue_.Coups) {
+        // A move ahead says so, for those who do not see it drawn apart.
+        const bool aVenir = int(lignes.size()) >= joues_;
+        QString texte = TexteCoupJuge(textes_.Revue, coup);
+        if (aVenir)
+            texte += QStringLiteral(" (") + textes_.Revue.AVenir + QLatin1Char(')');
+        lignes.push_back({texte, coup.Verdict, coup.Premiere, aVenir});
+    }
     liste_->Nommer(textes_.Revue.Titre);
     liste_->Afficher(lignes);
 }

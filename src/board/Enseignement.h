@@ -58,8 +58,9 @@ public:
     // nombreSel pawns selected in row ligneSel (0 for none), and the rule.
     void Afficher(const TComptes& comptes, int n, int ligneSel, int nombreSel, bool misere);
     void ChargerTextes(const TTextesEnseignement& textes);
-    // The moves of the game, judged.
-    void AfficherRevue(const TRevue& revue);
+    // The moves of the game, judged: the first joues played, the others ahead of the
+    // position (taken back, that redo would play again).
+    void AfficherRevue(const TRevue& revue, int joues);
     const TRevue& Revue() const { return revue_; }
     // Made with the first move.
     TListeCoups* ListeCoups() const { return liste_; }
@@ -75,7 +76,8 @@ public:
 
     // Called when the user closes the window (not when the program hides it).
     std::function<void()> SurFermeture;
-    // A move of the list activated: the game goes back to the moves played before it.
+    // A move of the list activated, by its index: the game goes back to the moves played
+    // before it, or, for a move ahead, forward to just after it.
     std::function<void(int coupsGardes)> SurRetour;
 
 protected:
@@ -106,6 +108,7 @@ private:
     bool misere_ = false;
     TLecon lecon_;
     TRevue revue_;
+    int joues_ = 0;
     TListeCoups* liste_ = nullptr;
     QString phrase_;
     QString phraseMisere_;

@@ -220,7 +220,9 @@ void TLigneCoup::paintEvent(QPaintEvent*) {
                                                   : QPalette::Base));
         p.fillRect(QRect(0, 0, Barre, height()), CouleurVerdict(contenu_.Verdict, pal));
         p.setFont(Police(font(), contenu_.Marque));
-        p.setPen(pal.color(focus ? QPalette::HighlightedText : QPalette::Text));
+        p.setPen(focus             ? pal.color(QPalette::HighlightedText)
+                 : contenu_.AVenir ? pal.color(QPalette::Disabled, QPalette::Text)
+                                   : pal.color(QPalette::Text));
         p.drawText(rect().adjusted(MargeGauche, MargeVerticale, -MargeDroite, -MargeVerticale),
                    Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, contenu_.Texte);
     });

@@ -15,8 +15,11 @@ struct TLigneListe {
     QString Texte;
     TVerdict Verdict = TVerdict::Gagne;
     bool Marque = false;
+    // A move taken back, that redo would play again: drawn as not yet played.
+    bool AVenir = false;
     bool operator==(const TLigneListe& autre) const {
-        return Texte == autre.Texte && Verdict == autre.Verdict && Marque == autre.Marque;
+        return Texte == autre.Texte && Verdict == autre.Verdict && Marque == autre.Marque &&
+               AVenir == autre.AVenir;
     }
 };
 

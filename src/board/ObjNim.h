@@ -186,6 +186,11 @@ public:
     bool FocusVisible() const { return focusVisible_ && hasFocus(); }
     // What assistive technology reads as the board's description: whose turn it is.
     QString TexteTour;
+    // A position being set out: a click (or Space) marks a free pawn as taken off, shown
+    // selected, or puts a marked one back, in any row; no move is played.
+    bool Edition = false;
+    // The position set out: the pawns not marked, row by row.
+    TComptes ComptesEdition() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -98,6 +98,14 @@ bool TPlateau::ValiderSelection(int couleur, std::optional<TTypeJoueur> genre) {
     return jeu_.Jouer(couleur, genre).genre != IssueCoup::Genre::Refuse;
 }
 
+TComptes TPlateau::ComptesEdition() const {
+    TComptes comptes{};
+    for (int l = 1; l <= jeu_.NbLignes() && l <= NbLignesMax; ++l)
+        for (int i = 1; i <= jeu_.NbAllum(l); ++i)
+            comptes[l] += jeu_.Etat(l, i) == eaLibre;
+    return comptes;
+}
+
 int TPlateau::NbLignesRestantes() const {
     return jeu_.NbLignesRestantes();
 }

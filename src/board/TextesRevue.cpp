@@ -15,6 +15,7 @@ const platform::TextRow<TTextesRevue> Textes[] = {
      &TTextesRevue::LaisseGain},
     {{"RevueSansGain", "aucun coup gagnant n'existait"}, &TTextesRevue::SansGain},
     {{"RevuePremiere", "première victoire laissée"}, &TTextesRevue::Premiere},
+    {{"RevueAVenir", "pas encore joué"}, &TTextesRevue::AVenir},
     {{"FinLaissee", "Joueur %d tenait la victoire depuis le coup %d et l'a laissée au coup %d "
                     "(ligne %d, prendre %d ; il fallait ligne %d, prendre %d)."},
      &TTextesRevue::FinLaissee},

@@ -23,6 +23,8 @@ struct TTextesRevue {
     QString LaisseGain; // the winning move's row, count
     QString SansGain;
     QString Premiere;
+    // After a move taken back, that redo would play again.
+    QString AVenir;
     // Player, held from move, thrown away at move, row, count, winning row, winning count.
     QString FinLaissee;
     // The same when the win was thrown away on the move it came.

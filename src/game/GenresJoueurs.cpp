@@ -8,6 +8,19 @@ constexpr bool RangsEnOrdre() {
     return true;
 }
 static_assert(RangsEnOrdre(), "row i of GenresJoueurs is kind i");
+
+// A record names its players by these ids: each row has one, and no two rows the same.
+constexpr bool IdsUniques() {
+    for (std::size_t i = 0; i < GenresJoueurs.size(); ++i) {
+        if (!GenresJoueurs[i].Id || std::string_view(GenresJoueurs[i].Id).empty())
+            return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (std::string_view(GenresJoueurs[i].Id) == GenresJoueurs[j].Id)
+                return false;
+    }
+    return true;
+}
+static_assert(IdsUniques(), "every kind has an id of its own");
 } // namespace
 
 int TirerNombre(THasard& hasard, int restants) {
@@ -44,4 +57,11 @@ std::optional<TCoupChoisi> CoupExpert(const TComptes& comptes, int n, bool miser
 
 const TGenreJoueur& GenreJoueur(TTypeJoueur type) {
     return type < GenresJoueurs.size() ? GenresJoueurs[type] : GenresJoueurs[tjHumain];
+}
+
+std::optional<TTypeJoueur> GenreSelonId(std::string_view id) {
+    for (const TGenreJoueur& g : GenresJoueurs)
+        if (id == g.Id)
+            return g.Type;
+    return std::nullopt;
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 // A computer's move on rows 1 to n under a rule (true: whoever takes the last pawn loses):
 // a row and a count of at least 1, or none when the source stopped the move.
@@ -16,6 +17,7 @@ using TCoupGenre = std::optional<TCoupChoisi> (*)(const TComptes& comptes, int n
 struct TGenreJoueur {
     TTypeJoueur Type;  // its row in the table
     const char* Nom;   // the menu items are named B_1_<Nom> and B_2_<Nom>
+    const char* Id;    // its fixed name in a game record, never translated
     const char* Cle;   // its text's key in the section AccueilNim of a language file
     const char* Texte; // the text of its menu items (UTF-8) when the language gives none
     TCoupGenre Coup;   // null for a human
@@ -32,11 +34,14 @@ std::optional<TCoupChoisi> CoupExpert(const TComptes& comptes, int n, bool miser
 
 // In the order of the menus; row i is kind i.
 inline constexpr std::array GenresJoueurs = {
-    TGenreJoueur{tjHumain, "humain", "MenuJoueurHumain", "Humain", nullptr},
-    TGenreJoueur{tjPC, "pc", "MenuJoueurPC", "PC", CoupPC},
-    TGenreJoueur{tjPCBete, "pc_bete", "MenuJoueurPCBete", "PC aléatoire", CoupHasard},
-    TGenreJoueur{tjPCExpert, "pc_expert", "MenuJoueurPCExpert", "PC expert", CoupExpert},
+    TGenreJoueur{tjHumain, "humain", "human", "MenuJoueurHumain", "Humain", nullptr},
+    TGenreJoueur{tjPC, "pc", "pc", "MenuJoueurPC", "PC", CoupPC},
+    TGenreJoueur{tjPCBete, "pc_bete", "pc-random", "MenuJoueurPCBete", "PC aléatoire", CoupHasard},
+    TGenreJoueur{tjPCExpert, "pc_expert", "pc-expert", "MenuJoueurPCExpert", "PC expert",
+                 CoupExpert},
 };
 
 // The row of a kind; a value outside the table reads as a human.
 const TGenreJoueur& GenreJoueur(TTypeJoueur type);
+// The kind whose fixed id is id, exactly; none for another text.
+std::optional<TTypeJoueur> GenreSelonId(std::string_view id);

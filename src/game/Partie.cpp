@@ -1,6 +1,7 @@
 #include "game/Partie.h"
 
 #include "game/Position.h"
+#include "game/Strategie.h"
 
 #include <algorithm>
 #include <exception>
@@ -45,13 +46,64 @@ void Partie::Commencer(int n) {
     for (int i = 1; i <= n && i <= NbLignesMax; ++i)
         pleines[i] = 2 * i - 1;
     Disposer(n, pleines);
+    Notifier(Changement::Position | Changement::Selection | Changement::Tour);
 }
 
 bool Partie::Commencer(int n, const TComptes& comptes) {
     if (!PositionValide(n, comptes))
         return false;
     Disposer(n, comptes);
+    Notifier(Changement::Position | Changement::Selection | Changement::Tour);
     return true;
+}
+
+bool Partie::Reprendre(const TNotation& notation, bool couleursJoueurs) {
+    if (!PositionApres(notation))
+        return false;
+    Disposer(notation.Depart.NbLignes, notation.Depart.Comptes);
+    misere_ = notation.Depart.Misere;
+    types_[1] = notation.Joueurs[1];
+    types_[2] = notation.Joueurs[2];
+    for (const TCoupChoisi& c : notation.Coups) {
+        TCoup coup;
+        coup.Ligne = c.Ligne;
+        coup.Pions = PionsAPrendre(EtatsLigne(c.Ligne), c.Nombre);
+        coup.Joueur = joueur_;
+        coup.Tour = tour_;
+        coup.Genre = types_[std::size_t(joueur_)];
+        coup.CouleurAvant = couleur_;
+        coup.CouleurApres = couleursJoueurs ? joueur_ : 2;
+        for (int i : coup.Pions)
+            etats_[c.Ligne][i] = eaRetire;
+        couleur_ = coup.CouleurApres;
+        historique_.Jouer(std::move(coup));
+        if (NbLignesRestantes() > 0) {
+            ++tour_;
+            joueur_ = Autre(joueur_);
+        }
+    }
+    date_ = notation.Date;
+    autresTags_ = notation.AutresTags;
+    Notifier(Changement::Position | Changement::Selection | Changement::Tour | Changement::Regle |
+             Changement::Joueurs);
+    return true;
+}
+
+TNotation Partie::Noter() const {
+    TNotation notation;
+    notation.Depart.NbLignes = NbLignes();
+    notation.Depart.Comptes = Comptes();
+    notation.Depart.Misere = misere_;
+    for (const TCoup& coup : historique_.Joues()) {
+        if (coup.Ligne >= 1 && coup.Ligne <= NbLignesMax)
+            notation.Depart.Comptes[coup.Ligne] += int(coup.Pions.size());
+        notation.Coups.push_back({coup.Ligne, int(coup.Pions.size())});
+    }
+    notation.Joueurs = types_;
+    notation.Joueurs[0] = tjHumain;
+    notation.Date = date_;
+    notation.AutresTags = autresTags_;
+    return notation;
 }
 
 void Partie::Disposer(int n, const TComptes& comptes) {
@@ -68,7 +120,8 @@ void Partie::Disposer(int n, const TComptes& comptes) {
     historique_.Vider();
     tour_ = 1;
     joueur_ = 1;
-    Notifier(Changement::Position | Changement::Selection | Changement::Tour);
+    date_.clear();
+    autresTags_.clear();
 }
 
 bool Partie::Existe(int ligne, int pion) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/Historique.h"
+#include "game/Notation.h"
 #include "game/Types.h"
 
 #include <QFlags>
@@ -47,6 +48,17 @@ public:
     // comptes[i] pawns left in row i, the first ones of the row. False, and nothing changes
     // nor is told, when the position is not one of that pyramid (PositionValide).
     bool Commencer(int n, const TComptes& comptes);
+    // A game opened from its record, in one operation and one notification: its start, its
+    // rule and its players' kinds, then its moves played in turn from player 1 (each takes
+    // the first pawns left in its row, drawn in the mover's colour set when
+    // couleursJoueurs, else in set 2), so that undo steps back through them. Its date and
+    // the tags the game does not know are kept for Noter. False, and nothing changes nor is
+    // told, when a move takes what its row does not hold.
+    bool Reprendre(const TNotation& notation, bool couleursJoueurs);
+    // The record of the game so far: the position before its first move, the moves played
+    // (not those taken back), the rule, the players' kinds, and the date and other tags of
+    // the record it was opened from (none for a game started here).
+    TNotation Noter() const;
     int NbLignes() const { return int(etats_.size()) - 1; }
     int NbAllum(int ligne) const;
     // A pawn outside the board reads as taken.
@@ -111,7 +123,8 @@ public:
 
 private:
     bool Existe(int ligne, int pion) const;
-    // Rows 1 to n full but for the pawns taken off, nothing selected, move 1, player 1.
+    // Rows 1 to n full but for the pawns taken off, nothing selected, move 1, player 1,
+    // untold.
     void Disposer(int n, const TComptes& comptes);
     // Every selected pawn free again and no selection row, untold.
     void LibererSelection();
@@ -136,6 +149,8 @@ private:
     std::array<TTypeJoueur, 3> types_{};
     bool misere_ = false;
     THistorique historique_;
+    QString date_;
+    std::vector<std::pair<QString, QString>> autresTags_;
     std::vector<Abonne> abonnes_;
 };
 

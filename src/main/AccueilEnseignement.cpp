@@ -47,6 +47,19 @@ void Revenir(TAccueil& accueil, int coupsGardes) {
             return;
     }
 }
+
+// Forward to just after a move taken back, by the main window's redo: against a computer
+// each step plays its answers too, which may go past that move.
+void Avancer(TAccueil& accueil, int coupsJoues) {
+    for (;;) {
+        const std::size_t joues = accueil.Jeu->Historique().Joues().size();
+        if (int(joues) >= coupsJoues)
+            return;
+        accueil.Retablir();
+        if (accueil.Jeu->Historique().Joues().size() == joues)
+            return;
+    }
+}
 } // namespace
 
 void TAccueil::M_EnseignementClick() {
@@ -59,7 +72,12 @@ void TAccueil::OuvrirEnseignement(bool ouvrir, bool retenir) {
         Enseignement->ChargerTextes(TextesEnseignement);
         // The view follows every change of the game from now on, and stops with itself.
         Jeu->Ecouter(Enseignement, [this](Partie::Changements) { AfficherEnseignement(); });
-        Enseignement->SurRetour = [this](int coupsGardes) { Revenir(*this, coupsGardes); };
+        Enseignement->SurRetour = [this](int index) {
+            if (index < int(Jeu->Historique().Joues().size()))
+                Revenir(*this, index);
+            else
+                Avancer(*this, index + 1);
+        };
         Enseignement->SurFermeture = [this] {
             // The program's end closes the view as well: only the player closes it for good.
             if (Deroulement->phase() == DeroulementPartie::Phase::Fermee)
@@ -92,8 +110,20 @@ void TAccueil::AfficherEnseignement() {
     // taller: the view is placed again, as when it comes over the window.
     const QSize taille = Enseignement->size();
     const bool autreTaille = Enseignement->Lecon().NbLignes != n;
-    Enseignement->AfficherRevue(
-        Revoir(Jeu->Comptes(), n, Jeu->Historique().Joues(), Jeu->Misere()));
+    // The moves played, then those ahead, judged as one game from its start.
+    const THistorique& historique = Jeu->Historique();
+    std::vector<TCoup> coups = historique.Joues();
+    TComptes fin = Jeu->Comptes();
+    for (auto coup = historique.Annules().rbegin(); coup != historique.Annules().rend(); ++coup) {
+        if (coup->Ligne >= 1 && coup->Ligne <= NbLignesMax)
+            fin[coup->Ligne] -= int(coup->Pions.size());
+        coups.push_back(*coup);
+    }
+    TRevue revue = Revoir(fin, n, coups, Jeu->Misere());
+    // Where the game was decided is told once the game on the board is over.
+    if (!historique.Annules().empty())
+        revue.Decision = {};
+    Enseignement->AfficherRevue(revue, int(historique.Joues().size()));
     Enseignement->Afficher(Jeu->Comptes(), n, ligneSel, nombreSel, Jeu->Misere());
     if (Enseignement->isVisible() && (autreTaille || Enseignement->size() != taille ||
                                       Enseignement->frameGeometry().intersects(frameGeometry())))

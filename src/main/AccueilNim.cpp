@@ -51,6 +51,9 @@ TAccueil::TAccueil(QWidget* parent)
             AfficherTour();
         if (changements & Partie::Changement::Joueurs)
             AfficherJoueurs();
+        // A record opened brings its rule: the menu shows the game's.
+        if (changements & Partie::Changement::Regle)
+            M_Misere->setChecked(Jeu->Misere());
     });
     Deroulement =
         new DeroulementPartie([this] { platform::guard([this] { NouvellePartie(); }); }, this);
@@ -144,6 +147,11 @@ bool TAccueil::eventFilter(QObject* watched, QEvent* event) {
 void TAccueil::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     switch (key) {
     case Qt::Key_Escape:
+        // Leaves the editor of a position, or stops the computers.
+        if (EnEdition) {
+            QuitterEdition();
+            break;
+        }
         B_1_humainClick();
         B_2_humainClick();
         break;

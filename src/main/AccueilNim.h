@@ -7,6 +7,7 @@
 #include "game/GenresJoueurs.h"
 #include "game/Partie.h"
 #include "main/DeroulementPartie.h"
+#include "main/Fichiers.h"
 #include "main/Sons.h"
 #include "platform/io/FormText.h"
 
@@ -21,6 +22,9 @@
 class QAction;
 class QActionGroup;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
+class QKeySequence;
 class QMenu;
 class QToolBar;
 class QToolButton;
@@ -62,6 +66,11 @@ public:
     QAction* M_Enseignement = nullptr;
     QAction* M_Animations = nullptr;
     QAction* M_Sons = nullptr;
+    QAction* M_Ouvrir = nullptr;
+    QAction* M_Enregistrer = nullptr;
+    QAction* M_Copier = nullptr;
+    QAction* M_Coller = nullptr;
+    QAction* M_PositionLibre = nullptr;
 
     // The game, then the fields that show it: they read as they did when the window held
     // them, and change only through the game's operations.
@@ -85,6 +94,17 @@ public:
     // The teaching view, built the first time it is opened, and its texts.
     TEnseignement* Enseignement = nullptr;
     TTextesEnseignement TextesEnseignement;
+    // The texts of the records' items and messages, and the folder the file dialog opens
+    // in: the last one a record was opened from or saved to.
+    TTextesFichiers TextesDesFichiers;
+    QString DossierParties;
+    // Where the next new game starts, once: a record opened or a position given; the full
+    // pyramid of the chosen size when empty.
+    std::optional<TNotation> DepartDemande;
+    // A position being set out on the board (Position libre…), and the game to go back to
+    // when the editor is left with Esc.
+    bool EnEdition = false;
+    std::optional<TNotation> AvantEdition;
 
     void NouvellePartie();
     void JoueurSuivant();
@@ -102,6 +122,14 @@ public:
     // it again; neither runs during a computer's move.
     void Annuler();
     void Retablir();
+    // A record read through the checked reader and shown where it stopped; a file that
+    // cannot be read or used gets a message naming it, and the game stays as it was.
+    bool OuvrirPartie(const QString& chemin);
+    // The game so far saved whole or not at all; a failure gets a message.
+    bool EnregistrerPartie(const QString& chemin);
+    // A new game from a position (and its rule), the kinds of the players kept; false for
+    // a position outside the pyramid.
+    bool CommencerPosition(const TPosition& position);
 
     // Event handlers.
     void FormCreate();
@@ -125,6 +153,17 @@ public:
     void M_AnimationsClick();
     // Turns the sounds on or off, and remembers it.
     void M_SonsClick();
+    // The records through the desktop's file dialog, and the position code through the
+    // clipboard.
+    void M_OuvrirClick();
+    void M_EnregistrerClick();
+    void M_CopierClick();
+    void M_CollerClick();
+    // The editor: opens on a full board of the chosen size; F5 or the play button starts
+    // from the position set out (refused when no pawn is left), Esc goes back to the game.
+    void M_PositionLibreClick();
+    void CommencerEdition();
+    void QuitterEdition();
     void B_1_humainClick();
     void B_1_pcClick();
     void B_1_pc_beteClick();
@@ -136,6 +175,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A file dropped on the window is opened as a record.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreerControles();
@@ -190,6 +232,13 @@ private:
     void ChargerMenuSons(const platform::IniFile& langue);
     void EcouterSons(Partie::Changements changements);
     TApercuSons ApercuSonsPrecedent;
+    // The records' and the clipboard's items, with their keys, and their texts in a
+    // language; a message about a file, its path under it.
+    QAction* CreerCommande(const char* nom, const platform::FormText& texte, QKeySequence touches,
+                           void (TAccueil::*clic)());
+    void CreerMenuFichiers();
+    void ChargerMenuFichiers(const platform::IniFile& langue);
+    void AvertirFichier(const QString& texte, const QString& chemin);
 };
 
 // Each of the program's windows sets its global when built and clears it when destroyed.

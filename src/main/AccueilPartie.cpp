@@ -21,8 +21,10 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <iterator>
+#include <utility>
 
 Tplateau1* Plateau = nullptr;
 
@@ -47,6 +49,12 @@ void TAccueil::NouvellePartie() {
     {
         Deroulement->commencer(Phase::NouvellePartie);
         const auto fin = qScopeGuard([this] { Deroulement->terminer(Phase::NouvellePartie); });
+        // A record or a position asked for starts this game, on its own number of rows.
+        const std::optional<TNotation> depart = std::exchange(DepartDemande, std::nullopt);
+        if (depart) {
+            const QSignalBlocker bloque(BoxNbLignes);
+            BoxNbLignes->setCurrentIndex(depart->Depart.NbLignes - 3);
+        }
         const int n = BoxNbLignes->currentIndex() + 3;
         if (Plateau) {
             Tplateau1* ancien = Plateau;
@@ -64,9 +72,15 @@ void TAccueil::NouvellePartie() {
         // shows the rows of one game with the turn of another.
         Plateau = new Tplateau1(this, n, BoxFormes->currentIndex() + 1, Jeu);
         Plateau->Textes = TextesPlateau;
+        Plateau->Edition = EnEdition;
         AnimerPlateau();
         Plateau->show();
-        Jeu->Commencer(n);
+        if (depart) {
+            Jeu->Reprendre(*depart, M_ChangeCouleur->isChecked());
+            B_Jouer->setEnabled(Jeu->EnCours());
+        } else {
+            Jeu->Commencer(n);
+        }
         // Tab goes from the tool bar's controls, in their order, to the board.
         QWidget* ordre[] = {B_Nouveau, BoxNbLignes, BoxFormes, B_Options,
                             B_Jouer,   B_About,     B_Quitter, Plateau};
@@ -81,7 +95,8 @@ void TAccueil::NouvellePartie() {
 }
 
 void TAccueil::AfficherTitre() {
-    setWindowTitle(platform::Format(FormatTitre, {Tour, Joueur}));
+    setWindowTitle(EnEdition ? TextesDesFichiers.FormatEdition
+                             : platform::Format(FormatTitre, {Tour, Joueur}));
 }
 
 void TAccueil::AfficherTour() {
@@ -117,11 +132,13 @@ void TAccueil::JoueurSuivant() {
 
 void TAccueil::DonnerLaMain() {
     // The kind read now chose the move, even if Esc turns the players human meanwhile.
-    CoupOrdinateur(TypesJoueurs[Joueur]);
+    if (Plateau && Jeu->EnCours())
+        CoupOrdinateur(TypesJoueurs[Joueur]);
 }
 
 void TAccueil::CoupOrdinateur(TTypeJoueur type) {
-    if (!Deroulement->peutExecuter() || !Plateau)
+    // No computer plays while a position is set out.
+    if (!Deroulement->peutExecuter() || !Plateau || EnEdition)
         return;
     const QPointer<Tplateau1> plateau(Plateau);
     bool choisi = false;
@@ -137,6 +154,10 @@ void TAccueil::CoupOrdinateur(TTypeJoueur type) {
 void TAccueil::ValiderCoup(std::optional<TTypeJoueur> genre) {
     if (!Deroulement->peutExecuter() || !Plateau)
         return;
+    if (EnEdition) {
+        CommencerEdition();
+        return;
+    }
     if (!JouerSelection(Plateau, Joueur, genre)) {
         platform::showMessage(platform::MessageKind::Warning, TitreAvertissement, TexteAucunPion);
         return;

@@ -303,7 +303,8 @@ start_program() {
     local expected name
     use_language "$1"
     step "starting the program (expected language: $1)"
-    (cd "$APP" && LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb exec ./"$(basename "$PROGRAM")") >>"$SHOTS/program.log" 2>&1 &
+    (cd "$APP" && LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb exec ./"$(basename "$PROGRAM")" "${START_ARGS[@]}") \
+        >>"$SHOTS/program.log" 2>&1 &
     PROGRAM_PID=$!
     pointer_away
     window_shown() {
@@ -312,17 +313,19 @@ start_program() {
     }
     poll 30000 window_shown || fail "no window named Pionnade appeared within 30 s"
     echo "   window $WIN"
-    expected=$(caption_for 1 1)
+    expected=$(caption_for "${START_TURN[@]}")
     caption_at_start() {
         name=$(xdotool getwindowname "$WIN" 2>/dev/null) || return 1
         [ "$name" = "$expected" ] && return 0
-        [ "$name" = Pionnade ] || fail "the window came up with the caption '$name', expected '$expected'"
+        # A game named on the command line comes once the window shows.
+        [ "$name" = Pionnade ] || [ "$name" = "$(caption_for 1 1)" ] ||
+            fail "the window came up with the caption '$name', expected '$expected'"
         return 1
     }
     poll 5000 caption_at_start || fail "the caption is '$name', expected '$expected'"
     echo "   caption: '$name'"
-    MOVE=1
-    PLAYER=1
+    MOVE=${START_TURN[0]}
+    PLAYER=${START_TURN[1]}
     window_geometry
     if [ "$WW" != 500 ] || [ "$WH" != 378 ]; then fail "client size is ${WW}x$WH, expected 500x378"; fi
     echo "   client size: ${WW}x$WH at $WX,$WY"
@@ -740,6 +743,81 @@ expert_game() {
     press Escape
 }
 
+# The arguments of the program, and the turn it starts at.
+START_ARGS=()
+START_TURN=(1 1)
+
+# A game record named on the command line: shown where it stopped, saved again with
+# Ctrl+S through the real file dialog, and stepped through from the teaching view.
+records() {
+    local record=$APP/course.pionnade saved=$APP/saved.pionnade view vw vh
+    ROWS=5
+    printf '[Game "Nim"]\n[Start "1 3 5 7 9"]\n[Site "class 4"]\n\n1. 5:9 2. 4:7\n3. 3:2\n' >"$record"
+    START_ARGS=("$record")
+    START_TURN=(4 2)
+    start_program en
+    START_ARGS=()
+    START_TURN=(1 1)
+    step "the record opened from the command line: move 4, player 2, rows 3 to 5 played"
+    reset_board
+    for i in 1 2 3 4 5 6 7 8 9; do STATE[5,$i]=R; done
+    for i in 1 2 3 4 5 6 7; do STATE[4,$i]=R; done
+    STATE[3,1]=R
+    STATE[3,2]=R
+    pointer_away
+    check_board record-opened "the position where the record stopped"
+
+    step "Ctrl+S: the game saved through the desktop's file dialog"
+    press ctrl+s
+    expect_window 10000 "Save the game…" "Ctrl+S"
+    screen_shot record-save-dialog
+    echo "   dialog: $SHOTS/record-save-dialog.png"
+    xdotool windowfocus --sync "$BOX" 2>/dev/null
+    xdotool key --window "$BOX" ctrl+a
+    xdotool type --window "$BOX" --delay 20 "$saved"
+    xdotool key --window "$BOX" Return
+    poll 5000 gone "$BOX" || fail "the file dialog does not close on Return"
+    poll 5000 test -s "$saved" || fail "no record saved to $saved"
+    grep -v '^\[Date ' "$saved" >"$SHOTS/saved-nodate.pionnade"
+    printf '%s\n' '[Game "Nim"]' '[Rule "normal"]' '[Start "1 3 5 7 9"]' '[Player1 "human"]' \
+        '[Player2 "human"]' '[Result "*"]' '[Site "class 4"]' '' \
+        '1. 5:9 {wins} 2. 4:7 {no winning move} 3. 3:2 {throws the win away: 3:3}' \
+        >"$SHOTS/expected.pionnade"
+    cmp -s "$SHOTS/saved-nodate.pionnade" "$SHOTS/expected.pionnade" ||
+        fail "the record saved differs: $(diff "$SHOTS/expected.pionnade" "$SHOTS/saved-nodate.pionnade")"
+    grep -Eq '^\[Date "[0-9]{4}\.[0-9]{2}\.[0-9]{2}"\]$' "$saved" || fail "the record has no date"
+    echo "   $saved: as expected"
+
+    step "the teaching view steps back and forward through the record"
+    press F3
+    expect_window 5000 "$VIEW_CAPTION" "F3"
+    view=$BOX
+    window_geometry "$view"
+    vw=$WW vh=$WH
+    "$XPROBE" check "$view" 0 "$SHOTS/record-view.png" >/dev/null || fail "cannot grab the view"
+    press ctrl+z "$view"
+    press ctrl+z "$view"
+    STATE[3,1]=F
+    STATE[3,2]=F
+    for i in 1 2 3 4 5 6 7; do STATE[4,$i]=F; done
+    check_caption 2 2
+    check_board record-back "two moves taken back from the view"
+    "$XPROBE" check "$view" "$TIMEOUT_MS" "$SHOTS/record-view-back.png" \
+        "0,0,$vw,$vh=changed:$SHOTS/record-view.png" | sed 's/^/   /'
+    [ "${PIPESTATUS[0]}" = 0 ] || fail "the view does not show the moves ahead"
+    # The last line of the list, at the foot of the view: the last move, ahead.
+    click_at $((vw / 2)) $((vh - 14)) "$view"
+    pointer_away
+    STATE[3,1]=R
+    STATE[3,2]=R
+    for i in 1 2 3 4 5 6 7; do STATE[4,$i]=R; done
+    check_caption 4 2
+    check_board record-forward "the moves ahead played again from the view's list"
+    press F3
+    poll 3000 gone "$view" || fail "F3 does not close the view"
+    close_program
+}
+
 # --- the test ---------------------------------------------------------------------------
 step "starting Xvfb"
 start_xvfb "$SHOTS/xvfb.log" 45 46 47 48 49 || fail "could not start Xvfb on any display from :45 to :49 (see $SHOTS/xvfb.log)"
@@ -762,5 +840,7 @@ keyboard_and_undo
 misere_game
 expert_game
 close_program
+
+records
 
 echo "PASS (screenshots in $SHOTS)"

@@ -37,7 +37,7 @@ fail() {
     exit 1
 }
 
-for tool in cpack dpkg-deb lintian desktop-file-validate appstreamcli Xvfb xdotool setpriv compare; do
+for tool in cpack dpkg-deb lintian desktop-file-validate appstreamcli update-mime-database gio xmllint Xvfb xdotool setpriv compare; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/deps installs it)"
 done
 [ -x "$XPROBE" ] || fail "no helper at $XPROBE"
@@ -81,6 +81,7 @@ check_tree() {
         lib/pionnade/res/boule_bleue@2x.bmp lib/pionnade/res/vorel@2x.bmp
         lib/pionnade/res/selection.wav lib/pionnade/res/coup.wav lib/pionnade/res/fin.wav
         share/applications/$APP_ID.desktop share/metainfo/$APP_ID.metainfo.xml
+        share/mime/packages/pionnade.xml
         share/man/man6/pionnade.6.gz share/doc/pionnade/copyright share/doc/pionnade/changelog.gz
     )
     for size in 16 22 24 32 48 64 128 256; do
@@ -105,6 +106,24 @@ desktop-file-validate "$ROOT/usr/share/applications/$APP_ID.desktop" ||
     fail "desktop-file-validate rejects the desktop entry"
 appstreamcli validate --no-net "$ROOT/usr/share/metainfo/$APP_ID.metainfo.xml" ||
     fail "appstreamcli rejects the metainfo"
+grep -qx 'MimeType=application/x-pionnade;' "$ROOT/usr/share/applications/$APP_ID.desktop" ||
+    fail "the desktop entry does not take game records"
+grep -qx 'Exec=pionnade %f' "$ROOT/usr/share/applications/$APP_ID.desktop" ||
+    fail "the desktop entry does not pass the file it opens"
+
+step "the MIME type of game records, in a MIME database of the package's own"
+MIME_SHARE=$WORK/mime-share
+mkdir -p "$MIME_SHARE/mime/packages"
+cp "$ROOT/usr/share/mime/packages/pionnade.xml" "$MIME_SHARE/mime/packages/"
+xmllint --noout "$MIME_SHARE/mime/packages/pionnade.xml" || fail "the MIME type is not well-formed XML"
+XDG_DATA_DIRS="$MIME_SHARE" update-mime-database "$MIME_SHARE/mime" >"$WORK/mime.log" 2>&1 ||
+    fail "update-mime-database rejects the MIME type: $(cat "$WORK/mime.log")"
+[ -s "$WORK/mime.log" ] && fail "update-mime-database warns: $(cat "$WORK/mime.log")"
+printf '[Start "1 3 5"]\n\n1. 3:2\n' >"$WORK/cours.pionnade"
+type=$(env XDG_DATA_HOME="$WORK/none" XDG_DATA_DIRS="$MIME_SHARE:/usr/share" \
+    gio info -a standard::content-type "$WORK/cours.pionnade" | sed -n 's/^ *standard::content-type: //p')
+[ "$type" = application/x-pionnade ] || fail "a .pionnade file is '$type' to the MIME database"
+echo "   $type"
 
 step "the licence: GPL-3.0-or-later"
 COPYRIGHT=$ROOT/usr/share/doc/pionnade/copyright

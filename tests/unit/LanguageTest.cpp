@@ -151,18 +151,73 @@ TEST(LanguageHelpers, TitleIsTheFirstLineInWindows1252) {
 
 // ---- The shipped files -----------------------------------------------------------------
 
-const char* const ClesAccueil[] = {"Caption",          "NoSelect",         "MenuCouleurs",
-                                   "MenuJoueur1",      "MenuJoueur2",      "MenuJoueurHumain",
-                                   "MenuJoueurPC",     "MenuJoueurPCBete", "MenuJoueurPCExpert",
-                                   "MenuLangue",       "B_Nouveau",        "B_Options",
-                                   "B_Jouer",          "B_About",          "B_Quitter",
-                                   "BoxNbLignes",      "BoxFormes",        "BoxFormes1",
-                                   "BoxFormes2",       "BoxFormes3",       "BoxFormes4",
-                                   "BoxFormes5",       "BoxFormes6",       "TitreAvertissement",
-                                   "TitreInformation", "Conseil",          "ConseilLibre",
-                                   "MenuMisere",       "AccPlateau",       "AccLigne",
-                                   "AccLigneUnPion",   "AccPion",          "AccPionSelectionne",
-                                   "AccTour",          "MenuAnimations",   "MenuSons"};
+const char* const ClesAccueil[] = {"Caption",
+                                   "NoSelect",
+                                   "MenuCouleurs",
+                                   "MenuJoueur1",
+                                   "MenuJoueur2",
+                                   "MenuJoueurHumain",
+                                   "MenuJoueurPC",
+                                   "MenuJoueurPCBete",
+                                   "MenuJoueurPCExpert",
+                                   "MenuLangue",
+                                   "B_Nouveau",
+                                   "B_Options",
+                                   "B_Jouer",
+                                   "B_About",
+                                   "B_Quitter",
+                                   "BoxNbLignes",
+                                   "BoxFormes",
+                                   "BoxFormes1",
+                                   "BoxFormes2",
+                                   "BoxFormes3",
+                                   "BoxFormes4",
+                                   "BoxFormes5",
+                                   "BoxFormes6",
+                                   "TitreAvertissement",
+                                   "TitreInformation",
+                                   "Conseil",
+                                   "ConseilLibre",
+                                   "MenuMisere",
+                                   "AccPlateau",
+                                   "AccLigne",
+                                   "AccLigneUnPion",
+                                   "AccPion",
+                                   "AccPionSelectionne",
+                                   "AccTour",
+                                   "MenuAnimations",
+                                   "MenuSons",
+                                   "MenuOuvrir",
+                                   "MenuEnregistrer",
+                                   "MenuCopier",
+                                   "MenuColler",
+                                   "MenuPositionLibre",
+                                   "FiltreParties",
+                                   "FichierAbsent",
+                                   "FichierPasUnFichier",
+                                   "FichierTropGrand",
+                                   "FichierIllisible",
+                                   "FichierNonEnregistre",
+                                   "FormatLignePartie",
+                                   "PasUnePosition",
+                                   "PositionVide",
+                                   "CaptionPositionLibre",
+                                   "Faute0",
+                                   "Faute1",
+                                   "Faute2",
+                                   "Faute3",
+                                   "Faute4",
+                                   "Faute5",
+                                   "Faute6",
+                                   "Faute7",
+                                   "Faute8",
+                                   "Faute9",
+                                   "Faute10",
+                                   "Faute11",
+                                   "Faute12",
+                                   "Faute13",
+                                   "Faute14",
+                                   "Faute15"};
 const char* const ClesGagnant[] = {"Caption", "Titre", "Gagnant"};
 const char* const ClesAboutBox[] = {"Caption", "Dev",     "Titre",   "TabCreateur", "Version",
                                     "Credits", "TabHist", "InfMail", "InfWeb",      "TabCredits"};
@@ -304,6 +359,11 @@ TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
             EXPECT_EQ(format.count(QLatin1String("%d")), 2) << cle;
             EXPECT_NO_THROW(platform::Format(format, {7, 2}));
         }
+        // The line of a record's fault: one number.
+        const QString ligne = langue.readString(QStringLiteral("AccueilNim"),
+                                                QStringLiteral("FormatLignePartie"), "");
+        EXPECT_EQ(ligne.count(QLatin1Char('%')), 1);
+        EXPECT_EQ(ligne.count(QLatin1String("%d")), 1);
         // The teaching view's formats: row and count, or one number.
         const std::pair<const char*, int> formatsVue[] = {
             {"Ligne", 1},    {"CoupGagnant", 2}, {"SelectionGagnante", 2}, {"SelectionPerdante", 2},
@@ -519,7 +579,9 @@ TEST_F(Language, ChoiceIsRememberedForTheNextStart) {
 TEST_F(Language, MisereRuleFollowsTheLanguagesAndIsRemembered) {
     start();
     const QList<QAction*> menu = window->PopupMenu1->actions();
-    ASSERT_EQ(menu.size(), 8); // then the teaching view's item, the animations' and the sounds'
+    // then the teaching view's item, the animations', the sounds', a separator, and the
+    // records', the position code's and the free position's
+    ASSERT_EQ(menu.size(), 14);
     EXPECT_EQ(menu[0], window->M_ChangeCouleur);
     EXPECT_EQ(menu[3], window->Langue1->menuAction());
     EXPECT_EQ(menu[4], window->M_Misere);

@@ -107,10 +107,15 @@ TEST_F(ReviewList, LinesFollowUndoRedoRuleLanguageAndNewGame) {
     EXPECT_TRUE(liste().Lignes()[4].Marque);
     EXPECT_FALSE(liste().Lignes()[0].Marque);
 
+    // The move taken back stays, as not yet played.
     QTest::keyClick(Plateau, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(noms().size(), 4);
+    EXPECT_EQ(noms().size(), 5);
+    EXPECT_TRUE(liste().Lignes()[4].AVenir);
+    EXPECT_FALSE(liste().Lignes()[3].AVenir);
+    EXPECT_TRUE(noms()[4].endsWith(u8("(première victoire laissée) (pas encore joué)")));
     QTest::keyClick(Plateau, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(noms().size(), 5);
+    EXPECT_FALSE(liste().Lignes()[4].AVenir);
 
     // Under misère, 1 1 1 is the win.
     window->M_Misere->trigger();
@@ -174,7 +179,9 @@ TEST_F(ReviewList, ALineTakesTheGameBackAndRedoGoesForward) {
     EXPECT_EQ(window->Tour, 5);
     EXPECT_EQ(window->Joueur, 1);
     EXPECT_TRUE(window->B_Jouer->isEnabled());
-    EXPECT_EQ(noms().size(), 4);
+    EXPECT_EQ(noms().size(), 8); // the moves from the mistake on, ahead
+    EXPECT_TRUE(liste().Lignes()[4].AVenir);
+    EXPECT_FALSE(liste().Lignes()[3].AVenir);
     EXPECT_EQ(vue()->Phrase(), u8("Coup gagnant : sur la ligne 3, prendre 2."));
 
     // Redo from the view's keys, then back again with Enter on a line and with a click. The
@@ -191,13 +198,26 @@ TEST_F(ReviewList, ALineTakesTheGameBackAndRedoGoesForward) {
     EXPECT_EQ(joues(), 2);
     QTest::mouseClick(liste().Ligne(0), Qt::LeftButton);
     EXPECT_EQ(joues(), 0);
+    // A move ahead: forward to just after it, through redo.
+    activer(6);
+    EXPECT_EQ(joues(), 6);
+    EXPECT_EQ(window->Tour, 7);
+    activer(8); // the last: the game over again
+    EXPECT_EQ(joues(), 8);
+    EXPECT_FALSE(window->B_Jouer->isEnabled());
+    activer(1);
+    EXPECT_EQ(joues(), 0);
+    EXPECT_EQ(noms().size(), 8);
 
     // Tried again, the win is kept this time.
     for (const auto& [ligne, nombre] : UneErreur)
         if (ligne != 3 || nombre != 1)
             jouer(ligne, nombre);
     jouer(3, 2);
+    // A new move drops the moves ahead.
+    EXPECT_EQ(noms().size(), 5);
     EXPECT_EQ(liste().Lignes().back().Verdict, TVerdict::Gagne);
+    EXPECT_FALSE(liste().Lignes().back().AVenir);
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
 }
 
@@ -246,8 +266,8 @@ TEST(ReviewTexts, EveryKindOfTheTableGetsItsText) {
         GenresJoueurs[1],
         GenresJoueurs[2],
         GenresJoueurs[3],
-        TGenreJoueur{TTypeJoueur(4), "pc_cinq", "MenuJoueurCinq", "PC cinq", CoupExpert},
-        TGenreJoueur{TTypeJoueur(5), "pc_six", "MenuJoueurSix", "PC six", CoupExpert},
+        TGenreJoueur{TTypeJoueur(4), "pc_cinq", "pc-five", "MenuJoueurCinq", "PC cinq", CoupExpert},
+        TGenreJoueur{TTypeJoueur(5), "pc_six", "pc-six", "MenuJoueurSix", "PC six", CoupExpert},
     };
     ProgramDir dossier(false);
     dossier.write(QStringLiteral("9.nlg"), "Test\r\n[AccueilNim]\r\nMenuJoueurSix=Sixth\r\n");

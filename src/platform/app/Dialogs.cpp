@@ -4,6 +4,7 @@
 #include "platform/io/ScopedOverride.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace platform {
@@ -15,6 +16,10 @@ Seam<MessageHook>& messageHook() {
 }
 Seam<ModalHook>& modalHook() {
     static Seam<ModalHook> hook;
+    return hook;
+}
+Seam<FileDialogHook>& fileDialogHook() {
+    static Seam<FileDialogHook> hook;
     return hook;
 }
 } // namespace
@@ -52,12 +57,32 @@ void execModal(QDialog& dialog) {
     dialog.exec();
 }
 
+QString askFileName(QWidget* parent, FileDialogKind kind, const QString& title,
+                    const QString& folder, const QString& filter, const QString& suffix) {
+    if (fileDialogHook())
+        return fileDialogHook()(kind, title, folder, filter);
+    QFileDialog dialog(parent, title, folder, filter);
+    dialog.setObjectName(QStringLiteral("FileDialog"));
+    dialog.setAcceptMode(kind == FileDialogKind::Save ? QFileDialog::AcceptSave
+                                                      : QFileDialog::AcceptOpen);
+    dialog.setFileMode(kind == FileDialogKind::Save ? QFileDialog::AnyFile
+                                                    : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 MessageHook setMessageHook(MessageHook hook) {
     return messageHook().replace(std::move(hook));
 }
 
 ModalHook setModalHook(ModalHook hook) {
     return modalHook().replace(std::move(hook));
+}
+
+FileDialogHook setFileDialogHook(FileDialogHook hook) {
+    return fileDialogHook().replace(std::move(hook));
 }
 
 } // namespace platform

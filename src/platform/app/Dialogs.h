@@ -6,6 +6,7 @@
 #include <functional>
 
 class QDialog;
+class QWidget;
 
 namespace platform {
 
@@ -17,10 +18,20 @@ void showMessage(MessageKind kind, const QString& title, const QString& text);
 // Shows a dialog modally and returns when it is closed.
 void execModal(QDialog& dialog);
 
+// The desktop's dialog that asks for a file to open or a name to save under, starting in
+// folder, showing the files that filter names ("Games (*.pionnade)"); a name typed with no
+// suffix gets suffix. The path chosen, "" when cancelled.
+enum class FileDialogKind { Open, Save };
+QString askFileName(QWidget* parent, FileDialogKind kind, const QString& title,
+                    const QString& folder, const QString& filter, const QString& suffix);
+
 using MessageHook = std::function<void(MessageKind, const QString& title, const QString& text)>;
 using ModalHook = std::function<void(QDialog&)>;
+using FileDialogHook = std::function<QString(FileDialogKind, const QString& title,
+                                             const QString& folder, const QString& filter)>;
 // Replaces the real boxes (an empty hook restores them). Returns the previous hook.
 MessageHook setMessageHook(MessageHook hook);
 ModalHook setModalHook(ModalHook hook);
+FileDialogHook setFileDialogHook(FileDialogHook hook);
 
 } // namespace platform

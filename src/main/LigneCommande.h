@@ -1,0 +1,27 @@
+// The command line, read before any window opens: --help and --version, a game record to
+// open, or a position to start from and its rule. Reading it needs no display, so that a
+// terminal without one still gets the usage, the version or the error.
+#pragma once
+
+#include "game/Notation.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct TLigneCommande {
+    // Stop with Code after printing Sortie on standard output and Erreur on standard
+    // error; otherwise open the window.
+    bool Quitter = false;
+    int Code = 0;
+    QString Sortie;
+    QString Erreur;
+    // The record to open, or the position to start from (with its rule), or neither.
+    QString Fichier;
+    std::optional<TPosition> Position;
+    // --misere: the game started from Position, or the usual new game, under that rule.
+    bool Misere = false;
+};
+
+// Reads the arguments, the program's name first. Needs no application object.
+TLigneCommande LireLigneCommande(const QStringList& arguments);

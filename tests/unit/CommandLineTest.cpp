@@ -1,0 +1,133 @@
+// The command line, read with no window: the usage and the version end the program with
+// status 0, an unknown option or a bad position with a message on standard error and a
+// non-zero status; a record or a position (and its rule) goes on to the window. Then the
+// real program, with no display at all, for --help and a bad option.
+#include "main/LigneCommande.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+namespace {
+
+TComptes comptes(std::initializer_list<int> rangs) {
+    TComptes c{};
+    int i = 1;
+    for (int r : rangs)
+        c[i++] = r;
+    return c;
+}
+
+} // namespace
+
+TEST(CommandLine, ArgumentsAndTheirOutcome) {
+    struct Cas {
+        QStringList arguments; // after the program's name
+        bool quitter;
+        int code;
+        const char* sortie; // a part of standard output
+        const char* erreur; // a part of standard error
+        QString fichier;
+        std::optional<TPosition> position;
+        bool misere;
+    };
+    const Cas cas[] = {
+        {{}, false, 0, "", "", {}, std::nullopt, false},
+        {{"--help"}, true, 0, "Usage: pionnade [options] [file]", "", {}, std::nullopt, false},
+        {{"-h"}, true, 0, "--position <counts>", "", {}, std::nullopt, false},
+        {{"--version"}, true, 0, "pionnade " PIONNADE_VERSION "\n", "", {}, std::nullopt, false},
+        {{"--help", "--bogus"}, true, 2, "", "Unknown option 'bogus'", {}, std::nullopt, false},
+        {{"--bogus"}, true, 2, "", "pionnade: Unknown option 'bogus'", {}, std::nullopt, false},
+        {{"partie.pionnade"}, false, 0, "", "", "partie.pionnade", std::nullopt, false},
+        {{"a.pionnade", "b.pionnade"},
+         true,
+         2,
+         "",
+         "one game record at most",
+         {},
+         std::nullopt,
+         false},
+        {{"--position", "1 3 5 7"},
+         false,
+         0,
+         "",
+         "",
+         {},
+         TPosition{4, comptes({1, 3, 5, 7})},
+         false},
+        {{"--position=0 3 5 7 9", "--misere"},
+         false,
+         0,
+         "",
+         "",
+         {},
+         TPosition{5, comptes({0, 3, 5, 7, 9}), true},
+         true},
+        {{"--position", "0 3 5 misere"},
+         false,
+         0,
+         "",
+         "",
+         {},
+         TPosition{3, comptes({0, 3, 5}), true},
+         true},
+        {{"--misere"}, false, 0, "", "", {}, std::nullopt, true},
+        {{"--position", "1 4 5"}, true, 2, "", "bad position \"1 4 5\"", {}, std::nullopt, false},
+        {{"--position", "0 0 0"}, true, 2, "", "no pawn", {}, std::nullopt, false},
+        {{"--position"}, true, 2, "", "Missing value after '--position'", {}, std::nullopt, false},
+        {{"--position", "1 3 5", "x.pionnade"},
+         true,
+         2,
+         "",
+         "its own position",
+         {},
+         std::nullopt,
+         false},
+    };
+    for (const Cas& c : cas) {
+        const TLigneCommande l =
+            LireLigneCommande(QStringList{"/usr/games/pionnade"} + c.arguments);
+        const std::string quoi = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(l.Quitter, c.quitter) << quoi;
+        EXPECT_EQ(l.Code, c.code) << quoi;
+        EXPECT_TRUE(l.Sortie.contains(QString::fromUtf8(c.sortie)))
+            << quoi << l.Sortie.toStdString();
+        EXPECT_TRUE(l.Erreur.contains(QString::fromUtf8(c.erreur)))
+            << quoi << l.Erreur.toStdString();
+        EXPECT_EQ(l.Sortie.isEmpty(), *c.sortie == 0) << quoi;
+        EXPECT_EQ(l.Erreur.isEmpty(), *c.erreur == 0) << quoi;
+        EXPECT_EQ(l.Fichier, c.fichier) << quoi;
+        EXPECT_EQ(l.Position, c.position) << quoi;
+        EXPECT_EQ(l.Misere, c.misere) << quoi;
+    }
+}
+
+// The program itself, with no display and no platform plugin chosen: it never gets as far
+// as one.
+TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
+    struct Cas {
+        QStringList arguments;
+        int code;
+        const char* sortie;
+        const char* erreur;
+    };
+    const Cas cas[] = {
+        {{"--help"}, 0, "--misere", ""},
+        {{"--version"}, 0, "pionnade " PIONNADE_VERSION, ""},
+        {{"--bogus"}, 2, "", "Unknown option 'bogus'"},
+        {{"--position", "9 9 9"}, 2, "", "bad position"},
+    };
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(nom));
+    for (const Cas& c : cas) {
+        QProcess programme;
+        programme.setProcessEnvironment(env);
+        programme.start(QStringLiteral(PIONNADE_PROGRAM), c.arguments);
+        ASSERT_TRUE(programme.waitForFinished(30000));
+        EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(programme.exitCode(), c.code);
+        EXPECT_TRUE(programme.readAllStandardOutput().contains(c.sortie));
+        EXPECT_TRUE(programme.readAllStandardError().contains(c.erreur));
+    }
+}

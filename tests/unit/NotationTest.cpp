@@ -1,0 +1,226 @@
+// Positions and games as text: the position code both ways, a game written and read back
+// under both rules, with every kind of player, from full and partial starts, through the
+// model too; the review's verdicts as comments; and bad records, each refused with its
+// fault and its line.
+#include "game/Notation.h"
+
+#include "game/GenresJoueurs.h"
+#include "game/Partie.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TComptes comptes(std::initializer_list<int> rangs) {
+    TComptes c{};
+    int i = 1;
+    for (int r : rangs)
+        c[i++] = r;
+    return c;
+}
+
+TPosition position(std::initializer_list<int> rangs, bool misere = false) {
+    return TPosition{int(rangs.size()), comptes(rangs), misere};
+}
+
+} // namespace
+
+TEST(Notation, PositionCodeBothWays) {
+    EXPECT_EQ(CodePosition(position({0, 3, 5, 7, 9})), "0 3 5 7 9");
+    EXPECT_EQ(CodePosition(position({0, 3, 5, 7, 9}, true)), "0 3 5 7 9 misere");
+
+    struct Cas {
+        const char* code;
+        std::optional<TPosition> lue;
+        TFaute faute;
+    };
+    const Cas cas[] = {
+        {"0 3 5 7 9", position({0, 3, 5, 7, 9}), TFaute::Aucune},
+        {"  1 0 0\t misere ", position({1, 0, 0}, true), TFaute::Aucune},
+        {"1 3 5 normal", position({1, 3, 5}), TFaute::Aucune},
+        {"1 3 5 7 9 11 13 15 17", position({1, 3, 5, 7, 9, 11, 13, 15, 17}), TFaute::Aucune},
+        {"", std::nullopt, TFaute::DepartMalForme},
+        {"1 3", std::nullopt, TFaute::DepartMalForme},
+        {"1 3 5 7 9 11 13 15 17 19", std::nullopt, TFaute::DepartMalForme},
+        {"1 x 5", std::nullopt, TFaute::DepartMalForme},
+        {"1 3 5 x", std::nullopt, TFaute::RegleInconnue},
+        {"1 -3 5", std::nullopt, TFaute::DepartMalForme},
+        {"2 3 5", std::nullopt, TFaute::CompteHorsPyramide},
+        {"1 3 99999999999", std::nullopt, TFaute::CompteHorsPyramide},
+        {"0 0 0 0", std::nullopt, TFaute::DepartVide},
+        {"1 3 5 misère", std::nullopt, TFaute::RegleInconnue},
+        {"1 3 5 misere misere", std::nullopt, TFaute::DepartMalForme},
+    };
+    for (const Cas& c : cas) {
+        TErreurNotation erreur;
+        EXPECT_EQ(LireCodePosition(QString::fromUtf8(c.code), &erreur), c.lue) << c.code;
+        EXPECT_EQ(erreur.Faute, c.faute) << c.code;
+        EXPECT_EQ(erreur.Ligne, 0) << c.code;
+    }
+}
+
+TEST(Notation, GamesReadBackAsWrittenUnderBothRulesWithEveryKind) {
+    std::vector<TNotation> parties;
+    for (bool misere : {false, true})
+        for (const TGenreJoueur& un : GenresJoueurs)
+            for (const TGenreJoueur& deux : GenresJoueurs) {
+                TNotation n;
+                n.Depart = misere ? position({1, 0, 5, 2}, true) : position({1, 3, 5, 7, 9});
+                n.Joueurs = {tjHumain, un.Type, deux.Type};
+                n.Date = QStringLiteral("2026.12.17");
+                n.Coups = misere ? std::vector<TCoupChoisi>{{4, 2}, {3, 5}, {1, 1}}
+                                 : std::vector<TCoupChoisi>{{1, 1}, {5, 8}, {3, 4}};
+                parties.push_back(n);
+            }
+    // A game over, no move at all, unknown tags kept in their order with awkward values.
+    TNotation finie;
+    finie.Depart = position({1, 1, 0});
+    finie.Coups = {{2, 1}, {1, 1}};
+    finie.AutresTags = {{"Site", "salle \"B\" \\ 2"}, {"Event", "é 中"}};
+    parties.push_back(finie);
+    TNotation vide;
+    vide.Depart = position({0, 0, 0, 0, 0, 0, 0, 0, 17}, true);
+    parties.push_back(vide);
+
+    for (const TNotation& n : parties) {
+        const QByteArray texte = EcrireNotation(n);
+        TErreurNotation erreur;
+        const std::optional<TNotation> lue = LireNotation(texte, &erreur);
+        ASSERT_TRUE(lue) << DecrireErreur(erreur).toStdString() << "\n" << texte.toStdString();
+        EXPECT_EQ(*lue, n) << texte.toStdString();
+        EXPECT_EQ(EcrireNotation(*lue), texte);
+    }
+    EXPECT_TRUE(EcrireNotation(finie).contains("[Result \"2\"]"));
+    EXPECT_TRUE(EcrireNotation(vide).contains("[Result \"*\"]"));
+    EXPECT_TRUE(EcrireNotation(vide).contains("[Date \"????.??.??\"]"));
+}
+
+TEST(Notation, TheReviewsVerdictsAreTheComments) {
+    TNotation n;
+    n.Depart = position({1, 3, 5, 7, 9});
+    n.Joueurs = {tjHumain, tjHumain, tjPCExpert};
+    n.Date = QStringLiteral("2026.12.17");
+    n.Coups = {{1, 1}, {5, 8}, {3, 4}};
+    EXPECT_EQ(EcrireNotation(n), QByteArray("[Game \"Nim\"]\n"
+                                            "[Rule \"normal\"]\n"
+                                            "[Start \"1 3 5 7 9\"]\n"
+                                            "[Player1 \"human\"]\n"
+                                            "[Player2 \"pc-expert\"]\n"
+                                            "[Date \"2026.12.17\"]\n"
+                                            "[Result \"*\"]\n"
+                                            "\n"
+                                            "1. 1:1 {throws the win away: 5:9} 2. 5:8 {wins} "
+                                            "3. 3:4 {no winning move}\n"));
+}
+
+TEST(Notation, TheModelReopensAGameWhereItStopped) {
+    for (bool misere : {false, true})
+        for (int n : {3, 5, 9}) {
+            Partie jeu;
+            jeu.ChangerRegle(misere);
+            jeu.ChangerTypeJoueur(2, tjPCBete);
+            TComptes depart{};
+            for (int i = 1; i <= n; ++i)
+                depart[i] = i == 2 ? 0 : 2 * i - 1;
+            ASSERT_TRUE(jeu.Commencer(n, depart));
+            for (int l : {3, 1}) {
+                jeu.Selectionner(l, 1);
+                jeu.Jouer(1);
+            }
+            jeu.Selectionner(3, 3); // a selection is no move
+            const TNotation notee = jeu.Noter();
+            EXPECT_EQ(notee.Depart.Comptes, depart);
+            EXPECT_EQ(notee.Coups, (std::vector<TCoupChoisi>{{3, 1}, {1, 1}}));
+
+            Partie ouverte;
+            int avis = 0;
+            ouverte.Ecouter(&ouverte, [&](Partie::Changements) { ++avis; });
+            const std::optional<TNotation> lue = LireNotation(EcrireNotation(notee));
+            ASSERT_TRUE(lue);
+            ASSERT_TRUE(ouverte.Reprendre(*lue, true));
+            EXPECT_EQ(avis, 1);
+            EXPECT_EQ(ouverte.Comptes(), jeu.Comptes());
+            EXPECT_EQ(ouverte.Tour(), 3);
+            EXPECT_EQ(ouverte.Joueur(), 1);
+            EXPECT_EQ(ouverte.Misere(), misere);
+            EXPECT_EQ(ouverte.TypesJoueurs()[2], tjPCBete);
+            EXPECT_EQ(ouverte.Couleur(), 2);
+            EXPECT_EQ(ouverte.Noter(), notee);
+            // Undo steps back through the record's moves, redo forward again.
+            ouverte.ChangerTypeJoueur(2, tjHumain);
+            ASSERT_TRUE(ouverte.Annuler());
+            EXPECT_EQ(ouverte.NbRestants(1), 1);
+            EXPECT_EQ(ouverte.NbRestants(3), 4);
+            EXPECT_EQ(ouverte.Joueur(), 2);
+            ASSERT_TRUE(ouverte.Annuler());
+            EXPECT_EQ(ouverte.Comptes(), depart);
+            EXPECT_FALSE(ouverte.Annuler());
+            ASSERT_TRUE(ouverte.Retablir());
+            EXPECT_EQ(ouverte.NbRestants(3), 4);
+        }
+
+    // A record whose moves do not fit changes nothing and tells nothing.
+    Partie jeu;
+    jeu.Commencer(4);
+    int avis = 0;
+    jeu.Ecouter(&jeu, [&](Partie::Changements) { ++avis; });
+    TNotation faux;
+    faux.Depart = position({1, 0, 5});
+    faux.Coups = {{1, 1}, {1, 1}};
+    EXPECT_FALSE(jeu.Reprendre(faux, false));
+    EXPECT_EQ(avis, 0);
+    EXPECT_EQ(jeu.NbLignes(), 4);
+}
+
+TEST(Notation, BadRecordsNameTheirFaultAndLine) {
+    const char* const Tete = "[Game \"Nim\"]\n[Start \"1 3 5\"]\n";
+    struct Cas {
+        QByteArray texte;
+        TFaute faute;
+        int ligne;
+        const char* mot;
+    };
+    const Cas cas[] = {
+        {QByteArray(Tete) + "\n1. 2:4\n", TFaute::TropDePions, 4, "2:4"},
+        {QByteArray(Tete) + "1. 3:5 2. 3:1", TFaute::TropDePions, 3, "3:1"},
+        {QByteArray(Tete) + "1. 4:1", TFaute::LigneHorsPlateau, 3, "4:1"},
+        {QByteArray(Tete) + "0:1", TFaute::LigneHorsPlateau, 3, "0:1"},
+        {QByteArray(Tete) + "1. 3:99999", TFaute::TropDePions, 3, "3:99999"},
+        {QByteArray(Tete) + "1. 3:0", TFaute::CoupMalForme, 3, "3:0"},
+        {QByteArray(Tete) + "1. 3-1", TFaute::CoupMalForme, 3, "3-1"},
+        {QByteArray(Tete) + "1. 3:1 *", TFaute::CoupMalForme, 3, "*"},
+        {QByteArray(Tete) + "1. 3:1 {a comment\nover lines", TFaute::CommentaireOuvert, 3, ""},
+        {"[Game \"Nim\"]\n\n1. 1:1\n", TFaute::SansDepart, 1, ""},
+        {"[Start \"1 4 5\"]\n", TFaute::CompteHorsPyramide, 1, "4"},
+        {"\n[Start \"1 3\"]\n", TFaute::DepartMalForme, 2, ""},
+        {"[Start \"0 0 0\"]\n", TFaute::DepartVide, 1, ""},
+        {QByteArray(Tete) + "[Rule \"misère\"]\n", TFaute::RegleInconnue, 3, "misère"},
+        {"[Game \"Chess\"]\n[Start \"1 3 5\"]\n", TFaute::JeuInconnu, 1, "Chess"},
+        {QByteArray(Tete) + "[Player2 \"PC expert\"]\n", TFaute::JoueurInconnu, 3, "PC expert"},
+        {QByteArray(Tete) + "[Result \"1-0\"]\n", TFaute::ResultatInconnu, 3, "1-0"},
+        {QByteArray(Tete) + "[Start \"1 3 5\"]\n", TFaute::TagEnDouble, 3, "Start"},
+        {QByteArray(Tete) + "[Site \"x\"] 1. 1:1\n", TFaute::TagMalForme, 3, ""},
+        {QByteArray(Tete) + "[Site x]\n", TFaute::TagMalForme, 3, ""},
+        {QByteArray(Tete) + "[Site \"x]\n", TFaute::TagMalForme, 3, ""},
+        {QByteArray(Tete) + "1. 1:1 \xff\n", TFaute::PasDuTexte, 3, ""},
+        {QByteArray(Tete) + QByteArray("1. 1:1\0", 7), TFaute::PasDuTexte, 3, ""},
+    };
+    for (const Cas& c : cas) {
+        TErreurNotation erreur;
+        EXPECT_FALSE(LireNotation(c.texte, &erreur)) << c.texte.toStdString();
+        EXPECT_EQ(erreur, (TErreurNotation{c.faute, c.ligne, QString::fromUtf8(c.mot)}))
+            << c.texte.toStdString() << " -> " << DecrireErreur(erreur).toStdString();
+    }
+}
+
+TEST(Notation, HandWrittenRecordsRead) {
+    // CRLF, a byte-order mark, numbers glued to moves or left out, comments anywhere, no
+    // Rule (normal) and no players (humans).
+    const std::optional<TNotation> lue =
+        LireNotation("\xEF\xBB\xBF[Start \"1 3 5\"]\r\n\r\n{opening} 1.3:2 2... {x}2:1{y}\r\n"
+                     "1:1 4. 3:3 {} \r\n");
+    ASSERT_TRUE(lue);
+    EXPECT_EQ(lue->Depart, position({1, 3, 5}));
+    EXPECT_EQ(lue->Joueurs, (std::array<TTypeJoueur, 3>{}));
+    EXPECT_EQ(lue->Coups, (std::vector<TCoupChoisi>{{3, 2}, {2, 1}, {1, 1}, {3, 3}}));
+}
