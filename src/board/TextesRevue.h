@@ -3,6 +3,7 @@
 // and the sentence they make: one line per move, and where a finished game was decided.
 #pragma once
 
+#include "game/GenresJoueurs.h"
 #include "game/Revue.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ struct TTextesRevue {
     QString FinLaisseeAussitot;
     QString FinTenue; // player, from move
     // The kinds of players, by TTypeJoueur.
-    std::array<QString, 4> Genres;
+    std::array<QString, GenresJoueurs.size()> Genres;
 };
 
 TTextesRevue LireTextesRevue(const platform::IniFile& langue);

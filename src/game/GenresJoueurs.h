@@ -30,12 +30,19 @@ std::optional<TCoupChoisi> CoupHasard(const TComptes& comptes, int n, bool miser
 // "PC expert": the perfect move of CoupParfait; no draw.
 std::optional<TCoupChoisi> CoupExpert(const TComptes& comptes, int n, bool misere, THasard& hasard);
 
+// "PC à ta mesure": CoupAdaptatif at the strength last given to ChoisirForceAdaptatif.
+std::optional<TCoupChoisi> CoupMesure(const TComptes& comptes, int n, bool misere, THasard& hasard);
+// The strength of "PC à ta mesure" from now on: the progress record's, given before it moves.
+void ChoisirForceAdaptatif(double force);
+
 // In the order of the menus; row i is kind i.
 inline constexpr std::array GenresJoueurs = {
     TGenreJoueur{tjHumain, "humain", "MenuJoueurHumain", "Humain", nullptr},
     TGenreJoueur{tjPC, "pc", "MenuJoueurPC", "PC", CoupPC},
     TGenreJoueur{tjPCBete, "pc_bete", "MenuJoueurPCBete", "PC aléatoire", CoupHasard},
     TGenreJoueur{tjPCExpert, "pc_expert", "MenuJoueurPCExpert", "PC expert", CoupExpert},
+    TGenreJoueur{tjPCAdaptatif, "pc_adaptatif", "MenuJoueurPCAdaptatif", "PC à ta mesure",
+                 CoupMesure},
 };
 
 // The row of a kind; a value outside the table reads as a human.

@@ -42,7 +42,7 @@ struct TReponseEnigme {
 struct TPartieJouee {
     QDateTime Date; // UTC, when it ended
     TPosition Depart;
-    std::array<TTypeJoueur, 3> Genres{}; // 1-based: the kinds at the start
+    std::array<TTypeJoueur, 3> Genres{}; // 1-based: the kinds the game was played by (at its end)
     int Gagnant = 0;                     // 1 or 2; 0 when given up
     int NbCoups = 0;
     bool Assistee = false; // an undo, a going back, the hint or the teaching view was used

@@ -68,6 +68,7 @@ void TAccueil::CreerMenu() {
             [this] { platform::guard([this] { M_EnseignementClick(); }); });
     CreerCaseAnimations();
     CreerMenuSons();
+    CreerMenuStatistiques();
 }
 
 QMenu* TAccueil::CreerMenuJoueur(int joueur, QMenu* menu) {
@@ -99,6 +100,7 @@ void TAccueil::ChargerMenu(const platform::IniFile& langue) {
     M_Misere->setText(TexteMisere.read(langue, Section));
     ChargerLangueAnimations(langue);
     ChargerMenuSons(langue);
+    ChargerMenuStatistiques(langue);
 }
 
 void TAccueil::M_ChangeCouleurClick() {

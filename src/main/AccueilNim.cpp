@@ -67,10 +67,6 @@ TAccueil::~TAccueil() {
         Accueil = nullptr;
 }
 
-MagasinProgres& TAccueil::Progression() {
-    return progression_;
-}
-
 void TAccueil::CreerControles() {
     CreerBarreOutils();
     CreerMenu();
@@ -105,6 +101,8 @@ void TAccueil::FormShow() {
 }
 
 void TAccueil::FormClose() {
+    // Leaving gives the game up.
+    ClasserPartie();
     Deroulement->fermer();
     if (Plateau) {
         // A computer move paused on this board notices it is gone and stops.
@@ -145,6 +143,8 @@ bool TAccueil::eventFilter(QObject* watched, QEvent* event) {
 void TAccueil::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     switch (key) {
     case Qt::Key_Escape:
+        // The computers stop: the game so far is given up.
+        ClasserPartie();
         B_1_humainClick();
         B_2_humainClick();
         break;
@@ -154,6 +154,7 @@ void TAccueil::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
             if (!Plateau)
                 break;
             QString texte;
+            AssisterPartie();
             Plateau->Conseil(texte);
             platform::showMessage(platform::MessageKind::Information, TitreInformation, texte);
         } else {
@@ -165,6 +166,9 @@ void TAccueil::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         break;
     case Qt::Key_F3:
         M_EnseignementClick();
+        break;
+    case Qt::Key_F7:
+        M_StatistiquesClick();
         break;
     case Qt::Key_F5:
         // Also while B_Jouer is disabled.

@@ -4,6 +4,8 @@
 
 #include "board/Enseignement.h"
 #include "board/ObjNim.h"
+#include "dialogs/Statistiques.h"
+#include "game/Bilan.h"
 #include "game/GenresJoueurs.h"
 #include "game/Partie.h"
 #include "main/DeroulementPartie.h"
@@ -62,6 +64,7 @@ public:
     QAction* M_Enseignement = nullptr;
     QAction* M_Animations = nullptr;
     QAction* M_Sons = nullptr;
+    QAction* M_Statistiques = nullptr;
 
     // The game, then the fields that show it: they read as they did when the window held
     // them, and change only through the game's operations.
@@ -85,6 +88,7 @@ public:
     // The teaching view, built the first time it is opened, and its texts.
     TEnseignement* Enseignement = nullptr;
     TTextesEnseignement TextesEnseignement;
+    TTextesStatistiques TextesStatistiques;
 
     // The player's progress record, read from its file the first time it is asked for.
     MagasinProgres& Progression();
@@ -125,6 +129,8 @@ public:
     void M_AnimationsClick();
     // Turns the sounds on or off, and remembers it.
     void M_SonsClick();
+    // Opens the statistics window (F7).
+    void M_StatistiquesClick();
     void B_1_humainClick();
     void B_1_pcClick();
     void B_1_pc_beteClick();
@@ -188,7 +194,17 @@ private:
     void ChargerMenuSons(const platform::IniFile& langue);
     void EcouterSons(Partie::Changements changements);
     TApercuSons ApercuSonsPrecedent;
+    // The progress record: each game filed once, when it ends or is given up after a move;
+    // help used marks it assisted; the adaptive player's strength read before it moves.
+    void CreerMenuStatistiques();
+    void ChargerMenuStatistiques(const platform::IniFile& langue);
+    void SuivrePartie();
+    void AssisterPartie();
+    void ChangerGenrePartie();
+    void ClasserPartie();
+    void DonnerForceAdaptatif(TTypeJoueur type);
     MagasinProgres progression_;
+    TSuiviPartie suivi_;
 };
 
 // Each of the program's windows sets its global when built and clears it when destroyed.

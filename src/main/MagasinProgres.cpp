@@ -27,15 +27,17 @@ platform::Seam<MagasinProgres::Horloge>& horloge() {
 MagasinProgres::MagasinProgres() : MagasinProgres(QString()) {}
 
 MagasinProgres::MagasinProgres(QString chemin)
-    : chemin_(std::move(chemin)),
-      textes_{QStringLiteral("Avertissement"),
-              QStringLiteral("Le fichier de progression %1 était illisible. Il est gardé sous le "
-                             "nom %2, et une nouvelle progression commence."),
-              QStringLiteral("Le fichier de progression %1 est illisible et n'a pas pu être mis "
-                             "de côté : la progression de cette partie du jeu ne sera pas "
-                             "enregistrée."),
-              QStringLiteral("La progression n'a pas pu être enregistrée dans %1. Le jeu "
-                             "continue.")} {}
+    : chemin_(std::move(chemin)), textes_(TextesDefaut()) {}
+
+MagasinProgres::Textes MagasinProgres::TextesDefaut() {
+    return {QStringLiteral("Avertissement"),
+            QStringLiteral("Le fichier de progression %1 était illisible. Il est gardé sous le "
+                           "nom %2, et une nouvelle progression commence."),
+            QStringLiteral("Le fichier de progression %1 est illisible et n'a pas pu être mis "
+                           "de côté : la progression ne sera pas enregistrée."),
+            QStringLiteral("La progression n'a pas pu être enregistrée dans %1. Le jeu "
+                           "continue.")};
+}
 
 QDateTime MagasinProgres::Maintenant() {
     return horloge() ? horloge()() : QDateTime::currentDateTimeUtc();

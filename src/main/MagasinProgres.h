@@ -38,6 +38,8 @@ public:
         QString Echec;
     };
     void ChangerTextes(const Textes& textes);
+    // The built-in French texts.
+    static Textes TextesDefaut();
 
     // The time of the events the record dates (UTC). Tests replace the clock.
     static QDateTime Maintenant();

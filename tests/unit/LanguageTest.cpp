@@ -160,18 +160,54 @@ TEST(LanguageHelpers, TitleIsTheFirstLineInWindows1252) {
 
 // ---- The shipped files -----------------------------------------------------------------
 
-const char* const ClesAccueil[] = {"Caption",          "NoSelect",         "MenuCouleurs",
-                                   "MenuJoueur1",      "MenuJoueur2",      "MenuJoueurHumain",
-                                   "MenuJoueurPC",     "MenuJoueurPCBete", "MenuJoueurPCExpert",
-                                   "MenuLangue",       "B_Nouveau",        "B_Options",
-                                   "B_Jouer",          "B_About",          "B_Quitter",
-                                   "BoxNbLignes",      "BoxFormes",        "BoxFormes1",
-                                   "BoxFormes2",       "BoxFormes3",       "BoxFormes4",
-                                   "BoxFormes5",       "BoxFormes6",       "TitreAvertissement",
-                                   "TitreInformation", "Conseil",          "ConseilLibre",
-                                   "MenuMisere",       "AccPlateau",       "AccLigne",
-                                   "AccLigneUnPion",   "AccPion",          "AccPionSelectionne",
-                                   "AccTour",          "MenuAnimations",   "MenuSons"};
+const char* const ClesAccueil[] = {"Caption",
+                                   "NoSelect",
+                                   "MenuCouleurs",
+                                   "MenuJoueur1",
+                                   "MenuJoueur2",
+                                   "MenuJoueurHumain",
+                                   "MenuJoueurPC",
+                                   "MenuJoueurPCBete",
+                                   "MenuJoueurPCExpert",
+                                   "MenuLangue",
+                                   "B_Nouveau",
+                                   "B_Options",
+                                   "B_Jouer",
+                                   "B_About",
+                                   "B_Quitter",
+                                   "BoxNbLignes",
+                                   "BoxFormes",
+                                   "BoxFormes1",
+                                   "BoxFormes2",
+                                   "BoxFormes3",
+                                   "BoxFormes4",
+                                   "BoxFormes5",
+                                   "BoxFormes6",
+                                   "TitreAvertissement",
+                                   "TitreInformation",
+                                   "Conseil",
+                                   "ConseilLibre",
+                                   "MenuMisere",
+                                   "AccPlateau",
+                                   "AccLigne",
+                                   "AccLigneUnPion",
+                                   "AccPion",
+                                   "AccPionSelectionne",
+                                   "AccTour",
+                                   "MenuAnimations",
+                                   "MenuSons",
+                                   "MenuJoueurPCAdaptatif",
+                                   "MenuStatistiques",
+                                   "ProgresMisDeCote",
+                                   "ProgresNonMisDeCote",
+                                   "ProgresEchec"};
+const char* const ClesStatistiques[] = {
+    "Caption",          "Adversaire", "Regle",        "Normale",
+    "Misere",           "Parties",    "Gagnees",      "Perdues",
+    "Abandonnees",      "Assistees",  "Serie",        "MeilleureSerie",
+    "Classement",       "Enigmes",    "SerieEnigmes", "Force",
+    "CourbeClassement", "CourbeJeu",  "Aucune",       "Effacer",
+    "Question",         "Fermer"};
 const char* const ClesGagnant[] = {"Caption", "Titre", "Gagnant"};
 const char* const ClesAboutBox[] = {"Caption", "Dev",     "Titre",   "TabCreateur",
                                     "Version", "Credits", "TabHist", "TabCredits"};
@@ -223,10 +259,12 @@ TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
             {"AccueilNim", ClesAccueil},
             {"Gagnant", ClesGagnant},
             {"AboutBox", ClesAboutBox},
-            {"Enseignement", ClesEnseignement}};
+            {"Enseignement", ClesEnseignement},
+            {"Statistiques", ClesStatistiques}};
         const size_t tailles[] = {std::size(ClesAccueil), std::size(ClesGagnant),
-                                  std::size(ClesAboutBox), std::size(ClesEnseignement)};
-        for (int s = 0; s < 4; ++s) {
+                                  std::size(ClesAboutBox), std::size(ClesEnseignement),
+                                  std::size(ClesStatistiques)};
+        for (int s = 0; s < 5; ++s) {
             const QString section = QLatin1String(sections[s].first);
             for (size_t k = 0; k < tailles[s]; ++k)
                 EXPECT_FALSE(
@@ -448,7 +486,8 @@ TEST_F(Language, ChoiceIsRememberedForTheNextStart) {
 TEST_F(Language, MisereRuleFollowsTheLanguagesAndIsRemembered) {
     start();
     const QList<QAction*> menu = window->PopupMenu1->actions();
-    ASSERT_EQ(menu.size(), 8); // then the teaching view's item, the animations' and the sounds'
+    // then the teaching view's item, the animations', the sounds' and the statistics'
+    ASSERT_EQ(menu.size(), 9);
     EXPECT_EQ(menu[0], window->M_ChangeCouleur);
     EXPECT_EQ(menu[3], window->Langue1->menuAction());
     EXPECT_EQ(menu[4], window->M_Misere);

@@ -17,7 +17,24 @@ Seam<ModalHook>& modalHook() {
     static Seam<ModalHook> hook;
     return hook;
 }
+Seam<QuestionHook>& questionHook() {
+    static Seam<QuestionHook> hook;
+    return hook;
+}
 } // namespace
+
+bool askQuestion(const QString& title, const QString& text) {
+    if (questionHook())
+        return questionHook()(title, text);
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setIcon(QMessageBox::Question);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
 
 void showMessage(MessageKind kind, const QString& title, const QString& text) {
     if (messageHook()) {
@@ -58,6 +75,10 @@ MessageHook setMessageHook(MessageHook hook) {
 
 ModalHook setModalHook(ModalHook hook) {
     return modalHook().replace(std::move(hook));
+}
+
+QuestionHook setQuestionHook(QuestionHook hook) {
+    return questionHook().replace(std::move(hook));
 }
 
 } // namespace platform
