@@ -2,31 +2,20 @@
 
 #include "board/ListeCoups.h"
 #include "platform/app/Application.h"
-#include "platform/io/Exceptions.h"
 #include "platform/io/FormText.h"
 #include "platform/io/Format.h"
 #include "platform/io/IniFile.h"
+#include "platform/widgets/KeyPreview.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
 #include <utility>
 
 namespace {
-// A format from a language file that does not fit its numbers is shown as written: the
-// lesson must never stop the game.
-QString Formater(const QString& format, std::initializer_list<int> args) {
-    try {
-        return platform::Format(format, args);
-    } catch (const platform::EConvertError&) {
-        return format;
-    }
-}
-
 // The bits of a count, highest first, one digit per column.
 QString Binaire(int compte, int colonnes) {
     QString bits;
@@ -49,7 +38,7 @@ const platform::TextRow<TTextesEnseignement> Textes[] = {
     {{"Caption", Titre}, &TTextesEnseignement::Caption},
     {{"Menu", Titre}, &TTextesEnseignement::Menu},
     {{"Ligne", "Ligne %d"}, &TTextesEnseignement::Ligne},
-    {{"Parite", "Parité"}, &TTextesEnseignement::Parite},
+    {{"Parite", "Nombre de 1"}, &TTextesEnseignement::Parite},
     {{"SommeNim", "Somme de Nim"}, &TTextesEnseignement::SommeNim},
     {{"FinPartie", "La partie est terminée."}, &TTextesEnseignement::FinPartie},
     {{"CoupGagnant", "Coup gagnant : sur la ligne %d, prendre %d."},
@@ -65,6 +54,16 @@ const platform::TextRow<TTextesEnseignement> Textes[] = {
     {{"ExceptionMisere", "Qui prend le dernier pion perd : ce coup ne laisse que des lignes "
                          "d'un pion au plus, il faut donc en laisser un nombre impair."},
      &TTextesEnseignement::ExceptionMisere},
+    {{"DernierPion", "Qui prend le dernier pion perd : il n'en reste qu'un, le joueur doit le "
+                     "prendre."},
+     &TTextesEnseignement::DernierPion},
+    {{"UnsImpairs", "Qui prend le dernier pion perd : il ne reste que des lignes d'un pion, en "
+                    "nombre impair ; chaque coup en laisse un nombre pair à l'adversaire, et le "
+                    "dernier pion revient au joueur."},
+     &TTextesEnseignement::UnsImpairs},
+    {{"But", "Le gagnant laisse à l'adversaire un nombre pair de 1 dans chaque colonne (les "
+             "nombres impairs sont surlignés), c'est-à-dire une somme de Nim de 0."},
+     &TTextesEnseignement::But},
     {{"AccLigne", "Ligne %d, %d pions, en binaire :"}, &TTextesEnseignement::AccLigne},
     {{"AccSommeNim", "Somme de Nim %d, en binaire :"}, &TTextesEnseignement::AccSommeNim},
 };
@@ -92,6 +91,7 @@ struct TEnseignement::Disposition {
     int yLignes = 0;
     int yParite = 0;
     int ySomme = 0;
+    QRect but;
     QRect phrase;
     QRect phraseMisere;
     QRect titreListe;
@@ -148,9 +148,9 @@ void TEnseignement::AfficherRevue(const TRevue& revue) {
 
 QString TEnseignement::TexteLigne(int ligne) const {
     if (ligne >= 1 && ligne <= lecon_.NbLignes)
-        return Formater(textes_.AccLigne, {ligne, lecon_.Comptes[ligne]}) + QLatin1Char(' ') +
-               Binaire(lecon_.Comptes[ligne], lecon_.NbColonnes);
-    return Formater(textes_.AccSommeNim, {lecon_.SommeNim}) + QLatin1Char(' ') +
+        return platform::formatOrAsWritten(textes_.AccLigne, {ligne, lecon_.Comptes[ligne]}) +
+               QLatin1Char(' ') + Binaire(lecon_.Comptes[ligne], lecon_.NbColonnes);
+    return platform::formatOrAsWritten(textes_.AccSommeNim, {lecon_.SommeNim}) + QLatin1Char(' ') +
            Binaire(lecon_.SommeNim, lecon_.NbColonnes);
 }
 
@@ -162,7 +162,7 @@ TEnseignement::Disposition TEnseignement::Disposer() const {
     int nom =
         std::max(fm.horizontalAdvance(textes_.Parite), fm.horizontalAdvance(textes_.SommeNim));
     for (int i = 1; i <= lecon_.NbLignes; ++i)
-        nom = std::max(nom, fm.horizontalAdvance(Formater(textes_.Ligne, {i})));
+        nom = std::max(nom, fm.horizontalAdvance(platform::formatOrAsWritten(textes_.Ligne, {i})));
     d.largeurNom = nom + 12;
     d.largeurCompte = fm.horizontalAdvance(QStringLiteral("00")) + 16;
     d.yLignes = d.yEntete + d.cellule;
@@ -175,7 +175,8 @@ TEnseignement::Disposition TEnseignement::Disposer() const {
                    : fm.boundingRect(QRect(0, 0, largeur, 100000), Qt::TextWordWrap, texte)
                          .height();
     };
-    d.phrase = QRect(Marge, d.ySomme + d.cellule + 12, largeur, hauteur(phrase_));
+    d.but = QRect(Marge, d.ySomme + d.cellule + 12, largeur, hauteur(textes_.But));
+    d.phrase = QRect(Marge, d.but.bottom() + 1 + 8, largeur, hauteur(phrase_));
     d.phraseMisere = QRect(Marge, d.phrase.bottom() + 1 + 6, largeur, hauteur(phraseMisere_));
     int bas = phraseMisere_.isEmpty() ? d.phrase.bottom() + 1 : d.phraseMisere.bottom() + 1;
     if (liste_ && !revue_.Coups.empty()) {
@@ -205,13 +206,15 @@ QString TEnseignement::ComposerPhrase() const {
         return decision.isEmpty() ? textes_.FinPartie : decision;
     }
     case TPhraseLecon::CoupGagnant:
-        return Formater(textes_.CoupGagnant, {lecon_.Ligne, lecon_.Nombre});
+        return platform::formatOrAsWritten(textes_.CoupGagnant, {lecon_.Ligne, lecon_.Nombre});
     case TPhraseLecon::AucunCoupGagnant:
         return textes_.AucunCoupGagnant;
     case TPhraseLecon::SelectionGagnante:
-        return Formater(textes_.SelectionGagnante, {lecon_.Ligne, lecon_.Nombre});
+        return platform::formatOrAsWritten(textes_.SelectionGagnante,
+                                           {lecon_.Ligne, lecon_.Nombre});
     case TPhraseLecon::SelectionPerdante:
-        return Formater(textes_.SelectionPerdante, {lecon_.Ligne, lecon_.Nombre});
+        return platform::formatOrAsWritten(textes_.SelectionPerdante,
+                                           {lecon_.Ligne, lecon_.Nombre});
     }
     return QString();
 }
@@ -219,7 +222,10 @@ QString TEnseignement::ComposerPhrase() const {
 void TEnseignement::Rafraichir() {
     lecon_ = CalculerLecon(comptes_, n_, ligneSel_, nombreSel_, misere_);
     phrase_ = ComposerPhrase();
-    phraseMisere_ = lecon_.ExceptionMisere ? textes_.ExceptionMisere : QString();
+    phraseMisere_ = lecon_.ExceptionMisere                         ? textes_.ExceptionMisere
+                    : lecon_.Fin == TLecon::FinMisere::DernierPion ? textes_.DernierPion
+                    : lecon_.Fin == TLecon::FinMisere::UnsImpairs  ? textes_.UnsImpairs
+                                                                   : QString();
     AfficherLignes();
 
     setWindowTitle(textes_.Caption);
@@ -295,7 +301,8 @@ void TEnseignement::paintEvent(QPaintEvent*) {
             p.drawText(d.bit(d.yEntete, b), Qt::AlignCenter, QString::number(1 << b));
         for (int i = 1; i <= lecon_.NbLignes; ++i) {
             const int y = d.yLigne(i);
-            DessinerNom(p, d, y, Formater(textes_.Ligne, {i}), QString::number(lecon_.Comptes[i]));
+            DessinerNom(p, d, y, platform::formatOrAsWritten(textes_.Ligne, {i}),
+                        QString::number(lecon_.Comptes[i]));
             DessinerCellules(p, d, y, lecon_.Comptes[i]);
         }
         DessinerParite(p, d);
@@ -303,6 +310,7 @@ void TEnseignement::paintEvent(QPaintEvent*) {
         DessinerCellules(p, d, d.ySomme, lecon_.SommeNim);
 
         p.setPen(pal.color(QPalette::WindowText));
+        p.drawText(d.but, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, textes_.But);
         p.drawText(d.phrase, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, phrase_);
         if (!phraseMisere_.isEmpty())
             p.drawText(d.phraseMisere, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
@@ -378,25 +386,6 @@ void TEnseignement::closeEvent(QCloseEvent* event) {
             SurFermeture();
     });
     event->accept();
-}
-
-void TEnseignement::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
-        platform::guard([this] { close(); });
-        return;
-    }
-    // Undo and redo as in the main window: Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z.
-    const Qt::KeyboardModifiers mods =
-        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-    const bool annuler = event->key() == Qt::Key_Z && mods == Qt::ControlModifier;
-    const bool retablir =
-        (event->key() == Qt::Key_Y && mods == Qt::ControlModifier) ||
-        (event->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier));
-    if ((annuler || retablir) && SurHistorique) {
-        platform::guard([this, retablir] { SurHistorique(retablir); });
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void TEnseignement::changeEvent(QEvent* event) {

@@ -35,6 +35,9 @@ struct TTextesEnseignement {
     QString SelectionGagnante; // row, count
     QString SelectionPerdante; // row, count
     QString ExceptionMisere;
+    QString DernierPion; // misère, one pawn left
+    QString UnsImpairs;  // misère, an odd number of single pawns
+    QString But;         // what the winning player aims for
     QString AccLigne;    // row, count
     QString AccSommeNim; // nim-sum
     TTextesRevue Revue;
@@ -62,7 +65,8 @@ public:
     TListeCoups* ListeCoups() const { return liste_; }
 
     const TLecon& Lecon() const { return lecon_; }
-    // The sentence under the grid, and the misère end game's when it applies.
+    // The sentence under the grid, and the misère end game's when it applies; above them,
+    // what the winning player aims for.
     const QString& Phrase() const { return phrase_; }
     const QString& PhraseMisere() const { return phraseMisere_; }
     // A row's (or, past the last row, the nim-sum's) binary form, as assistive technology
@@ -73,14 +77,10 @@ public:
     std::function<void()> SurFermeture;
     // A move of the list activated: the game goes back to the moves played before it.
     std::function<void(int coupsGardes)> SurRetour;
-    // Undo (false) and redo (true) asked from the view's keys, as the main window's.
-    std::function<void(bool rejouer)> SurHistorique;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // F3 closes the view from itself too, as it opens and closes it from the main window.
-    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

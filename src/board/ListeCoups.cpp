@@ -118,6 +118,7 @@ void TListeCoups::Afficher(const std::vector<TLigneListe>& lignes) {
         return f && widget()->isAncestorOf(f);
     };
     const bool focus = dansLaListe();
+    const std::size_t avant = widgets_.size();
     while (widgets_.size() > lignes_.size()) {
         // A line may go while its own activation runs: it leaves now, and is deleted later.
         TLigneCoup* ligne = widgets_.back();
@@ -134,8 +135,14 @@ void TListeCoups::Afficher(const std::vector<TLigneListe>& lignes) {
     for (std::size_t i = 0; i < lignes_.size(); ++i)
         widgets_[i]->Changer(lignes_[i], int(i));
     Disposer();
-    // The keyboard stays in the list when the line it was on went.
-    if (focus && !dansLaListe() && !widgets_.empty())
+    if (widgets_.empty())
+        return;
+    // The list marks where the game stands, its last line, when a move comes or goes: in
+    // the list that has the keyboard, or for the next activation of the window, which
+    // otherwise would give the keyboard to the first line. The keyboard stays in the list
+    // when the line it was on went.
+    const bool autreNombre = widgets_.size() != avant;
+    if ((focus && (autreNombre || !dansLaListe())) || (autreNombre && !window()->isActiveWindow()))
         widgets_.back()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -259,7 +266,10 @@ void TLigneCoup::keyPressEvent(QKeyEvent* event) {
 
 void TLigneCoup::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    liste_.ensureWidgetVisible(this, 0, 0);
+    // The window activated by a click, or a menu gone, leaves the list where it is: the
+    // click goes to the line under the pointer, which a scroll would change.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        liste_.ensureWidgetVisible(this, 0, 0);
     update();
 }
 

@@ -94,8 +94,8 @@ void TPlateau::Synchroniser() {
 }
 
 // The move is the game's: the board only shows it.
-bool TPlateau::ValiderSelection(int couleur) {
-    return jeu_.Jouer(couleur).genre != IssueCoup::Genre::Refuse;
+bool TPlateau::ValiderSelection(int couleur, std::optional<TTypeJoueur> genre) {
+    return jeu_.Jouer(couleur, genre).genre != IssueCoup::Genre::Refuse;
 }
 
 int TPlateau::NbLignesRestantes() const {

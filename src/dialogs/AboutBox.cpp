@@ -9,6 +9,7 @@
 #include "platform/io/FileReader.h"
 #include "platform/io/FormText.h"
 #include "platform/io/IniFile.h"
+#include "platform/io/Paths.h"
 #include "platform/widgets/ControlCursor.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/FormFont.h"
@@ -19,13 +20,17 @@
 #include "platform/widgets/PlainText.h"
 #include "platform/widgets/SpeedButton.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -33,9 +38,20 @@ TAboutBoxWindow* AboutBoxWindow = nullptr;
 
 namespace {
 
-const QString AdresseMail = QStringLiteral("auteur@example.org");
-const QString AdresseSite = QStringLiteral("https://www.example.org/pionnade/");
-const QString AdresseSources = QStringLiteral("https://www.example.org/strategie-nim/");
+// The project's own facts: it has no mail address, no web site and no messaging number of
+// its own, so those rows stay empty and hidden; the page on the winning strategy (the
+// nim-sum, C. L. Bouton, 1901) is a real one.
+const QString Notice = QStringLiteral("© 2026 The Pionnade developers, GPL-3.0-or-later");
+const QString AdresseSources = QStringLiteral("https://en.wikipedia.org/wiki/Nim");
+
+// The documentation the package installs (the licence and the changes), beside the
+// program's folder: lib/pionnade/ and share/doc/pionnade/ under the same prefix. Empty when
+// it is not there, as in a build folder.
+QString DossierDocumentation() {
+    const QString dossier = QDir::cleanPath(platform::Application::exeDir() +
+                                            QStringLiteral("../../share/doc/pionnade"));
+    return QFileInfo(dossier).isDir() ? dossier : QString();
+}
 
 // The texts of the box, in its section of a language file: the box is built with their
 // design texts, and a language replaces them.
@@ -59,6 +75,13 @@ const platform::TextRow<TAboutBoxWindow> TextesBoite[] = {
      [](auto& b, const QString& t) {
          b.L_Dev->setText(t);
          b.L_Dev->adjustSize();
+     }},
+    {{"InfMail", "Mail :"}, nullptr, [](auto& b, const QString& t) { b.L_InfMail->setText(t); }},
+    {{"InfWeb", "Web :"},
+     nullptr,
+     [](auto& b, const QString& t) {
+         b.L_InfWeb->setText(t);
+         b.L_InfWeb->adjustSize();
      }},
     {{"TabCreateur", "Créateur "},
      nullptr,
@@ -105,13 +128,6 @@ platform::Panel* CreerPage(QTabWidget* onglets, QWidget*& page, const char* nomP
     remplir->addWidget(panel);
     onglets->addTab(page, QIcon(QString::fromLatin1(icone)), QString());
     return panel;
-}
-
-// The language file's path with its extension replaced, as the history file goes with it.
-QString CheminHistorique(const QString& langue) {
-    const qsizetype point = langue.lastIndexOf(QLatin1Char('.'));
-    const qsizetype dossier = langue.lastIndexOf(QLatin1Char('/'));
-    return (point > dossier ? langue.left(point) : langue) + QStringLiteral(".nhs");
 }
 
 // Reports a history file that cannot be read: missing, unreadable or not a regular file,
@@ -223,14 +239,20 @@ void TAboutBoxWindow::CreerEntete() {
 void TAboutBoxWindow::CreerPageCreateur() {
     Panel2 = CreerPage(PageControl1, TabSheet1, "TabSheet1", "Panel2", ":/ui/tab0.png");
     Panel2->setMouseTracking(true);
-    Label6 = CreerLabel<QLabel>(Panel2, "Label6", 16, 16, QStringLiteral("© 2026 Jean Exemple"));
+    Label6 = CreerLabel<QLabel>(Panel2, "Label6", 16, 16, Notice);
     L_InfMail = CreerLabel<QLabel>(Panel2, "L_InfMail", 40, 40, QStringLiteral("Mail :"));
-    L_Mail = CreerLabel<platform::LinkLabel>(Panel2, "L_Mail", 96, 40, AdresseMail);
+    L_Mail = CreerLabel<platform::LinkLabel>(Panel2, "L_Mail", 96, 40, QString());
     L_InfWeb = CreerLabel<QLabel>(Panel2, "L_InfWeb", 40, 64, QStringLiteral("Web :"));
-    L_Site = CreerLabel<platform::LinkLabel>(Panel2, "L_Site", 96, 64, AdresseSite);
+    L_Site = CreerLabel<platform::LinkLabel>(Panel2, "L_Site", 96, 64, DossierDocumentation());
     L_InfICQ = CreerLabel<QLabel>(Panel2, "L_InfICQ", 40, 88, QStringLiteral("ICQ :"));
-    Label5 = CreerLabel<QLabel>(Panel2, "Label5", 96, 88, QStringLiteral("123456789"));
+    Label5 = CreerLabel<QLabel>(Panel2, "Label5", 96, 88, QString());
     L_Dev = CreerLabel<QLabel>(Panel2, "L_Dev", 16, 112, QString());
+    // A row with no true value shows nothing; the documentation's only where installed.
+    for (QWidget* vide : {static_cast<QWidget*>(L_InfMail), static_cast<QWidget*>(L_Mail),
+                          static_cast<QWidget*>(L_InfICQ), static_cast<QWidget*>(Label5)})
+        vide->hide();
+    L_InfWeb->setVisible(!L_Site->text().isEmpty());
+    L_Site->setVisible(!L_Site->text().isEmpty());
 }
 
 void TAboutBoxWindow::CreerPageHistorique() {
@@ -282,7 +304,8 @@ void TAboutBoxWindow::ChargerTextes(const platform::IniFile& FichierLangue) {
 // The file is checked now, so that a missing one is reported now; it is read, and its
 // text built and laid out, only when the memo is about to show it.
 QString TAboutBoxWindow::VerifierHistorique(const platform::IniFile& FichierLangue) {
-    const QString chemin = CheminHistorique(FichierLangue.fileName());
+    const QString chemin =
+        platform::replaceExtension(FichierLangue.fileName(), QStringLiteral(".nhs"));
     SignalerHistorique(platform::probeFile(chemin, platform::MaxTextFile), chemin);
     return chemin;
 }
@@ -337,10 +360,12 @@ void TAboutBoxWindow::Panel6MouseMove() {
 }
 
 void TAboutBoxWindow::L_MailClick() {
-    platform::openUrl(QStringLiteral("mailto:") + AdresseMail);
+    if (!L_Mail->text().isEmpty())
+        platform::openUrl(QStringLiteral("mailto:") + L_Mail->text());
 }
 void TAboutBoxWindow::L_SiteClick() {
-    platform::openUrl(AdresseSite);
+    if (!L_Site->text().isEmpty())
+        platform::openUrl(QUrl::fromLocalFile(L_Site->text()).toString());
 }
 void TAboutBoxWindow::L_SourcesClick() {
     platform::openUrl(AdresseSources);
@@ -406,6 +431,8 @@ void TAboutBoxWindow::showEvent(QShowEvent* event) {
                            "QTabBar::tab:selected { background: #e3e3e3;"
                            "  border-color: #a0a0a0 #ffffff #ffffff #a0a0a0; }"));
     }
+    // A label longer than the design's ("Web :") pushes the address to its right.
+    L_Site->move(std::max(96, L_InfWeb->x() + L_InfWeb->sizeHint().width() + 8), L_Site->y());
     QDialog::showEvent(event);
     if (!event->spontaneous())
         platform::centreOnDesktop(*this);

@@ -16,6 +16,7 @@
 #include "platform/widgets/SpeedButton.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -144,4 +145,14 @@ void TGagnantWindow::showEvent(QShowEvent* event) {
     // Centred on the desktop each time, not over the main window.
     if (!event->spontaneous())
         platform::centreOnDesktop(*this);
+}
+
+void TGagnantWindow::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        mods == Qt::NoModifier) {
+        platform::guard([this] { B_OK->click(); });
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

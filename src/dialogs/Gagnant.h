@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPushButton;
+class QKeyEvent;
 class QShowEvent;
 
 namespace platform {
@@ -57,6 +58,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Enter, of the main keys or the keypad, closes the dialog as OK does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreerControles();

@@ -60,6 +60,12 @@ TLecon CalculerLecon(const TComptes& comptes, int n, int ligneSel, int nombreSel
         lecon.Phrase = TPhraseLecon::FinPartie;
     } else if (PositionPerdante(lecon.Comptes, n, misere)) {
         lecon.Phrase = TPhraseLecon::AucunCoupGagnant;
+        if (misere && SeulementDesUns(lecon.Comptes, n)) {
+            int pions = 0;
+            for (int i = 1; i <= n; ++i)
+                pions += lecon.Comptes[i];
+            lecon.Fin = pions == 1 ? TLecon::FinMisere::DernierPion : TLecon::FinMisere::UnsImpairs;
+        }
     } else {
         const TCoupChoisi coup = CoupParfait(lecon.Comptes, n, misere);
         lecon.Phrase = TPhraseLecon::CoupGagnant;

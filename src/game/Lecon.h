@@ -36,6 +36,14 @@ struct TLecon {
     // it wins by leaving an odd number of single pawns, whatever the nim-sum says (taking
     // the last pawn leaves none, an even number).
     bool ExceptionMisere = false;
+    // Misère only, no selection: the rows hold one pawn at most, an odd number of them, so
+    // that every move loses whatever the nim-sum says.
+    enum class FinMisere : std::uint8_t {
+        Aucune,
+        DernierPion, // one pawn left: the player must take it
+        UnsImpairs,  // each move leaves an even number of single pawns: the last comes back
+    };
+    FinMisere Fin = FinMisere::Aucune;
 
     // The number of ones in column b.
     int UnsDansColonne(int b) const;

@@ -97,6 +97,11 @@ int Partie::NbRestants(int ligne) const {
     return n;
 }
 
+int Partie::NbSelectionnes() const {
+    const std::vector<TEtatAllum> ligne = EtatsLigne(ligneSel_);
+    return int(std::count(ligne.begin(), ligne.end(), eaSelectionne));
+}
+
 int Partie::NbLignesRestantes() const {
     int n = 0;
     for (int i = 1; i <= NbLignes(); ++i)
@@ -187,14 +192,14 @@ void Partie::JoueurSuivant() {
     Notifier(Changement::Tour);
 }
 
-IssueCoup Partie::Jouer(int couleur) {
+IssueCoup Partie::Jouer(int couleur, std::optional<TTypeJoueur> genre) {
     if (ligneSel_ == 0)
         return {};
     TCoup coup;
     coup.Ligne = ligneSel_;
     coup.Joueur = joueur_;
     coup.Tour = tour_;
-    coup.Genre = types_[std::size_t(joueur_) < types_.size() ? joueur_ : 0];
+    coup.Genre = genre.value_or(types_[std::size_t(joueur_) < types_.size() ? joueur_ : 0]);
     coup.CouleurAvant = couleur_;
     coup.CouleurApres = couleur;
     for (int i = 1; i <= NbAllum(ligneSel_); ++i)
@@ -246,14 +251,14 @@ void Partie::Appliquer(const TCoup& coup, bool rejouer) {
 }
 
 bool Partie::Annuler() {
-    return Parcourir(false);
+    return AnnulerOuRetablir(false);
 }
 
 bool Partie::Retablir() {
-    return Parcourir(true);
+    return AnnulerOuRetablir(true);
 }
 
-bool Partie::Parcourir(bool rejouer) {
+bool Partie::AnnulerOuRetablir(bool rejouer) {
     const int n = rejouer ? historique_.ARetablir(types_) : historique_.AAnnuler(types_);
     if (n == 0)
         return false;

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // What a move leads to: the player now to move, or the winner. A move with nothing
@@ -61,6 +62,8 @@ public:
     // it became that row; unselecting does not count down.
     int LigneSel() const { return ligneSel_; }
     const int& NbClics() const { return nbClics_; }
+    // The pawns selected in the selection row.
+    int NbSelectionnes() const;
     // Selecting in another row first unselects the pawns of the former one.
     void Selectionner(int ligne, int pion);
     void Deselectionner(int ligne, int pion);
@@ -81,8 +84,10 @@ public:
     // Takes the selected pawns off as the move of the player to move, drawn from now on in
     // the given colour set. When pawns are left, the move number grows and the other
     // player is to move; when none is, the move number and the player stay, and whoever
-    // took the last pawn wins, or loses under the misère rule.
-    IssueCoup Jouer(int couleur);
+    // took the last pawn wins, or loses under the misère rule. The history records the
+    // move as chosen by the kind given (a computer whose players turned human while it
+    // showed its move), else by the player's kind now.
+    IssueCoup Jouer(int couleur, std::optional<TTypeJoueur> genre = std::nullopt);
     // Where the game stands: the player to move, or the winner once no pawn is left.
     IssueCoup Issue() const;
     // A game runs from its start until no pawn is left.
@@ -114,7 +119,7 @@ private:
     // before or after it.
     void Appliquer(const TCoup& coup, bool rejouer);
     // Undo (false) or redo (true): the moves taken back or played again, then the turn.
-    bool Parcourir(bool rejouer);
+    bool AnnulerOuRetablir(bool rejouer);
     void Notifier(Changements changements);
 
     struct Abonne {

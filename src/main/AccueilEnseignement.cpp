@@ -60,13 +60,10 @@ void TAccueil::OuvrirEnseignement(bool ouvrir, bool retenir) {
         // The view follows every change of the game from now on, and stops with itself.
         Jeu->Ecouter(Enseignement, [this](Partie::Changements) { AfficherEnseignement(); });
         Enseignement->SurRetour = [this](int coupsGardes) { Revenir(*this, coupsGardes); };
-        Enseignement->SurHistorique = [this](bool rejouer) {
-            if (rejouer)
-                Retablir();
-            else
-                Annuler();
-        };
         Enseignement->SurFermeture = [this] {
+            // The program's end closes the view as well: only the player closes it for good.
+            if (Deroulement->phase() == DeroulementPartie::Phase::Fermee)
+                return;
             M_Enseignement->setChecked(false);
             reglages::EcrireOption(CleEnseignement, false);
         };
@@ -92,8 +89,7 @@ void TAccueil::AfficherEnseignement() {
         return;
     const int n = Jeu->NbLignes();
     const int ligneSel = Jeu->LigneSel();
-    const std::vector<TEtatAllum> etats = Jeu->EtatsLigne(ligneSel);
-    const int nombreSel = int(std::count(etats.begin(), etats.end(), eaSelectionne));
+    const int nombreSel = Jeu->NbSelectionnes();
     // A board of another size recentres the main window, and a longer list makes the view
     // taller: the view is placed again, as when it comes over the window.
     const QSize taille = Enseignement->size();

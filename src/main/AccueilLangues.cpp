@@ -1,5 +1,5 @@
-// The language files and the settings: the language menu, the application of a
-// language's texts and the remembered rule of the game.
+// The language files and the settings: the language menu and the application of a
+// language's texts.
 #include "board/Accessible.h"
 #include "dialogs/Dialogues.h"
 #include "dialogs/Gagnant.h"
@@ -20,7 +20,6 @@
 namespace {
 using reglages::Config;
 const QString CleLangue = QStringLiteral("Langue");
-const QString CleMisere = QStringLiteral("Misere");
 const QString Section = QStringLiteral("AccueilNim");
 
 // The window's texts that are no control's: those that a language gives, and those that
@@ -60,10 +59,20 @@ void TAccueil::ChercherLangues() {
     }
 }
 
+QString TAccueil::FichierDuBureau() const {
+    const QString code =
+        langues::CodeLangue(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
+                            qEnvironmentVariable("LANG"));
+    const QString fichier =
+        Langues ? langues::FichierDeLangue(platform::Application::exeDir(), *Langues, code)
+                : QString();
+    return fichier.isEmpty() ? QStringLiteral("0.nlg") : fichier;
+}
+
 // A language item as sender is the user's choice, which is remembered in the settings;
-// anything else is the start-up, which takes the remembered choice (the first language
-// by default). The texts are then read from the language file; a missing file or key
-// leaves the French text.
+// anything else is the start-up, which takes the remembered choice; with none, the
+// desktop's language when a language file declares it, else the first language. The
+// texts are then read from the language file; a missing file or key leaves the French text.
 void TAccueil::ChoisirLangue(QObject* sender) {
     QString fichier;
     if (auto* item = qobject_cast<QAction*>(sender)) {
@@ -75,9 +84,11 @@ void TAccueil::ChoisirLangue(QObject* sender) {
         reglages::Fichier().writeString(Config, CleLangue, fichier);
     } else {
         // The settings are outside input: whatever directory the value names, the file is
-        // taken from the program's directory.
-        fichier = langues::NomSimple(
-            reglages::Fichier().readString(Config, CleLangue, QStringLiteral("0.nlg")));
+        // taken from the program's directory. No value can hold a line end: that default
+        // tells a choice never made from an empty one, an error as any other bad value.
+        const QString aucun = QStringLiteral("\n");
+        const QString retenu = reglages::Fichier().readString(Config, CleLangue, aucun);
+        fichier = langues::NomSimple(retenu == aucun ? FichierDuBureau() : retenu);
         const int i = langues::NumeroFichier(fichier);
         const QList<QAction*> items = Langue1->actions();
         if (i < 0 || i >= items.size())
@@ -108,14 +119,4 @@ void TAccueil::ChargerTextes(const platform::IniFile& langue) {
     platform::readTexts(*this, TextesAuDepart, langue, Section);
     TextesPlateau = LireTextesPlateau(langue, Section);
     FormatGagnant = FormeGagnant.read(langue, QStringLiteral("Gagnant"));
-}
-
-bool TAccueil::LireReglageMisere() const {
-    return reglages::LireOption(CleMisere);
-}
-
-// The item carries its own check mark; the rule applies to the running game at once.
-void TAccueil::M_MisereClick() {
-    Jeu->ChangerRegle(M_Misere->isChecked());
-    reglages::EcrireOption(CleMisere, M_Misere->isChecked());
 }

@@ -126,10 +126,13 @@ void TAccueil::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// Key preview: the window sees every key pressed in it before the focused control, which
-// still receives it afterwards.
+// Key preview: the window sees every key pressed in it, or in the teaching view, before the
+// focused control, which still receives it afterwards. The view takes the focus when it
+// opens, and a click on its list activates it: the game's keys work from there as well.
 bool TAccueil::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && platform::isFirstKeyDelivery(*this, watched)) {
+    if (event->type() == QEvent::KeyPress &&
+        (platform::isFirstKeyDelivery(*this, watched) ||
+         (Enseignement && platform::isFirstKeyDelivery(*Enseignement, watched)))) {
         const auto* touche = static_cast<QKeyEvent*>(event);
         const QPointer<QObject> destinataire(watched);
         platform::guard([&] { FormKeyDown(touche->key(), touche->modifiers()); });
@@ -180,20 +183,17 @@ void TAccueil::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         if (Plateau && Plateau->hasFocus())
             B_JouerClick();
         break;
-    case Qt::Key_Z:
-        if ((modifiers & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier) {
-            if (modifiers & Qt::ShiftModifier)
-                Retablir();
-            else
-                Annuler();
-        }
-        break;
-    case Qt::Key_Y:
-        if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) ==
-            Qt::ControlModifier)
-            Retablir();
-        break;
     default:
+        switch (platform::historyKey(key, modifiers)) {
+        case platform::HistoryKey::Undo:
+            Annuler();
+            break;
+        case platform::HistoryKey::Redo:
+            Retablir();
+            break;
+        case platform::HistoryKey::None:
+            break;
+        }
         break;
     }
 }

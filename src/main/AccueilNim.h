@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -95,13 +96,16 @@ public:
 
     void NouvellePartie();
     void JoueurSuivant();
-    void ValiderCoup();
+    // Plays the selection; genre: the kind of computer that chose it.
+    void ValiderCoup(std::optional<TTypeJoueur> genre = std::nullopt);
     void ChangerTypeJoueur(int joueur, TTypeJoueur type);
     // The choice of an item of a player's menu: the change of kind, which the game tells
     // the menus of.
     void ChoisirTypeJoueur(int joueur, TTypeJoueur type);
     void ChercherLangues();
     void ChoisirLangue(QObject* sender);
+    // The language file of a first start: the desktop's language, else the first one.
+    QString FichierDuBureau() const;
     // Takes back the last move (and the computers' moves since a human's turn), and plays
     // it again; neither runs during a computer's move.
     void Annuler();
@@ -173,7 +177,9 @@ private:
     void FinCoup(IssueCoup issue);
     // The player to move plays at once if a computer.
     void DonnerLaMain();
-    bool CoupOrdinateur(TTypeJoueur type);
+    // A computer of this kind chooses its move, which is then validated; nothing for a
+    // human, nor when the move stopped, the board went or a new game was asked for.
+    void CoupOrdinateur(TTypeJoueur type);
     // The rule remembered in the settings.
     bool LireReglageMisere() const;
     // The teaching view: shown or hidden (and remembered when the user asks), fed with
@@ -212,4 +218,5 @@ extern TAccueil* Accueil;
 extern Tplateau1* Plateau;
 
 // Takes the selection of the board off as the move of the player; true when it took any.
-bool JouerSelection(Tplateau1* plateau, int joueur);
+bool JouerSelection(Tplateau1* plateau, int joueur,
+                    std::optional<TTypeJoueur> genre = std::nullopt);

@@ -28,13 +28,13 @@ Tplateau1* Plateau = nullptr;
 
 using Phase = DeroulementPartie::Phase;
 
-bool JouerSelection(Tplateau1* plateau, int joueur) {
+bool JouerSelection(Tplateau1* plateau, int joueur, std::optional<TTypeJoueur> genre) {
     if (!plateau)
         return false;
     const int couleur = Accueil && Accueil->M_ChangeCouleur->isChecked() ? joueur : 2;
     if (plateau->NbClics <= 0)
         return false;
-    return plateau->ValiderSelection(couleur);
+    return plateau->ValiderSelection(couleur, genre);
 }
 
 void TAccueil::NouvellePartie() {
@@ -102,8 +102,8 @@ void TAccueil::AfficherTour() {
 QString TAccueil::TexteTourAccessible() const {
     const IssueCoup issue = Jeu->Issue();
     if (issue.genre == IssueCoup::Genre::Gagne)
-        return FormatAccessible(FormatGagnant, {issue.joueur, Tour});
-    return FormatAccessible(FormatTour, {Tour, Joueur});
+        return platform::formatOrAsWritten(FormatGagnant, {issue.joueur, Tour});
+    return platform::formatOrAsWritten(FormatTour, {Tour, Joueur});
 }
 
 void TAccueil::AnnoncerTour() {
@@ -119,13 +119,13 @@ void TAccueil::JoueurSuivant() {
 }
 
 void TAccueil::DonnerLaMain() {
-    if (Plateau && CoupOrdinateur(TypesJoueurs[Joueur]))
-        ValiderCoup();
+    // The kind read now chose the move, even if Esc turns the players human meanwhile.
+    CoupOrdinateur(TypesJoueurs[Joueur]);
 }
 
-bool TAccueil::CoupOrdinateur(TTypeJoueur type) {
+void TAccueil::CoupOrdinateur(TTypeJoueur type) {
     if (!Deroulement->peutExecuter() || !Plateau)
-        return false;
+        return;
     const QPointer<Tplateau1> plateau(Plateau);
     bool choisi = false;
     {
@@ -134,15 +134,14 @@ bool TAccueil::CoupOrdinateur(TTypeJoueur type) {
         DonnerForceAdaptatif(type);
         choisi = Plateau->JouerOrdinateur(type);
     }
-    if (Deroulement->nouvellePartieDemandee())
-        return false;
-    return choisi && plateau && plateau == Plateau;
+    if (!Deroulement->nouvellePartieDemandee() && choisi && plateau && plateau == Plateau)
+        ValiderCoup(type);
 }
 
-void TAccueil::ValiderCoup() {
+void TAccueil::ValiderCoup(std::optional<TTypeJoueur> genre) {
     if (!Deroulement->peutExecuter() || !Plateau)
         return;
-    if (!JouerSelection(Plateau, Joueur)) {
+    if (!JouerSelection(Plateau, Joueur, genre)) {
         platform::showMessage(platform::MessageKind::Warning, TitreAvertissement, TexteAucunPion);
         return;
     }
@@ -182,6 +181,6 @@ void TAccueil::ChangerTypeJoueur(int joueur, TTypeJoueur type) {
     if (type != TypesJoueurs[joueur])
         ChangerGenrePartie();
     Jeu->ChangerTypeJoueur(joueur, type);
-    if (Jeu->EnCours() && joueur == Joueur && CoupOrdinateur(type))
-        ValiderCoup();
+    if (Jeu->EnCours() && joueur == Joueur)
+        CoupOrdinateur(type);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/io/Exceptions.h"
 #include "platform/io/FileReader.h"
+#include "platform/io/IniFile.h"
 
 #include <QDir>
 #include <algorithm>
@@ -41,13 +42,6 @@ QString LireTitre(const QString& chemin) {
         // A directory cannot be read as text; a pipe or a device could block or never end.
         throw platform::EInOutError(QStringLiteral("Access denied"));
     }
-}
-
-QString FichierReglages(const QString& programme) {
-    const qsizetype dossier = programme.lastIndexOf(QLatin1Char('/'));
-    const qsizetype point = programme.lastIndexOf(QLatin1Char('.'));
-    const QString base = point > dossier ? programme.left(point) : programme;
-    return base + QStringLiteral(".ini");
 }
 
 QString NomSimple(const QString& chemin) {
@@ -101,6 +95,33 @@ int NumeroItem(const QString& nomObjet) {
         chiffres.front() == QLatin1Char('-') || !LireEntier(chiffres, numero))
         return -1;
     return numero;
+}
+
+QString CodeLangue(const QString& lcAll, const QString& lcMessages, const QString& lang) {
+    for (const QString& valeur : {lcAll, lcMessages, lang}) {
+        if (valeur.isEmpty())
+            continue;
+        // language[_territory][.codeset][@modifier]
+        const QString code = valeur.section(QLatin1Char('.'), 0, 0)
+                                 .section(QLatin1Char('@'), 0, 0)
+                                 .section(QLatin1Char('_'), 0, 0)
+                                 .toLower();
+        return code == QLatin1String("c") || code == QLatin1String("posix") ? QString() : code;
+    }
+    return QString();
+}
+
+QString FichierDeLangue(const QString& dossier, const QStringList& fichiers, const QString& code) {
+    if (code.isEmpty())
+        return QString();
+    for (const QString& fichier : fichiers) {
+        const platform::IniFile langue(dossier + fichier);
+        if (langue.readString(QStringLiteral("Langue"), QStringLiteral("Code"), QString())
+                .trimmed()
+                .compare(code, Qt::CaseInsensitive) == 0)
+            return fichier;
+    }
+    return QString();
 }
 
 } // namespace langues

@@ -1,6 +1,5 @@
 // The files behind the language menu: the scan of the program's directory for language
-// files, their titles, the settings file that remembers the choice and the reading of a
-// remembered choice. Nothing here knows the main window.
+// files, their titles and the reading of a remembered choice. Nothing here knows the main window.
 #pragma once
 
 #include <QString>
@@ -21,9 +20,6 @@ QStringList ChercherFichiers(const QString& dossier);
 // large: <path>" beyond MaxTextFile bytes.
 QString LireTitre(const QString& chemin);
 
-// The settings file of the program: its path with the extension replaced by ".ini".
-QString FichierReglages(const QString& programme);
-
 // The name without any directory part, '/' and '\' both counting as separators, so that
 // a remembered name can only ever point into the program's directory.
 QString NomSimple(const QString& chemin);
@@ -34,5 +30,14 @@ int NumeroFichier(const QString& nom);
 
 // The number after "M_NLG" in the object name of a language item, or -1.
 int NumeroItem(const QString& nomObjet);
+
+// The desktop's language, as POSIX picks it: the first of LC_ALL, LC_MESSAGES and LANG
+// that is set, its language part ("de" of "de_DE.UTF-8@euro"), lower case; empty for the
+// C and POSIX locales, or when none is set.
+QString CodeLangue(const QString& lcAll, const QString& lcMessages, const QString& lang);
+
+// The first of the language files in the directory whose key Code of section Langue names
+// the language (case aside); empty when none does, or for an empty code.
+QString FichierDeLangue(const QString& dossier, const QStringList& fichiers, const QString& code);
 
 } // namespace langues

@@ -98,7 +98,7 @@ use_language() {
         VIEW_CAPTION='Apprendre à gagner'
         ;;
     en)
-        CAPTION_FORMAT='Pionnade [Move %d : Player %d]'
+        CAPTION_FORMAT='Pionnade [Move %d: Player %d]'
         ABOUT_CAPTION=About
         END_CAPTION='Game Over'
         VIEW_CAPTION='Learn to win'
@@ -303,7 +303,7 @@ start_program() {
     local expected name
     use_language "$1"
     step "starting the program (expected language: $1)"
-    (cd "$APP" && QT_QPA_PLATFORM=xcb exec ./"$(basename "$PROGRAM")") >>"$SHOTS/program.log" 2>&1 &
+    (cd "$APP" && LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb exec ./"$(basename "$PROGRAM")") >>"$SHOTS/program.log" 2>&1 &
     PROGRAM_PID=$!
     pointer_away
     window_shown() {

@@ -24,9 +24,9 @@ XPROBE=${2:?usage: run.sh BUILD_DIR XPROBE}
 APP_ID=org.example.pionnade
 OPTIONS_X=174 # the middle of the options tool button, in logical pixels
 CAPTION_FR='Pionnade [Tour 1 : Joueur 1]'
-CAPTION_EN='Pionnade [Move 1 : Player 1]'
-CAPTION_DE='Pionnade [Zug 1 : Spieler 1]'
-CAPTION_ES='Pionnade [Turno 1 : Jugador 1]'
+CAPTION_EN='Pionnade [Move 1: Player 1]'
+CAPTION_DE='Pionnade [Zug 1: Spieler 1]'
+CAPTION_ES='Pionnade [Turno 1: Jugador 1]'
 
 # now_ms, step, poll
 source "$(dirname "${BASH_SOURCE[0]}")/../x11/xvfb.sh"

@@ -13,6 +13,7 @@
 #include "platform/widgets/Picture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QUrl>
 #include <memory>
 #include <optional>
 #include <string>
@@ -157,11 +159,8 @@ TEST_F(AboutBox, EachLinkOpensTheAddressItShows) {
         const char* caption;
         const char* url;
     } cases[] = {
-        {box->L_Mail, box->TabSheet1, "auteur@example.org", "mailto:auteur@example.org"},
-        {box->L_Site, box->TabSheet1, "https://www.example.org/pionnade/",
-         "https://www.example.org/pionnade/"},
-        {box->L_Sources, box->TabSheet3, "https://www.example.org/strategie-nim/",
-         "https://www.example.org/strategie-nim/"},
+        {box->L_Sources, box->TabSheet3, "https://en.wikipedia.org/wiki/Nim",
+         "https://en.wikipedia.org/wiki/Nim"},
     };
     for (const auto& c : cases) {
         box->PageControl1->setCurrentWidget(c.page);
@@ -175,6 +174,40 @@ TEST_F(AboutBox, EachLinkOpensTheAddressItShows) {
         EXPECT_EQ(c.link->text().toStdString(), c.caption);
         EXPECT_TRUE(box->isVisible());
     }
+}
+
+// The creator's page shows the project's own facts: its developers and licence, and a link
+// to the documentation only where the package installed it beside the program (prefix/
+// lib/pionnade and prefix/share/doc/pionnade); the rows with no true value stay hidden and
+// open nothing.
+TEST_F(AboutBox, CreatorPageShowsOnlyTrueFactsAndInstalledDocumentation) {
+    start();
+    show();
+    EXPECT_EQ(box->Label6->text(),
+              QString::fromUtf8("© 2026 The Pionnade developers, GPL-3.0-or-later"));
+    for (QWidget* cache :
+         {static_cast<QWidget*>(box->L_InfMail), static_cast<QWidget*>(box->L_Mail),
+          static_cast<QWidget*>(box->L_InfICQ), static_cast<QWidget*>(box->Label5),
+          static_cast<QWidget*>(box->L_InfWeb), static_cast<QWidget*>(box->L_Site)})
+        EXPECT_TRUE(cache->isHidden()) << cache->objectName().toStdString();
+    EXPECT_TRUE(box->L_Mail->text().isEmpty());
+    EXPECT_TRUE(box->Label5->text().isEmpty());
+    box->L_MailClick();
+    box->L_SiteClick();
+    EXPECT_TRUE(opened.isEmpty());
+    box.reset();
+
+    QDir().mkpath(dir.path() + QStringLiteral("share/doc/pionnade"));
+    const platform::ScopedOverride<QString> installe{
+        &platform::Application::setExeName, dir.path() + QStringLiteral("lib/pionnade/pionnade")};
+    start();
+    show();
+    const QString doc = QDir::cleanPath(dir.path() + QStringLiteral("share/doc/pionnade"));
+    EXPECT_EQ(box->L_Site->text(), doc);
+    EXPECT_FALSE(box->L_Site->isHidden());
+    EXPECT_FALSE(box->L_InfWeb->isHidden());
+    QTest::mouseClick(box->L_Site, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(doc).toString()});
 }
 
 TEST_F(AboutBox, HistoryLinesAreTheFileLines) {

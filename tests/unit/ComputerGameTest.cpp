@@ -215,6 +215,11 @@ TEST_F(ComputerGame, EscapeStopsAGameBetweenComputersAfterTheMoveInProgress) {
     EXPECT_TRUE(window->B_2_humain->isChecked());
     EXPECT_EQ(window->Tour, tourAuEsc + 1); // that move was still played
     EXPECT_EQ(pauses, 4);
+    // Both moves are the computers', the one Esc interrupted as well.
+    const std::vector<TCoup>& joues = window->Jeu->Historique().Joues();
+    ASSERT_EQ(joues.size(), 2u);
+    for (const TCoup& coup : joues)
+        EXPECT_EQ(coup.Genre, tjPC) << coup.Tour;
 }
 
 TEST_F(ComputerGame, HintAndAboutDuringAPause) {

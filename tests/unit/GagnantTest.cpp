@@ -199,7 +199,8 @@ TEST_F(Gagnant, ChargerLangueReadsTheThreeTexts) {
     EXPECT_EQ(w->L_Texte->text(), QStringLiteral("1 l'emporte après 12 coups"));
 }
 
-// Shown for real: each way to close it ends the modal showing, so Annoncer returns.
+// Shown for real: each way to close it ends the modal showing, so Annoncer returns; Enter
+// of either key accepts it as OK does.
 TEST_F(Gagnant, OkCloseBoxAndEscapeCloseTheShownDialog) {
     struct Cas {
         const char* nom;
@@ -211,6 +212,11 @@ TEST_F(Gagnant, OkCloseBoxAndEscapeCloseTheShownDialog) {
          QDialog::Accepted},
         {"close box", [](TGagnantWindow& w) { w.close(); }, QDialog::Rejected},
         {"Esc", [](TGagnantWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); }, QDialog::Rejected},
+        {"Enter", [](TGagnantWindow& w) { QTest::keyClick(&w, Qt::Key_Return); },
+         QDialog::Accepted},
+        {"keypad Enter",
+         [](TGagnantWindow& w) { QTest::keyClick(&w, Qt::Key_Enter, Qt::KeypadModifier); },
+         QDialog::Accepted},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

@@ -92,15 +92,6 @@ TEST(LanguageHelpers, ItemNumberReadsEveryDigit) {
         EXPECT_EQ(langues::NumeroItem(QLatin1String(nom)), numero) << nom;
 }
 
-TEST(LanguageHelpers, SettingsFileReplacesOnlyTheProgramsExtension) {
-    const char* cases[][2] = {{"/opt/jeu/pionnade", "/opt/jeu/pionnade.ini"},
-                              {"/opt/jeu/pionnade.exe", "/opt/jeu/pionnade.ini"},
-                              {"/opt/jeu.d/pionnade", "/opt/jeu.d/pionnade.ini"},
-                              {"/opt/a.b.c", "/opt/a.b.ini"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(langues::FichierReglages(QLatin1String(c[0])), QLatin1String(c[1]));
-}
-
 TEST(LanguageHelpers, ScanFindsEveryKindOfEntryAndSortsWithoutCase) {
     QTemporaryDir dir;
     const QString d = dir.path() + QLatin1Char('/');
@@ -209,8 +200,8 @@ const char* const ClesStatistiques[] = {
     "CourbeClassement", "CourbeJeu",  "Aucune",       "Effacer",
     "Question",         "Fermer"};
 const char* const ClesGagnant[] = {"Caption", "Titre", "Gagnant"};
-const char* const ClesAboutBox[] = {"Caption", "Dev",     "Titre",   "TabCreateur",
-                                    "Version", "Credits", "TabHist", "TabCredits"};
+const char* const ClesAboutBox[] = {"Caption", "Dev",     "Titre",   "TabCreateur", "Version",
+                                    "Credits", "TabHist", "InfMail", "InfWeb",      "TabCredits"};
 const char* const ClesEnseignement[] = {"Caption",
                                         "Menu",
                                         "Ligne",
@@ -222,6 +213,9 @@ const char* const ClesEnseignement[] = {"Caption",
                                         "SelectionGagnante",
                                         "SelectionPerdante",
                                         "ExceptionMisere",
+                                        "DernierPion",
+                                        "UnsImpairs",
+                                        "But",
                                         "AccLigne",
                                         "AccSommeNim"};
 
@@ -241,6 +235,67 @@ bool seulementCrLf(const QByteArray& octets) {
             return false;
     }
     return true;
+}
+
+// The locale variables for a scope, as a desktop sets them (nullptr: unset).
+class LocaleVariables {
+public:
+    LocaleVariables(const char* lcAll, const char* lcMessages, const char* lang) {
+        const char* valeurs[] = {lcAll, lcMessages, lang};
+        for (int i = 0; i < 3; ++i) {
+            avant_[i] = qgetenv(Noms[i]);
+            defini_[i] = qEnvironmentVariableIsSet(Noms[i]);
+            if (valeurs[i])
+                qputenv(Noms[i], valeurs[i]);
+            else
+                qunsetenv(Noms[i]);
+        }
+    }
+    ~LocaleVariables() {
+        for (int i = 0; i < 3; ++i)
+            if (defini_[i])
+                qputenv(Noms[i], avant_[i]);
+            else
+                qunsetenv(Noms[i]);
+    }
+
+private:
+    static constexpr const char* Noms[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    QByteArray avant_[3];
+    bool defini_[3] = {};
+};
+
+// POSIX's order: LC_ALL, then LC_MESSAGES, then LANG; the first set decides, the C locale
+// and a language no file declares give none (the first language then).
+TEST(LanguageHelpers, DesktopLanguageFromTheLocaleVariables) {
+    const QString dossier = QStringLiteral(PIONNADE_SOURCE_LANG "/");
+    const QStringList fichiers = langues::ChercherFichiers(dossier);
+    const struct {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* fichier;
+    } cas[] = {
+        {"", "", "", ""},
+        {"", "", "de_DE.UTF-8", "2.nlg"},
+        {"", "", "es", "3.nlg"},
+        {"", "", "fr_CA.ISO-8859-1@euro", "0.nlg"},
+        {"", "", "EN_us", "1.nlg"},
+        {"", "es_ES.UTF-8", "de_DE.UTF-8", "3.nlg"},
+        {"en_GB.UTF-8", "es_ES.UTF-8", "de_DE.UTF-8", "1.nlg"},
+        {"C", "", "de_DE.UTF-8", ""},
+        {"", "POSIX", "de_DE.UTF-8", ""},
+        {"", "", "C.UTF-8", ""},
+        {"", "pt_BR.UTF-8", "de_DE.UTF-8", ""},
+        {"", "", "it_IT.UTF-8", ""},
+    };
+    for (const auto& c : cas) {
+        const QString code =
+            langues::CodeLangue(QString::fromLatin1(c.lcAll), QString::fromLatin1(c.lcMessages),
+                                QString::fromLatin1(c.lang));
+        EXPECT_EQ(langues::FichierDeLangue(dossier, fichiers, code), QLatin1String(c.fichier))
+            << c.lcAll << '|' << c.lcMessages << '|' << c.lang;
+    }
 }
 
 TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
@@ -298,8 +353,8 @@ TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
             EXPECT_EQ(format.count(QLatin1String("%d")), nombres) << cle;
         }
         // The sentences without numbers are shown as written: no placeholder in them.
-        for (const char* cle : {"FinPartie", "AucunCoupGagnant", "ExceptionMisere", "Parite",
-                                "SommeNim", "Caption", "Menu"})
+        for (const char* cle : {"FinPartie", "AucunCoupGagnant", "ExceptionMisere", "DernierPion",
+                                "UnsImpairs", "But", "Parite", "SommeNim", "Caption", "Menu"})
             EXPECT_FALSE(langue.readString(QStringLiteral("Enseignement"), QLatin1String(cle), "")
                              .contains(QLatin1Char('%')))
                 << cle;
@@ -428,6 +483,8 @@ protected:
 
     ProgramDir dir{true, true};
     Recorder recorder;
+    // A desktop in no language of the files: the first language at a first start.
+    LocaleVariables locale_{nullptr, nullptr, "C.UTF-8"};
 };
 
 TEST_F(Language, ShippedFilesMakeTheMenuInTheirOrder) {
@@ -457,6 +514,20 @@ TEST_F(Language, FirstStartTakesTheFirstLanguageAndWritesNothing) {
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
 }
 
+// With no language remembered, the desktop's; once the player picks one, that one.
+TEST_F(Language, FirstStartSpeaksTheDesktopsLanguageUntilOneIsChosen) {
+    const LocaleVariables allemand{nullptr, "de_DE.UTF-8", "fr_FR.UTF-8"};
+    start();
+    EXPECT_EQ(checkedItem(), 2);
+    EXPECT_EQ(caption(), u8("Pionnade [Zug 1: Spieler 1]"));
+    EXPECT_FALSE(QFileInfo::exists(settingsPath()));
+    item(1)->trigger();
+    restart();
+    EXPECT_EQ(checkedItem(), 1);
+    EXPECT_EQ(caption(), u8("Pionnade [Move 1: Player 1]"));
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
+}
+
 TEST_F(Language, ChoiceIsRememberedForTheNextStart) {
     start();
     // Both dialogs built before the choice: it reaches them as they are.
@@ -466,7 +537,7 @@ TEST_F(Language, ChoiceIsRememberedForTheNextStart) {
     EXPECT_EQ(checkedItem(), 2);
     EXPECT_FALSE(item(0)->isChecked());
     EXPECT_EQ(lireOctets(settingsPath()), QByteArray("[Config]\r\nLangue=2.nlg\r\n"));
-    EXPECT_EQ(caption(), u8("Pionnade [Zug 1 : Spieler 1]"));
+    EXPECT_EQ(caption(), u8("Pionnade [Zug 1: Spieler 1]"));
     EXPECT_EQ(dialogues::gagnant().TexteGagnant, u8("Spieler %d hat in %d Zügen gewonnen!"));
     // The history, as its page shows it.
     dialogues::aboutBox().PageControl1->setCurrentWidget(dialogues::aboutBox().TabSheet2);
@@ -477,7 +548,7 @@ TEST_F(Language, ChoiceIsRememberedForTheNextStart) {
 
     restart();
     EXPECT_EQ(checkedItem(), 2);
-    EXPECT_EQ(caption(), u8("Pionnade [Zug 1 : Spieler 1]"));
+    EXPECT_EQ(caption(), u8("Pionnade [Zug 1: Spieler 1]"));
     EXPECT_EQ(window->B_1_pc_bete->text(), u8("Zufalls-PC"));
     EXPECT_EQ(lireOctets(settingsPath()), QByteArray("[Config]\r\nLangue=2.nlg\r\n"));
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
@@ -582,7 +653,7 @@ TEST_F(Language, ChangeRetitlesAtOnceAndKeepsTheShapeAndItsPictures) {
     ASSERT_FALSE(avant.isEmpty());
 
     item(1)->trigger();
-    EXPECT_EQ(caption(), u8("Pionnade [Move 6 : Player 2]"));
+    EXPECT_EQ(caption(), u8("Pionnade [Move 6: Player 2]"));
     EXPECT_EQ(window->BoxFormes->currentIndex(), 3);
     EXPECT_EQ(window->BoxFormes->currentText(), u8("Tetra"));
     EXPECT_EQ(window->BoxFormes->itemText(1), u8("Balls"));
@@ -655,7 +726,7 @@ TEST_F(Language, BadRememberedChoiceAppliesNothing) {
     }
     // The menu still works.
     item(3)->trigger();
-    EXPECT_EQ(caption(), u8("Pionnade [Turno 1 : Jugador 1]"));
+    EXPECT_EQ(caption(), u8("Pionnade [Turno 1: Jugador 1]"));
 }
 
 TEST_F(Language, HandEditedPathOpensOnlyTheProgramsOwnFile) {
@@ -675,7 +746,7 @@ TEST_F(Language, HandEditedPathOpensOnlyTheProgramsOwnFile) {
         settings(valeur);
         restart();
         EXPECT_EQ(checkedItem(), 1);
-        EXPECT_EQ(caption(), u8("Pionnade [Move 1 : Player 1]"));
+        EXPECT_EQ(caption(), u8("Pionnade [Move 1: Player 1]"));
         EXPECT_EQ(remembered(), valeur); // read, never rewritten
     }
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
@@ -701,7 +772,7 @@ TEST_F(Language, MissingHistoryIsReportedAfterEveryText) {
     start();
     item(1)->trigger();
     EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("File not found.")});
-    EXPECT_EQ(caption(), u8("Pionnade [Move 1 : Player 1]"));
+    EXPECT_EQ(caption(), u8("Pionnade [Move 1: Player 1]"));
     EXPECT_EQ(dialogues::gagnant().TexteGagnant, u8("Player %d won in %d moves!"));
     EXPECT_EQ(dialogues::aboutBox().windowTitle(), u8("About"));
     EXPECT_EQ(remembered(), QStringLiteral("1.nlg"));
@@ -710,9 +781,9 @@ TEST_F(Language, MissingHistoryIsReportedAfterEveryText) {
     restart();
     EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("File not found.")});
     EXPECT_EQ(checkedItem(), 1);
-    EXPECT_EQ(caption(), u8("Pionnade [Move 1 : Player 1]"));
+    EXPECT_EQ(caption(), u8("Pionnade [Move 1: Player 1]"));
     jouer();
-    EXPECT_EQ(caption(), u8("Pionnade [Move 2 : Player 2]"));
+    EXPECT_EQ(caption(), u8("Pionnade [Move 2: Player 2]"));
 }
 
 TEST_F(Language, UnwritableSettingsKeepTheTextsAndForgetTheChoice) {
@@ -766,7 +837,7 @@ TEST_F(Language, BadCaptionFormatFailsAtOnceAndAtEveryTurn) {
             << recorder.messages[0].text.toStdString();
         EXPECT_EQ(window->TexteAucunPion, QStringLiteral("Rien")); // set before the caption
         EXPECT_EQ(dialogues::gagnant().TexteGagnant, u8("Player %d won in %d moves!"));
-        EXPECT_EQ(caption(), u8("Pionnade [Move %1 : Player %2]")
+        EXPECT_EQ(caption(), u8("Pionnade [Move %1: Player %2]")
                                  .arg(window->Tour)
                                  .arg(window->Joueur)); // the last caption shown
         const int joueur = window->Joueur;

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "WindowTest.h"
 #include "board/Enseignement.h"
+#include "board/ListeCoups.h"
 #include "platform/io/IniFile.h"
 
 #include <QAccessible>
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
+#include <utility>
 #include <vector>
 
 using testing_support::ProgramDir;
@@ -95,6 +98,52 @@ TEST(TeachingView, SentenceForEachKindOfPosition) {
     }
 }
 
+// Under misère, once every row holds one pawn at most, the nim-sum's verdict is reversed:
+// each such position says why, with or without a winning move.
+TEST(TeachingView, MisereEndPositionsSayWhyTheNimSumIsReversed) {
+    struct Cas {
+        std::vector<int> counts;
+        int ligneSel, nombreSel;
+        const char* phrase;
+        const char* pourquoi;
+    };
+    const char* aucun = "Aucun coup gagnant : contre un joueur parfait, tout coup perd.";
+    const char* dernier =
+        "Qui prend le dernier pion perd : il n'en reste qu'un, le joueur doit le prendre.";
+    const char* impairs = "Qui prend le dernier pion perd : il ne reste que des lignes d'un pion, "
+                          "en nombre impair ; chaque coup en laisse un nombre pair à l'adversaire, "
+                          "et le dernier pion revient au joueur.";
+    const char* laisser = "Qui prend le dernier pion perd : ce coup ne laisse que des lignes d'un "
+                          "pion au plus, il faut donc en laisser un nombre impair.";
+    const Cas cas[] = {
+        {{0, 0, 1}, 0, 0, aucun, dernier},
+        {{1, 0, 0, 0, 0, 0, 0}, 0, 0, aucun, dernier},
+        {{1, 1, 1}, 0, 0, aucun, impairs},
+        {{1, 0, 1, 1, 1, 1}, 0, 0, aucun, impairs},
+        {{1, 1, 0}, 0, 0, "Coup gagnant : sur la ligne 1, prendre 1.", laisser},
+        {{1, 1, 1, 1}, 0, 0, "Coup gagnant : sur la ligne 1, prendre 1.", laisser},
+        {{0, 0, 1},
+         3,
+         1,
+         "Ligne 3, prendre 1 : ce n'est pas un coup gagnant, l'adversaire pourra gagner.",
+         laisser},
+        {{1, 1, 1},
+         2,
+         1,
+         "Ligne 2, prendre 1 : ce n'est pas un coup gagnant, l'adversaire pourra gagner.",
+         laisser},
+    };
+    TEnseignement vue;
+    for (const Cas& c : cas) {
+        vue.Afficher(comptes(c.counts), int(c.counts.size()), c.ligneSel, c.nombreSel, true);
+        EXPECT_EQ(vue.Phrase(), u8(c.phrase)) << c.pourquoi;
+        EXPECT_EQ(vue.PhraseMisere(), u8(c.pourquoi)) << c.phrase;
+        // Under the normal rule the nim-sum alone tells, and no such sentence comes.
+        vue.Afficher(comptes(c.counts), int(c.counts.size()), c.ligneSel, c.nombreSel, false);
+        EXPECT_TRUE(vue.PhraseMisere().isEmpty()) << c.phrase;
+    }
+}
+
 TEST(TeachingView, RowsInBinaryForAssistiveTechnology) {
     TEnseignement vue;
     vue.Afficher(comptes({1, 3, 5, 7, 9}), 5, 4, 2, false);
@@ -126,7 +175,7 @@ TEST(TeachingView, TextsFromTheLanguageFileAndBadFormatsShownAsWritten) {
     f.close();
     const TTextesEnseignement textes = LireTextesEnseignement(platform::IniFile(chemin));
     EXPECT_EQ(textes.Caption, u8("Leçon"));
-    EXPECT_EQ(textes.Parite, u8("Parité")); // a missing key keeps the French text
+    EXPECT_EQ(textes.Parite, u8("Nombre de 1")); // a missing key keeps the French text
     TEnseignement vue;
     vue.ChargerTextes(textes);
     vue.Afficher(comptes({1, 2}), 2, 0, 0, false);
@@ -243,6 +292,27 @@ TEST_F(TeachingWindow, F3AndTheItemOpenAndCloseItAndItIsRemembered) {
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
 }
 
+// The program's end closes every window, the view after the main window: the view stays
+// remembered open, whether the Quit button or the close box (Alt+F4) ended it.
+TEST_F(TeachingWindow, QuittingWithTheViewOpenKeepsItForTheNextStart) {
+    const std::pair<const char*, std::function<void()>> fins[] = {
+        {"Quit", [this] { window->B_Quitter->click(); }},
+        {"close box", [this] { window->close(); }},
+    };
+    start();
+    QTest::keyClick(Plateau, Qt::Key_F3);
+    for (const auto& [nom, quitter] : fins) {
+        SCOPED_TRACE(nom);
+        quitter();
+        QApplication::closeAllWindows();
+        EXPECT_EQ(settings(), QByteArray("[Config]\r\nEnseignement=1\r\n"));
+        restart();
+        ASSERT_NE(vue(), nullptr);
+        EXPECT_TRUE(vue()->isVisible());
+        EXPECT_TRUE(window->M_Enseignement->isChecked());
+    }
+}
+
 TEST_F(TeachingWindow, FollowsSelectionMovesUndoNewGameRuleAndLanguage) {
     start();
     QTest::keyClick(Plateau, Qt::Key_F3);
@@ -280,6 +350,55 @@ TEST_F(TeachingWindow, FollowsSelectionMovesUndoNewGameRuleAndLanguage) {
     EXPECT_EQ(vue()->Phrase(), u8("Winning move: on row 3, take 3."));
     EXPECT_EQ(window->M_Enseignement->text(), u8("Learn to win\tF3"));
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
+}
+
+// The view has the keyboard once opened, or clicked: every key of the main window works
+// from its list as it does from the board, each once.
+TEST_F(TeachingWindow, TheGamesKeysWorkFromTheView) {
+    start();
+    QTest::keyClick(Plateau, Qt::Key_F3);
+    cliquer(5, 1);
+    window->B_Jouer->click();
+    ASSERT_NE(vue()->ListeCoups(), nullptr);
+    QApplication::setActiveWindow(vue());
+    vue()->ListeCoups()->Ligne(0)->setFocus();
+    const auto touche = [this](int key, Qt::KeyboardModifiers mods = {}) {
+        QWidget* focus = vue()->focusWidget();
+        ASSERT_TRUE(!focus || vue()->isAncestorOf(focus));
+        QTest::keyClick(focus ? focus : vue(), Qt::Key(key), mods);
+    };
+    const auto joues = [this] { return int(window->Jeu->Historique().Joues().size()); };
+
+    touche(Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0].kind, platform::MessageKind::Information);
+    EXPECT_EQ(recorder.messages[0].text, u8("Sélectionnez 8 pions sur la ligne numéro 5"));
+    touche(Qt::Key_F1);
+    EXPECT_EQ(recorder.modals, std::vector<QDialog*>{AboutBoxWindow});
+
+    touche(Qt::Key_F5); // nothing selected: the warning
+    ASSERT_EQ(recorder.messages.size(), 2u);
+    EXPECT_EQ(recorder.messages[1].kind, platform::MessageKind::Warning);
+    cliquer(4, 1);
+    touche(Qt::Key_F5);
+    EXPECT_EQ(joues(), 2);
+    touche(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(joues(), 1);
+    touche(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(joues(), 2);
+
+    window->Jeu->ChangerTypeJoueur(2, tjPCBete); // player 1 is to move
+    touche(Qt::Key_Escape);
+    EXPECT_EQ(window->TypesJoueurs[2], tjHumain);
+
+    touche(Qt::Key_F2);
+    EXPECT_EQ(joues(), 0);
+    EXPECT_EQ(window->Tour, 1);
+    touche(Qt::Key_F3);
+    EXPECT_FALSE(vue()->isVisible());
+    EXPECT_FALSE(window->M_Enseignement->isChecked());
+    EXPECT_EQ(recorder.messages.size(), 2u);
+    EXPECT_EQ(recorder.modals.size(), 1u);
 }
 
 TEST_F(TeachingWindow, TheRuleChangesTheLesson) {
