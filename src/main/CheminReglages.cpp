@@ -44,8 +44,7 @@ QString Chemin(const QString& programme) {
 QString CheminProgres(const QString& programme, bool dossierInscriptible, const QString& donneesXdg,
                       const QString& maison) {
     if (dossierInscriptible) {
-        const QString reglages = langues::FichierReglages(programme);
-        return reglages.left(reglages.size() - 4) + QStringLiteral("-progres.txt");
+        return platform::replaceExtension(programme, QStringLiteral("-progres.txt"));
     }
     const QString donnees =
         QDir::isAbsolutePath(donneesXdg) ? donneesXdg : maison + QStringLiteral("/.local/share");
