@@ -1,5 +1,7 @@
 #include "game/GenresJoueurs.h"
 
+#include "game/Adaptatif.h"
+
 namespace {
 constexpr bool RangsEnOrdre() {
     for (std::size_t i = 0; i < GenresJoueurs.size(); ++i)
@@ -53,6 +55,19 @@ std::optional<TCoupChoisi> CoupHasard(const TComptes& comptes, int n, bool, THas
 
 std::optional<TCoupChoisi> CoupExpert(const TComptes& comptes, int n, bool misere, THasard&) {
     return CoupParfait(comptes, n, misere);
+}
+
+namespace {
+double forceAdaptatif = ForceAdaptatifDepart;
+} // namespace
+
+std::optional<TCoupChoisi> CoupMesure(const TComptes& comptes, int n, bool misere,
+                                      THasard& hasard) {
+    return CoupAdaptatif(comptes, n, misere, hasard, forceAdaptatif);
+}
+
+void ChoisirForceAdaptatif(double force) {
+    forceAdaptatif = force;
 }
 
 const TGenreJoueur& GenreJoueur(TTypeJoueur type) {

@@ -32,6 +32,11 @@ std::optional<TCoupChoisi> CoupHasard(const TComptes& comptes, int n, bool miser
 // "PC expert": the perfect move of CoupParfait; no draw.
 std::optional<TCoupChoisi> CoupExpert(const TComptes& comptes, int n, bool misere, THasard& hasard);
 
+// "PC à ta mesure": CoupAdaptatif at the strength last given to ChoisirForceAdaptatif.
+std::optional<TCoupChoisi> CoupMesure(const TComptes& comptes, int n, bool misere, THasard& hasard);
+// The strength of "PC à ta mesure" from now on: the progress record's, given before it moves.
+void ChoisirForceAdaptatif(double force);
+
 // In the order of the menus; row i is kind i.
 inline constexpr std::array GenresJoueurs = {
     TGenreJoueur{tjHumain, "humain", "human", "MenuJoueurHumain", "Humain", nullptr},
@@ -39,6 +44,8 @@ inline constexpr std::array GenresJoueurs = {
     TGenreJoueur{tjPCBete, "pc_bete", "pc-random", "MenuJoueurPCBete", "PC aléatoire", CoupHasard},
     TGenreJoueur{tjPCExpert, "pc_expert", "pc-expert", "MenuJoueurPCExpert", "PC expert",
                  CoupExpert},
+    TGenreJoueur{tjPCAdaptatif, "pc_adaptatif", "pc-adaptive", "MenuJoueurPCAdaptatif",
+                 "PC à ta mesure", CoupMesure},
 };
 
 // The row of a kind; a value outside the table reads as a human.

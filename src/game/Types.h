@@ -8,7 +8,13 @@
 enum TEtatAllum : std::uint8_t { eaLibre = 0, eaRetire = 1, eaSelectionne = 2 };
 
 // Kind of a player.
-enum TTypeJoueur : std::uint8_t { tjHumain = 0, tjPC = 1, tjPCBete = 2, tjPCExpert = 3 };
+enum TTypeJoueur : std::uint8_t {
+    tjHumain = 0,
+    tjPC = 1,
+    tjPCBete = 2,
+    tjPCExpert = 3,
+    tjPCAdaptatif = 4,
+};
 
 // The most rows a board holds.
 constexpr int NbLignesMax = 10;

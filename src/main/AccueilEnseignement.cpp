@@ -87,6 +87,8 @@ void TAccueil::OuvrirEnseignement(bool ouvrir, bool retenir) {
         };
     }
     M_Enseignement->setChecked(ouvrir);
+    if (ouvrir)
+        AssisterPartie();
     if (Enseignement) {
         if (ouvrir && !Enseignement->isVisible()) {
             AfficherEnseignement();

@@ -69,6 +69,7 @@ void TAccueil::CreerMenu() {
     CreerCaseAnimations();
     CreerMenuSons();
     CreerMenuFichiers();
+    CreerMenuStatistiques();
 }
 
 QMenu* TAccueil::CreerMenuJoueur(int joueur, QMenu* menu) {
@@ -101,6 +102,7 @@ void TAccueil::ChargerMenu(const platform::IniFile& langue) {
     ChargerLangueAnimations(langue);
     ChargerMenuSons(langue);
     ChargerMenuFichiers(langue);
+    ChargerMenuStatistiques(langue);
 }
 
 void TAccueil::M_ChangeCouleurClick() {

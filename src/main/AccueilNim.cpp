@@ -104,6 +104,8 @@ void TAccueil::FormShow() {
 }
 
 void TAccueil::FormClose() {
+    // Leaving gives the game up.
+    ClasserPartie();
     Deroulement->fermer();
     if (Plateau) {
         // A computer move paused on this board notices it is gone and stops.
@@ -147,11 +149,13 @@ bool TAccueil::eventFilter(QObject* watched, QEvent* event) {
 void TAccueil::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     switch (key) {
     case Qt::Key_Escape:
-        // Leaves the editor of a position, or stops the computers.
+        // Leaves the editor of a position, or stops the computers: the game so far is
+        // given up.
         if (EnEdition) {
             QuitterEdition();
             break;
         }
+        ClasserPartie();
         B_1_humainClick();
         B_2_humainClick();
         break;
@@ -161,6 +165,7 @@ void TAccueil::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
             if (!Plateau)
                 break;
             QString texte;
+            AssisterPartie();
             Plateau->Conseil(texte);
             platform::showMessage(platform::MessageKind::Information, TitreInformation, texte);
         } else {
@@ -172,6 +177,9 @@ void TAccueil::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         break;
     case Qt::Key_F3:
         M_EnseignementClick();
+        break;
+    case Qt::Key_F7:
+        M_StatistiquesClick();
         break;
     case Qt::Key_F5:
         // Also while B_Jouer is disabled.

@@ -4,10 +4,13 @@
 
 #include "board/Enseignement.h"
 #include "board/ObjNim.h"
+#include "dialogs/Statistiques.h"
+#include "game/Bilan.h"
 #include "game/GenresJoueurs.h"
 #include "game/Partie.h"
 #include "main/DeroulementPartie.h"
 #include "main/Fichiers.h"
+#include "main/MagasinProgres.h"
 #include "main/Sons.h"
 #include "platform/io/FormText.h"
 
@@ -71,6 +74,7 @@ public:
     QAction* M_Copier = nullptr;
     QAction* M_Coller = nullptr;
     QAction* M_PositionLibre = nullptr;
+    QAction* M_Statistiques = nullptr;
 
     // The game, then the fields that show it: they read as they did when the window held
     // them, and change only through the game's operations.
@@ -105,6 +109,10 @@ public:
     // when the editor is left with Esc.
     bool EnEdition = false;
     std::optional<TNotation> AvantEdition;
+    TTextesStatistiques TextesStatistiques;
+
+    // The player's progress record, read from its file the first time it is asked for.
+    MagasinProgres& Progression();
 
     void NouvellePartie();
     void JoueurSuivant();
@@ -164,6 +172,8 @@ public:
     void M_PositionLibreClick();
     void CommencerEdition();
     void QuitterEdition();
+    // Opens the statistics window (F7).
+    void M_StatistiquesClick();
     void B_1_humainClick();
     void B_1_pcClick();
     void B_1_pc_beteClick();
@@ -239,6 +249,17 @@ private:
     void CreerMenuFichiers();
     void ChargerMenuFichiers(const platform::IniFile& langue);
     void AvertirFichier(const QString& texte, const QString& chemin);
+    // The progress record: each game filed once, when it ends or is given up after a move;
+    // help used marks it assisted; the adaptive player's strength read before it moves.
+    void CreerMenuStatistiques();
+    void ChargerMenuStatistiques(const platform::IniFile& langue);
+    void SuivrePartie();
+    void AssisterPartie();
+    void ChangerGenrePartie();
+    void ClasserPartie();
+    void DonnerForceAdaptatif(TTypeJoueur type);
+    MagasinProgres progression_;
+    TSuiviPartie suivi_;
 };
 
 // Each of the program's windows sets its global when built and clears it when destroyed.

@@ -46,6 +46,8 @@ void TAccueil::NouvellePartie() {
             Plateau->Abandonner();
         return;
     }
+    // The game that ran is given up.
+    ClasserPartie();
     {
         Deroulement->commencer(Phase::NouvellePartie);
         const auto fin = qScopeGuard([this] { Deroulement->terminer(Phase::NouvellePartie); });
@@ -81,6 +83,7 @@ void TAccueil::NouvellePartie() {
         } else {
             Jeu->Commencer(n);
         }
+        SuivrePartie();
         // Tab goes from the tool bar's controls, in their order, to the board.
         QWidget* ordre[] = {B_Nouveau, BoxNbLignes, BoxFormes, B_Options,
                             B_Jouer,   B_About,     B_Quitter, Plateau};
@@ -145,6 +148,7 @@ void TAccueil::CoupOrdinateur(TTypeJoueur type) {
     {
         Deroulement->commencer(Phase::OrdinateurJoue);
         const auto fin = qScopeGuard([this] { Deroulement->terminer(Phase::OrdinateurJoue); });
+        DonnerForceAdaptatif(type);
         choisi = Plateau->JouerOrdinateur(type);
     }
     if (!Deroulement->nouvellePartieDemandee() && choisi && plateau && plateau == Plateau)
@@ -173,18 +177,21 @@ void TAccueil::FinCoup(IssueCoup issue) {
     // The game is over even when the announcement fails. The screen reader has heard the
     // winner, with the game's change, before the dialog takes the focus.
     const auto fin = qScopeGuard([this] { B_Jouer->setEnabled(Jeu->EnCours()); });
+    ClasserPartie();
     dialogues::gagnant().Annoncer(issue.joueur, Tour);
 }
 
 void TAccueil::Annuler() {
     if (!Deroulement->peutExecuter() || !Plateau)
         return;
+    AssisterPartie();
     Jeu->Annuler();
 }
 
 void TAccueil::Retablir() {
     if (!Deroulement->peutExecuter() || !Plateau)
         return;
+    AssisterPartie();
     if (Jeu->Retablir())
         FinCoup(Jeu->Issue());
 }
@@ -192,6 +199,8 @@ void TAccueil::Retablir() {
 void TAccueil::ChangerTypeJoueur(int joueur, TTypeJoueur type) {
     if (joueur != 1 && joueur != 2)
         return;
+    if (type != TypesJoueurs[joueur])
+        ChangerGenrePartie();
     Jeu->ChangerTypeJoueur(joueur, type);
     if (Jeu->EnCours() && joueur == Joueur)
         CoupOrdinateur(type);

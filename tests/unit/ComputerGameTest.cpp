@@ -87,7 +87,7 @@ TEST_F(ComputerGame, ComputerPlaysFirstMoveAtOnce) {
 TEST_F(ComputerGame, ExpertItemPlaysThePerfectMove) {
     for (QMenu* menu : {window->Joueur11, window->Joueur21}) {
         const QList<QAction*> items = menu->actions();
-        ASSERT_EQ(items.size(), 4);
+        ASSERT_EQ(items.size(), int(GenresJoueurs.size())); // "PC à ta mesure" after it
         EXPECT_EQ(items[3]->objectName(), menu == window->Joueur11
                                               ? QStringLiteral("B_1_pc_expert")
                                               : QStringLiteral("B_2_pc_expert"));

@@ -2,6 +2,7 @@
 // rule and a random source alone, which is reseeded before each random choice and may stop
 // the random player's search between two draws; a human has no move.
 #include "game/GenresJoueurs.h"
+#include "game/Progres.h"
 
 #include <deque>
 #include <gtest/gtest.h>
@@ -126,6 +127,35 @@ TEST(Kinds, AComputerMoveIsAFunctionOfPositionRuleAndDraws) {
         }
         EXPECT_EQ(hasard.journal, c.journal) << c.quoi;
     }
+}
+
+// "PC à ta mesure": a draw of 1000 below its strength × 1000 plays the perfect move; any
+// other draws one more among every legal move, row after row and count after count.
+TEST(Kinds, TheAdaptivePlayerPlaysPerfectlyWithTheProbabilityOfItsStrength) {
+    const struct {
+        const char* quoi;
+        double force;
+        std::deque<int> tirages;
+        TCoupChoisi coup;
+        std::string journal;
+    } cas[] = {
+        {"below the strength: perfect", 0.7, {699}, {3, 3}, "ST"},
+        {"at the strength: a drawn move", 0.7, {700, 4}, {3, 1}, "STT"},
+        {"the last legal move", 0.7, {999, 8}, {3, 5}, "STT"},
+        {"the first legal move", 0.7, {999, 0}, {1, 1}, "STT"},
+        {"strength 0: never perfect", 0.0, {0, 2}, {2, 2}, "STT"},
+        {"strength 1: always perfect", 1.0, {999}, {3, 3}, "ST"},
+    };
+    TComptes comptes{0, 1, 3, 5};
+    for (const auto& c : cas) {
+        ChoisirForceAdaptatif(c.force);
+        Suite hasard(c.tirages, 0);
+        const auto coup = GenreJoueur(tjPCAdaptatif).Coup(comptes, 3, false, hasard);
+        ASSERT_TRUE(coup) << c.quoi;
+        EXPECT_EQ(*coup, c.coup) << c.quoi << ": " << coup->Ligne << ", " << coup->Nombre;
+        EXPECT_EQ(hasard.journal, c.journal) << c.quoi;
+    }
+    ChoisirForceAdaptatif(ForceAdaptatifDepart);
 }
 
 TEST(Kinds, RowIIsKindIAndAnUnknownKindReadsAsAHuman) {

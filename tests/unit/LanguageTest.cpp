@@ -217,7 +217,19 @@ const char* const ClesAccueil[] = {"Caption",
                                    "Faute12",
                                    "Faute13",
                                    "Faute14",
-                                   "Faute15"};
+                                   "Faute15",
+                                   "MenuJoueurPCAdaptatif",
+                                   "MenuStatistiques",
+                                   "ProgresMisDeCote",
+                                   "ProgresNonMisDeCote",
+                                   "ProgresEchec"};
+const char* const ClesStatistiques[] = {
+    "Caption",          "Adversaire", "Regle",        "Normale",
+    "Misere",           "Parties",    "Gagnees",      "Perdues",
+    "Abandonnees",      "Assistees",  "Serie",        "MeilleureSerie",
+    "Classement",       "Enigmes",    "SerieEnigmes", "Force",
+    "CourbeClassement", "CourbeJeu",  "Aucune",       "Effacer",
+    "Question",         "Fermer"};
 const char* const ClesGagnant[] = {"Caption", "Titre", "Gagnant"};
 const char* const ClesAboutBox[] = {"Caption", "Dev",     "Titre",   "TabCreateur", "Version",
                                     "Credits", "TabHist", "InfMail", "InfWeb",      "TabCredits"};
@@ -333,10 +345,12 @@ TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
             {"AccueilNim", ClesAccueil},
             {"Gagnant", ClesGagnant},
             {"AboutBox", ClesAboutBox},
-            {"Enseignement", ClesEnseignement}};
+            {"Enseignement", ClesEnseignement},
+            {"Statistiques", ClesStatistiques}};
         const size_t tailles[] = {std::size(ClesAccueil), std::size(ClesGagnant),
-                                  std::size(ClesAboutBox), std::size(ClesEnseignement)};
-        for (int s = 0; s < 4; ++s) {
+                                  std::size(ClesAboutBox), std::size(ClesEnseignement),
+                                  std::size(ClesStatistiques)};
+        for (int s = 0; s < 5; ++s) {
             const QString section = QLatin1String(sections[s].first);
             for (size_t k = 0; k < tailles[s]; ++k)
                 EXPECT_FALSE(
@@ -579,9 +593,9 @@ TEST_F(Language, ChoiceIsRememberedForTheNextStart) {
 TEST_F(Language, MisereRuleFollowsTheLanguagesAndIsRemembered) {
     start();
     const QList<QAction*> menu = window->PopupMenu1->actions();
-    // then the teaching view's item, the animations', the sounds', a separator, and the
-    // records', the position code's and the free position's
-    ASSERT_EQ(menu.size(), 14);
+    // then the teaching view's item, the animations', the sounds', the statistics', a
+    // separator, and the records', the position code's and the free position's
+    ASSERT_EQ(menu.size(), 15);
     EXPECT_EQ(menu[0], window->M_ChangeCouleur);
     EXPECT_EQ(menu[3], window->Langue1->menuAction());
     EXPECT_EQ(menu[4], window->M_Misere);

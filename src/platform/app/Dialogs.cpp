@@ -22,7 +22,24 @@ Seam<FileDialogHook>& fileDialogHook() {
     static Seam<FileDialogHook> hook;
     return hook;
 }
+Seam<QuestionHook>& questionHook() {
+    static Seam<QuestionHook> hook;
+    return hook;
+}
 } // namespace
+
+bool askQuestion(const QString& title, const QString& text) {
+    if (questionHook())
+        return questionHook()(title, text);
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setIcon(QMessageBox::Question);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
 
 void showMessage(MessageKind kind, const QString& title, const QString& text) {
     if (messageHook()) {
@@ -83,6 +100,10 @@ ModalHook setModalHook(ModalHook hook) {
 
 FileDialogHook setFileDialogHook(FileDialogHook hook) {
     return fileDialogHook().replace(std::move(hook));
+}
+
+QuestionHook setQuestionHook(QuestionHook hook) {
+    return questionHook().replace(std::move(hook));
 }
 
 } // namespace platform

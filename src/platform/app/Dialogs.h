@@ -15,6 +15,9 @@ enum class MessageKind { Warning, Information, Error };
 // A box with one OK button. The error box carries the stop icon.
 void showMessage(MessageKind kind, const QString& title, const QString& text);
 
+// A box with Yes and No, No the default: true for Yes.
+bool askQuestion(const QString& title, const QString& text);
+
 // Shows a dialog modally and returns when it is closed.
 void execModal(QDialog& dialog);
 
@@ -29,9 +32,11 @@ using MessageHook = std::function<void(MessageKind, const QString& title, const 
 using ModalHook = std::function<void(QDialog&)>;
 using FileDialogHook = std::function<QString(FileDialogKind, const QString& title,
                                              const QString& folder, const QString& filter)>;
+using QuestionHook = std::function<bool(const QString& title, const QString& text)>;
 // Replaces the real boxes (an empty hook restores them). Returns the previous hook.
 MessageHook setMessageHook(MessageHook hook);
 ModalHook setModalHook(ModalHook hook);
 FileDialogHook setFileDialogHook(FileDialogHook hook);
+QuestionHook setQuestionHook(QuestionHook hook);
 
 } // namespace platform

@@ -1,0 +1,74 @@
+#include "game/Statistiques.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+bool TLigneStats::operator==(const TLigneStats& autre) const {
+    return Adversaire == autre.Adversaire && Misere == autre.Misere && Parties == autre.Parties &&
+           Gagnees == autre.Gagnees && Perdues == autre.Perdues &&
+           Abandonnees == autre.Abandonnees && Assistees == autre.Assistees &&
+           SerieCourante == autre.SerieCourante && MeilleureSerie == autre.MeilleureSerie;
+}
+
+namespace {
+
+// The human whose results the game counts, 1 or 2; 0 when no human played.
+int Humain(const TPartieJouee& partie) {
+    if (partie.Genres[1] == tjHumain)
+        return 1;
+    return partie.Genres[2] == tjHumain ? 2 : 0;
+}
+
+} // namespace
+
+TStatistiques CalculerStatistiques(const TProgres& progres) {
+    TStatistiques stats;
+    std::map<std::pair<int, bool>, TLigneStats> lignes;
+    for (const TPartieJouee& partie : progres.Parties()) {
+        const int humain = Humain(partie);
+        if (humain == 0)
+            continue;
+        const TTypeJoueur adversaire = partie.Genres[3 - humain];
+        TLigneStats& ligne = lignes[{int(adversaire), partie.Depart.Misere}];
+        ligne.Adversaire = adversaire;
+        ligne.Misere = partie.Depart.Misere;
+        ++ligne.Parties;
+        if (partie.Gagnant == 0) {
+            ++ligne.Abandonnees;
+            ligne.SerieCourante = 0;
+        } else if (partie.Assistee) {
+            ++ligne.Assistees;
+        } else if (partie.Gagnant == humain) {
+            ++ligne.Gagnees;
+            ligne.MeilleureSerie = std::max(ligne.MeilleureSerie, ++ligne.SerieCourante);
+        } else {
+            ++ligne.Perdues;
+            ligne.SerieCourante = 0;
+        }
+        int justes = 0, occasions = 0;
+        for (int j = 1; j <= 2; ++j) {
+            if (partie.Genres[j] == tjHumain) {
+                justes += partie.Justes[j];
+                occasions += partie.Occasions[j];
+            }
+        }
+        if (occasions > 0)
+            stats.CourbeJeu.push_back({partie.Date, double(justes) / occasions});
+    }
+    for (const auto& [cle, ligne] : lignes)
+        stats.Lignes.push_back(ligne);
+
+    stats.Classement = progres.Classement();
+    for (const TReponseEnigme& reponse : progres.Reponses()) {
+        if (!reponse.Classee)
+            continue;
+        ++stats.EnigmesTentees;
+        if (reponse.Reussie)
+            ++stats.EnigmesReussies;
+        stats.CourbeClassement.push_back({reponse.Date, reponse.Apres.Cote});
+    }
+    stats.MeilleureSerie = progres.MeilleureSerie();
+    stats.ForceAdaptatif = progres.ForceAdaptatif();
+    return stats;
+}

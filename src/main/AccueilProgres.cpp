@@ -1,0 +1,49 @@
+// The main window and the progress record: each game is filed once, when it ends or when
+// it is given up (a new game, Esc, the window closed) after at least one move; a game in
+// which help was used is filed as assisted; the adaptive player plays at the record's
+// strength, which each game filed against it moves.
+#include "game/Adaptatif.h"
+#include "game/Bilan.h"
+#include "main/AccueilNim.h"
+
+MagasinProgres& TAccueil::Progression() {
+    return progression_;
+}
+
+void TAccueil::SuivrePartie() {
+    TPosition depart;
+    depart.NbLignes = Jeu->NbLignes();
+    depart.Comptes = Jeu->Comptes();
+    depart.Misere = Jeu->Misere();
+    suivi_.Commencer(depart, Enseignement && Enseignement->isVisible());
+}
+
+void TAccueil::AssisterPartie() {
+    if (Jeu->EnCours())
+        suivi_.Assister();
+}
+
+void TAccueil::ChangerGenrePartie() {
+    // Another opponent once moves were played: the game is no fair test of either.
+    if (!Jeu->Historique().Joues().empty())
+        AssisterPartie();
+}
+
+void TAccueil::ClasserPartie() {
+    // Nothing is read before a game is to be filed: a game never started files nothing.
+    if (!suivi_.AClasser())
+        return;
+    const IssueCoup issue = Jeu->Issue();
+    const int gagnant = issue.genre == IssueCoup::Genre::Gagne ? issue.joueur : 0;
+    const auto partie = suivi_.Classer(Jeu->Historique().Joues(), Jeu->Comptes(), gagnant,
+                                       Jeu->Misere(), TypesJoueurs, MagasinProgres::Maintenant());
+    if (!partie)
+        return;
+    NoterPartie(Progression().Donnees(), *partie);
+    Progression().Enregistrer();
+}
+
+void TAccueil::DonnerForceAdaptatif(TTypeJoueur type) {
+    if (type == tjPCAdaptatif)
+        ChoisirForceAdaptatif(Progression().Donnees().ForceAdaptatif());
+}
