@@ -16,6 +16,7 @@
 // reading. Reading is strict about what the game needs and names the line of each fault.
 #pragma once
 
+#include "game/Position.h"
 #include "game/Strategie.h"
 #include "game/Types.h"
 
@@ -26,17 +27,6 @@
 #include <optional>
 #include <utility>
 #include <vector>
-
-// A position of the pyramid and the rule it is played under.
-struct TPosition {
-    int NbLignes = 0;
-    TComptes Comptes{};
-    bool Misere = false;
-
-    bool operator==(const TPosition& autre) const {
-        return NbLignes == autre.NbLignes && Comptes == autre.Comptes && Misere == autre.Misere;
-    }
-};
 
 // Why a code or a record cannot be read.
 enum class TFaute : std::uint8_t {

@@ -11,3 +11,14 @@ constexpr int NbLignesJeu = 9;
 // NbLignesJeu): row i holds from 0 to 2i - 1 pawns, rows past n none, and at least one pawn
 // is left in all.
 bool PositionValide(int n, const TComptes& comptes);
+
+// A position of the pyramid and the rule it is played under.
+struct TPosition {
+    int NbLignes = 0;
+    TComptes Comptes{};
+    bool Misere = false;
+
+    bool operator==(const TPosition& autre) const {
+        return NbLignes == autre.NbLignes && Comptes == autre.Comptes && Misere == autre.Misere;
+    }
+};

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-bool TPosition::operator==(const TPosition& autre) const {
-    return NbLignes == autre.NbLignes && Comptes == autre.Comptes && Misere == autre.Misere;
-}
-
 bool operator==(const TClassement& a, const TClassement& b) {
     return a.Cote == b.Cote && a.Ecart == b.Ecart && a.Volatilite == b.Volatilite;
 }

@@ -3,6 +3,7 @@
 // the strength of the adaptive computer player. Plain values; no file, no widget.
 #pragma once
 
+#include "game/Position.h"
 #include "game/Types.h"
 
 #include <QDateTime>
@@ -14,14 +15,6 @@ struct TClassement {
     double Cote = 1500;
     double Ecart = 350;
     double Volatilite = 0.06;
-};
-
-// A position of the pyramid under a rule, as a puzzle sets it out.
-struct TPosition {
-    int NbLignes = 0;
-    TComptes Comptes{};
-    bool Misere = false;
-    bool operator==(const TPosition& autre) const;
 };
 
 bool operator==(const TClassement& a, const TClassement& b);
