@@ -67,6 +67,10 @@ TAccueil::~TAccueil() {
         Accueil = nullptr;
 }
 
+MagasinProgres& TAccueil::Progression() {
+    return progression_;
+}
+
 void TAccueil::CreerControles() {
     CreerBarreOutils();
     CreerMenu();

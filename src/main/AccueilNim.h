@@ -7,6 +7,7 @@
 #include "game/GenresJoueurs.h"
 #include "game/Partie.h"
 #include "main/DeroulementPartie.h"
+#include "main/MagasinProgres.h"
 #include "main/Sons.h"
 #include "platform/io/FormText.h"
 
@@ -84,6 +85,9 @@ public:
     // The teaching view, built the first time it is opened, and its texts.
     TEnseignement* Enseignement = nullptr;
     TTextesEnseignement TextesEnseignement;
+
+    // The player's progress record, read from its file the first time it is asked for.
+    MagasinProgres& Progression();
 
     void NouvellePartie();
     void JoueurSuivant();
@@ -184,6 +188,7 @@ private:
     void ChargerMenuSons(const platform::IniFile& langue);
     void EcouterSons(Partie::Changements changements);
     TApercuSons ApercuSonsPrecedent;
+    MagasinProgres progression_;
 };
 
 // Each of the program's windows sets its global when built and clears it when destroyed.

@@ -18,12 +18,40 @@ QString Chemin(const QString& programme, bool dossierInscriptible, const QString
     return QDir::cleanPath(config + QStringLiteral("/pionnade/pionnade.ini"));
 }
 
-QString Chemin(const QString& programme) {
+namespace {
+
+bool DossierInscriptible(const QString& programme) {
     const QString dossier = QFileInfo(programme).absolutePath();
     // access() asks the system itself: it knows read-only mounts and the user's rights.
-    const bool inscriptible = ::access(QFile::encodeName(dossier).constData(), W_OK) == 0;
+    return ::access(QFile::encodeName(dossier).constData(), W_OK) == 0;
+}
+
+} // namespace
+
+QString Chemin(const QString& programme) {
+    const bool inscriptible = DossierInscriptible(programme);
     const QString chemin =
         Chemin(programme, inscriptible, qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
+    if (!inscriptible)
+        QDir().mkpath(QFileInfo(chemin).absolutePath());
+    return chemin;
+}
+
+QString CheminProgres(const QString& programme, bool dossierInscriptible, const QString& donneesXdg,
+                      const QString& maison) {
+    if (dossierInscriptible) {
+        const QString reglages = langues::FichierReglages(programme);
+        return reglages.left(reglages.size() - 4) + QStringLiteral("-progres.txt");
+    }
+    const QString donnees =
+        QDir::isAbsolutePath(donneesXdg) ? donneesXdg : maison + QStringLiteral("/.local/share");
+    return QDir::cleanPath(donnees + QStringLiteral("/pionnade/progres.txt"));
+}
+
+QString CheminProgres(const QString& programme) {
+    const bool inscriptible = DossierInscriptible(programme);
+    const QString chemin = CheminProgres(programme, inscriptible,
+                                         qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
     if (!inscriptible)
         QDir().mkpath(QFileInfo(chemin).absolutePath());
     return chemin;

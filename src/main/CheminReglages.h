@@ -17,4 +17,12 @@ QString Chemin(const QString& programme, bool dossierInscriptible, const QString
 // one chosen, it is created if need be (a failure shows when the file is written).
 QString Chemin(const QString& programme);
 
+// The progress record, chosen as the settings are: beside the program when its folder can
+// be written, else in the user's data folder ($XDG_DATA_HOME when an absolute path, else
+// ~/.local/share), in a folder "pionnade".
+QString CheminProgres(const QString& programme, bool dossierInscriptible, const QString& donneesXdg,
+                      const QString& maison);
+// The progress record of this program for this user; the data folder is created if need be.
+QString CheminProgres(const QString& programme);
+
 } // namespace reglages

@@ -3,6 +3,7 @@
 // when the user may not write the file.
 #include "platform/io/SafeSave.h"
 
+#include "OrdinaryUser.h"
 #include "TestSupport.h"
 #include "platform/io/Exceptions.h"
 #include "platform/io/IniFile.h"
@@ -23,29 +24,11 @@
 #include <vector>
 
 using platform::IniFile;
+using testing_support::asOrdinaryUser;
+using testing_support::FileSizeLimit;
+using testing_support::giveToUser;
 
 namespace {
-
-// A file-size limit on the whole process while it lives, as a full disk would stop a
-// write part-way; the signal it raises is ignored, so the write fails with EFBIG.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 // While it lives, no folder takes a new file.
 class NoNewFiles {
@@ -179,43 +162,6 @@ TEST_F(SafeSave, WritersAtTheSameTimeLoseNothing) {
                 QStringLiteral("v"))
                 << w << ' ' << k;
     EXPECT_EQ(entries(), QStringList{QStringLiteral("test.ini")});
-}
-
-// Root may write any file, so a refusal shows only for another user: as root, `act` runs in a
-// child process that has become the user nobody, to whom the files must then belong (see
-// giveToUser); as an ordinary user, it runs here. Returns what `act` returned.
-int asOrdinaryUser(const std::function<int()>& act) {
-    if (::geteuid() != 0)
-        return act();
-    const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody) {
-        ADD_FAILURE() << "there is no user nobody to write as";
-        return -1;
-    }
-    const uid_t uid = nobody->pw_uid;
-    const gid_t gid = nobody->pw_gid;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
-            ::_exit(100);
-        ::_exit(act());
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-        ADD_FAILURE() << "the child that writes as nobody did not end normally";
-        return -1;
-    }
-    EXPECT_NE(WEXITSTATUS(status), 100) << "the child could not become the user nobody";
-    return WEXITSTATUS(status);
-}
-
-// Hands the file (not a link's target) to the user that asOrdinaryUser writes as.
-void giveToUser(const QString& file) {
-    if (::geteuid() != 0)
-        return;
-    const passwd* nobody = ::getpwnam("nobody");
-    ASSERT_TRUE(nobody);
-    ASSERT_EQ(::lchown(QFile::encodeName(file).constData(), nobody->pw_uid, nobody->pw_gid), 0);
 }
 
 TEST_F(SafeSave, FileTheUserMayNotWriteIsNeverReplaced) {

@@ -1,0 +1,91 @@
+// The player's progress kept across games: every finished or given-up game, every puzzle
+// answer, the puzzle rating, the best series, the puzzles missed and not yet solved, and
+// the strength of the adaptive computer player. Plain values; no file, no widget.
+#pragma once
+
+#include "game/Types.h"
+
+#include <QDateTime>
+#include <array>
+#include <vector>
+
+// A Glicko-2 rating: the rating, its deviation and its volatility.
+struct TClassement {
+    double Cote = 1500;
+    double Ecart = 350;
+    double Volatilite = 0.06;
+};
+
+// A position of the pyramid under a rule, as a puzzle sets it out.
+struct TPosition {
+    int NbLignes = 0;
+    TComptes Comptes{};
+    bool Misere = false;
+    bool operator==(const TPosition& autre) const;
+};
+
+bool operator==(const TClassement& a, const TClassement& b);
+
+// One answer to a puzzle.
+struct TReponseEnigme {
+    QDateTime Date; // UTC
+    TPosition Position;
+    double CoteEnigme = 0; // the puzzle's own rating
+    bool Reussie = false;  // the one winning move was played
+    bool Classee = false;  // a first attempt: the rating moved (a retry or a review is not)
+    TClassement Apres;     // the player's rating after the answer (the same when unrated)
+
+    bool operator==(const TReponseEnigme& autre) const;
+};
+
+// One game that ended or was given up.
+struct TPartieJouee {
+    QDateTime Date; // UTC, when it ended
+    TPosition Depart;
+    std::array<TTypeJoueur, 3> Genres{}; // 1-based: the kinds at the start
+    int Gagnant = 0;                     // 1 or 2; 0 when given up
+    int NbCoups = 0;
+    bool Assistee = false; // an undo, a going back, the hint or the teaching view was used
+    // Per player (1-based), of the moves made from a winning position: how many kept the win,
+    // and how many there were.
+    std::array<int, 3> Justes{};
+    std::array<int, 3> Occasions{};
+
+    bool operator==(const TPartieJouee& autre) const;
+};
+
+// The adaptive player's strength in a new record: a beginner's opponent.
+constexpr double ForceAdaptatifDepart = 0.5;
+
+class TProgres {
+public:
+    // Puzzles.
+    const TClassement& Classement() const; // start: 1500, 350, 0.06
+    int MeilleureSerie() const;
+    void NoterSerie(int longueur); // keeps the best
+    // Records an answer; a rated one sets the rating to its Apres; a solved one takes its
+    // position out of the missed ones, a missed rated one adds it.
+    void AjouterReponse(const TReponseEnigme& reponse);
+    std::vector<TPosition> Ratees() const;             // missed and not yet solved, oldest first
+    std::vector<TPosition> DernieresVues(int k) const; // the last k puzzles answered
+    const std::vector<TReponseEnigme>& Reponses() const;
+
+    // Games and the adaptive player.
+    void AjouterPartie(const TPartieJouee& partie);
+    const std::vector<TPartieJouee>& Parties() const;
+    double ForceAdaptatif() const;            // probability of the perfect move
+    void ChangerForceAdaptatif(double force); // bounded to [0, 1]
+
+    // Everything back to a new record.
+    void Effacer();
+    bool operator==(const TProgres& autre) const;
+    bool operator!=(const TProgres& autre) const { return !(*this == autre); }
+
+private:
+    TClassement classement_;
+    int meilleureSerie_ = 0;
+    std::vector<TReponseEnigme> reponses_;
+    std::vector<TPosition> ratees_;
+    std::vector<TPartieJouee> parties_;
+    double forceAdaptatif_ = ForceAdaptatifDepart;
+};

@@ -1,0 +1,47 @@
+// The progress record as text: a first line that names the format and its version, then
+// one line per save, each holding one or more entries separated by ';'. A save only ever
+// adds a line at the end, so that a save cut short leaves a last line without its line
+// end, which the reader ignores: the record then reads as it was before that save.
+//
+//     pionnade-progres 1
+//     partie 2026-12-17T02:30:00.000Z N 5 1.3.5.7.9 0 4 1 12 0 3/4 0/0;force 0.55
+//     enigme 2026-12-17T02:31:00.000Z M 4 1.0.5.2 1620 1 1 1540.2 300.1 0.06
+//     serie 4
+//
+// "partie": its end (UTC), the rule (N normal, M misère), the rows, the start's count of
+// each row, the kinds of players 1 and 2, the winner (0: given up), the moves, 1 when
+// assisted, and per player the moves that kept a win over the moves made from a win.
+// "enigme": its date, rule, rows and position, the puzzle's rating, solved, rated, and the
+// player's rating, deviation and volatility after it. "serie": a best series; "force": the
+// adaptive player's strength. An entry of a name this version does not know is skipped.
+#pragma once
+
+#include "game/Progres.h"
+
+#include <QByteArray>
+
+// Far above the 100,000 games and as many puzzles a player may keep (about 10 MB).
+constexpr qint64 MaxFichierProgres = qint64(64) << 20;
+
+// The first line of every record.
+extern const char* const EnteteProgres;
+
+// The text of a whole record, its first line included.
+QByteArray EcrireProgres(const TProgres& progres);
+// The entries of a game, of an answer, of a best series and of a strength, without a
+// line end.
+QByteArray EntreePartie(const TPartieJouee& partie);
+QByteArray EntreeReponse(const TReponseEnigme& reponse);
+QByteArray EntreeSerie(int longueur);
+QByteArray EntreeForce(double force);
+
+struct TLectureProgres {
+    bool Valide = false;    // false: the text is no record of this version, or is damaged
+    int LigneFautive = 0;   // when not valid: the line, from 1, where it went wrong
+    TProgres Progres;       // what was read, when valid
+    qsizetype Longueur = 0; // the bytes up to the last line end: what a cut save left whole
+};
+
+// Reads a record. An empty text, or one whose first line was cut short, is a new record of
+// length 0; a last line without its line end is left out.
+TLectureProgres LireProgres(const QByteArray& texte);
