@@ -4,6 +4,7 @@
 #include "board/ObjNim.h"
 #include "game/Revue.h"
 #include "main/AccueilNim.h"
+#include "main/Enigmes.h"
 #include "main/PlaceEnseignement.h"
 #include "main/Reglages.h"
 
@@ -50,6 +51,11 @@ void Revenir(TAccueil& accueil, int coupsGardes) {
 } // namespace
 
 void TAccueil::M_EnseignementClick() {
+    // The view would give a puzzle's answer away: it opens once the puzzle is answered.
+    if (Enigmes->EnAttente()) {
+        M_Enseignement->setChecked(Enseignement && Enseignement->isVisible());
+        return;
+    }
     OuvrirEnseignement(!(Enseignement && Enseignement->isVisible()), true);
 }
 
@@ -96,8 +102,10 @@ void TAccueil::AfficherEnseignement() {
     // taller: the view is placed again, as when it comes over the window.
     const QSize taille = Enseignement->size();
     const bool autreTaille = Enseignement->Lecon().NbLignes != n;
+    // No coach's list during puzzles.
     Enseignement->AfficherRevue(
-        Revoir(Jeu->Comptes(), n, Jeu->Historique().Joues(), Jeu->Misere()));
+        Enigmes->Actif() ? TRevue{}
+                         : Revoir(Jeu->Comptes(), n, Jeu->Historique().Joues(), Jeu->Misere()));
     Enseignement->Afficher(Jeu->Comptes(), n, ligneSel, nombreSel, Jeu->Misere());
     if (Enseignement->isVisible() && (autreTaille || Enseignement->size() != taille ||
                                       Enseignement->frameGeometry().intersects(frameGeometry())))

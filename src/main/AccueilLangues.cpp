@@ -4,6 +4,7 @@
 #include "dialogs/Dialogues.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
+#include "main/Enigmes.h"
 #include "main/Langues.h"
 #include "main/Reglages.h"
 #include "platform/app/Application.h"
@@ -96,6 +97,8 @@ void TAccueil::ChoisirLangue(QObject* sender) {
     AfficherTitre();
     dialogues::chargerLangue(langue);
     ChargerLangueEnseignement(langue);
+    Enigmes->ChargerTextes(langue);
+    AfficherTitre();
 }
 
 void TAccueil::TextesDepart() {
@@ -116,6 +119,8 @@ bool TAccueil::LireReglageMisere() const {
 
 // The item carries its own check mark; the rule applies to the running game at once.
 void TAccueil::M_MisereClick() {
-    Jeu->ChangerRegle(M_Misere->isChecked());
+    // A puzzle keeps its rule: the next one takes the new one.
+    if (!Enigmes->Actif())
+        Jeu->ChangerRegle(M_Misere->isChecked());
     reglages::EcrireOption(CleMisere, M_Misere->isChecked());
 }

@@ -24,6 +24,7 @@ class QComboBox;
 class QMenu;
 class QToolBar;
 class QToolButton;
+class TEnigmes;
 
 namespace platform {
 class IniFile;
@@ -85,11 +86,15 @@ public:
     // The teaching view, built the first time it is opened, and its texts.
     TEnseignement* Enseignement = nullptr;
     TTextesEnseignement TextesEnseignement;
+    // The puzzle mode (F6): while it is on, a new game is the next puzzle.
+    std::unique_ptr<TEnigmes> Enigmes;
 
     // The player's progress record, read from its file the first time it is asked for.
     MagasinProgres& Progression();
 
     void NouvellePartie();
+    // The board of a saved game, and the game taken up on it.
+    void ReprendrePartie(const Partie::Sauvegarde& partie);
     void JoueurSuivant();
     void ValiderCoup();
     void ChangerTypeJoueur(int joueur, TTypeJoueur type);
@@ -138,6 +143,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class TEnigmes;
+    // A new board of the size of the game to come: a new game, the next puzzle, or the
+    // saved game taken up.
+    void DisposerPartie(const Partie::Sauvegarde* reprise);
     void CreerControles();
     // The tool bar and its controls; the options menu and the players' menus.
     void CreerBarreOutils();

@@ -12,6 +12,8 @@
 #include "dialogs/Dialogues.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
+#include "main/Enigmes.h"
+#include "main/MagasinProgres.h"
 #include "platform/app/Application.h"
 #include "platform/app/Desktop.h"
 #include "platform/app/Dialogs.h"
@@ -21,6 +23,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <iterator>
 
@@ -38,6 +41,14 @@ bool JouerSelection(Tplateau1* plateau, int joueur) {
 }
 
 void TAccueil::NouvellePartie() {
+    DisposerPartie(nullptr);
+}
+
+void TAccueil::ReprendrePartie(const Partie::Sauvegarde& partie) {
+    DisposerPartie(&partie);
+}
+
+void TAccueil::DisposerPartie(const Partie::Sauvegarde* reprise) {
     if (!Deroulement->demanderNouvellePartie()) {
         // Deferred: a computer's move in progress stops at its next pumping point.
         if (Plateau)
@@ -47,7 +58,15 @@ void TAccueil::NouvellePartie() {
     {
         Deroulement->commencer(Phase::NouvellePartie);
         const auto fin = qScopeGuard([this] { Deroulement->terminer(Phase::NouvellePartie); });
-        const int n = BoxNbLignes->currentIndex() + 3;
+        int n = BoxNbLignes->currentIndex() + 3;
+        if (reprise)
+            n = int(reprise->Etats.size()) - 1;
+        else if (Enigmes->Actif())
+            n = Enigmes->Preparer(n);
+        if (BoxNbLignes->currentIndex() != n - 3) {
+            const QSignalBlocker bloque(BoxNbLignes);
+            BoxNbLignes->setCurrentIndex(n - 3);
+        }
         if (Plateau) {
             Tplateau1* ancien = Plateau;
             Plateau = nullptr;
@@ -66,7 +85,14 @@ void TAccueil::NouvellePartie() {
         Plateau->Textes = TextesPlateau;
         AnimerPlateau();
         Plateau->show();
-        Jeu->Commencer(n);
+        if (reprise) {
+            Jeu->Reprendre(*reprise);
+            M_Misere->setChecked(Jeu->Misere());
+        } else if (Enigmes->Actif()) {
+            Enigmes->Poser();
+        } else {
+            Jeu->Commencer(n);
+        }
         // Tab goes from the tool bar's controls, in their order, to the board.
         QWidget* ordre[] = {B_Nouveau, BoxNbLignes, BoxFormes, B_Options,
                             B_Jouer,   B_About,     B_Quitter, Plateau};
@@ -81,6 +107,10 @@ void TAccueil::NouvellePartie() {
 }
 
 void TAccueil::AfficherTitre() {
+    if (Enigmes->Actif()) {
+        setWindowTitle(Enigmes->Titre());
+        return;
+    }
     setWindowTitle(platform::Format(FormatTitre, {Tour, Joueur}));
 }
 
@@ -97,6 +127,8 @@ void TAccueil::AfficherTour() {
 }
 
 QString TAccueil::TexteTourAccessible() const {
+    if (Enigmes->Actif())
+        return Enigmes->TexteAccessible();
     const IssueCoup issue = Jeu->Issue();
     if (issue.genre == IssueCoup::Genre::Gagne)
         return FormatAccessible(FormatGagnant, {issue.joueur, Tour});
@@ -138,8 +170,17 @@ bool TAccueil::CoupOrdinateur(TTypeJoueur type) {
 void TAccueil::ValiderCoup() {
     if (!Deroulement->peutExecuter() || !Plateau)
         return;
+    if (Enigmes->Actif() && !Enigmes->EnAttente()) {
+        platform::showMessage(platform::MessageKind::Information, TitreInformation,
+                              Enigmes->Textes().Repondue);
+        return;
+    }
     if (!JouerSelection(Plateau, Joueur)) {
         platform::showMessage(platform::MessageKind::Warning, TitreAvertissement, TexteAucunPion);
+        return;
+    }
+    if (Enigmes->Actif()) {
+        Enigmes->Juger();
         return;
     }
     FinCoup(Jeu->Issue());
@@ -157,13 +198,13 @@ void TAccueil::FinCoup(IssueCoup issue) {
 }
 
 void TAccueil::Annuler() {
-    if (!Deroulement->peutExecuter() || !Plateau)
+    if (!Deroulement->peutExecuter() || !Plateau || Enigmes->Actif())
         return;
     Jeu->Annuler();
 }
 
 void TAccueil::Retablir() {
-    if (!Deroulement->peutExecuter() || !Plateau)
+    if (!Deroulement->peutExecuter() || !Plateau || Enigmes->Actif())
         return;
     if (Jeu->Retablir())
         FinCoup(Jeu->Issue());
