@@ -208,8 +208,15 @@ int TEnigmes::Preparer(int n) {
         sorte_ = Sorte::Classee;
     const double cible = sorte_ == Sorte::Serie ? CoteSerieDepart + PasSerie * longueurSerie_
                                                 : progres.Classement().Cote;
-    enigme_ = GenererEnigme(n, accueil_.M_Misere->isChecked(), graine_++, cible,
-                            progres.DernieresVues(VuesEvitees));
+    const std::vector<TPosition> vues = progres.DernieresVues(VuesEvitees);
+    const double precedente = enigme_.Cote;
+    enigme_ = GenererEnigme(n, accueil_.M_Misere->isChecked(), graine_++, cible, vues);
+    // A series never steps down: a few more draws for one at least as hard as the last,
+    // as far as the board has them.
+    for (int essai = 0;
+         sorte_ == Sorte::Serie && longueurSerie_ > 0 && enigme_.Cote < precedente && essai < 50;
+         ++essai)
+        enigme_ = GenererEnigme(n, accueil_.M_Misere->isChecked(), graine_++, cible, vues);
     classee_ = true;
     return n;
 }

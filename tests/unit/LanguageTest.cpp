@@ -462,7 +462,9 @@ TEST_F(Language, ChoiceIsRememberedForTheNextStart) {
 TEST_F(Language, MisereRuleFollowsTheLanguagesAndIsRemembered) {
     start();
     const QList<QAction*> menu = window->PopupMenu1->actions();
-    ASSERT_EQ(menu.size(), 8); // then the teaching view's item, the animations' and the sounds'
+    // Then the teaching view's item, the animations', the sounds', a separator and the four
+    // items of the puzzles.
+    ASSERT_EQ(menu.size(), 13);
     EXPECT_EQ(menu[0], window->M_ChangeCouleur);
     EXPECT_EQ(menu[3], window->Langue1->menuAction());
     EXPECT_EQ(menu[4], window->M_Misere);

@@ -186,7 +186,7 @@ TEST_F(PuzzleWindow, ASeriesEndsAtItsFirstMissAndTheBestIsKept) {
             << dernierMessage().toStdString();
         // From easy to hard.
         const double suivante = window->Progression().Donnees().Reponses().back().CoteEnigme;
-        EXPECT_GE(suivante + 300, cote);
+        EXPECT_GE(suivante, cote);
         cote = suivante;
         QTest::keyClick(Plateau, Qt::Key_F2);
     }
