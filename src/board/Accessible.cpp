@@ -2,8 +2,6 @@
 
 #include "board/ObjNim.h"
 #include "platform/app/Application.h"
-#include "platform/io/Exceptions.h"
-#include "platform/io/Format.h"
 #include "platform/io/ScopedOverride.h"
 
 #include <QAccessible>
@@ -140,14 +138,6 @@ void InstallerAccessibilite() {
         return true;
     }();
     (void)installe;
-}
-
-QString FormatAccessible(const QString& format, std::initializer_list<int> args) {
-    try {
-        return platform::Format(format, args);
-    } catch (const platform::EConvertError&) {
-        return format;
-    }
 }
 
 void SignalerEtatAccessible(QWidget& pion) {

@@ -15,10 +15,6 @@ class TPlateau;
 // Makes Qt ask this module for the interfaces of pawns, rows and boards (once).
 void InstallerAccessibilite();
 
-// The text of a format from a language file; a bad format gives the format itself, as
-// a screen reader's question must never fail.
-QString FormatAccessible(const QString& format, std::initializer_list<int> args);
-
 // Tells assistive technology that a pawn's state (and so its name) changed.
 void SignalerEtatAccessible(QWidget& pion);
 // Tells it that the keyboard focus moved to this pawn.

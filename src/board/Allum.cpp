@@ -2,7 +2,7 @@
 #include "board/Geometrie.h"
 #include "board/ObjNim.h"
 #include "platform/app/Application.h"
-#include "platform/io/Exceptions.h"
+#include "platform/io/Format.h"
 
 #include <QPainter>
 
@@ -15,21 +15,11 @@ TEtatPion& TEtatPion::operator=(TEtatAllum etat) {
     return *this;
 }
 
-TAllum::TAllum(TLigne* owner, int numero) : platform::Picture(owner), numero_(numero) {
+TAllum::TAllum(TLigne* owner, int numero)
+    : platform::Picture(owner), ligne_(*owner), jeu_(owner->Plateau().Jeu()), numero_(numero) {
     resize(geometrie::TaillePion, geometrie::TaillePion);
     setCursorIndex(1);
     setTransparent(true);
-}
-
-TLigne& TAllum::Ligne() const {
-    auto* ligne = dynamic_cast<TLigne*>(parent());
-    if (!ligne)
-        throw platform::EInvalidCast();
-    return *ligne;
-}
-
-Partie& TAllum::Jeu() const {
-    return Ligne().Plateau().Jeu();
 }
 
 void TAllum::Click() {
@@ -45,21 +35,21 @@ void TAllum::Basculer() {
 
 QString TAllum::NomAccessible() const {
     const TTextesPlateau& textes = Ligne().Plateau().Textes;
-    return FormatAccessible(Etat == eaSelectionne ? textes.PionSelectionne : textes.Pion,
-                            {Ligne().Numero(), Numero()});
+    return platform::formatOrAsWritten(Etat == eaSelectionne ? textes.PionSelectionne : textes.Pion,
+                                       {Ligne().Numero(), Numero()});
 }
 
-// The game keeps the state and tells the board, which shows every pawn that changed.
+// The game keeps the state and tells the board, which shows every pawn that changed; a
+// pawn that the call leaves as it was is shown again here.
 void TAllum::Selectionner() {
     Jeu().Selectionner(Ligne().Numero(), Numero());
 }
 
 void TAllum::Deselectionner() {
-    if (Etat == eaRetire)
-        return;
-    Jeu().Deselectionner(Ligne().Numero(), Numero());
-    // A free pawn is only shown again.
-    Afficher();
+    if (Etat == eaSelectionne)
+        Jeu().Deselectionner(Ligne().Numero(), Numero());
+    else if (Etat == eaLibre)
+        Afficher();
 }
 
 bool TAllum::Retirer() {
@@ -67,8 +57,10 @@ bool TAllum::Retirer() {
 }
 
 void TAllum::Remettre() {
-    Jeu().Remettre(Ligne().Numero(), Numero());
-    Afficher();
+    if (Etat == eaLibre)
+        Afficher();
+    else
+        Jeu().Remettre(Ligne().Numero(), Numero());
 }
 
 void TAllum::Afficher() {

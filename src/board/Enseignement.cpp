@@ -2,10 +2,10 @@
 
 #include "board/ListeCoups.h"
 #include "platform/app/Application.h"
-#include "platform/io/Exceptions.h"
 #include "platform/io/FormText.h"
 #include "platform/io/Format.h"
 #include "platform/io/IniFile.h"
+#include "platform/widgets/KeyPreview.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -17,16 +17,6 @@
 #include <utility>
 
 namespace {
-// A format from a language file that does not fit its numbers is shown as written: the
-// lesson must never stop the game.
-QString Formater(const QString& format, std::initializer_list<int> args) {
-    try {
-        return platform::Format(format, args);
-    } catch (const platform::EConvertError&) {
-        return format;
-    }
-}
-
 // The bits of a count, highest first, one digit per column.
 QString Binaire(int compte, int colonnes) {
     QString bits;
@@ -148,9 +138,9 @@ void TEnseignement::AfficherRevue(const TRevue& revue) {
 
 QString TEnseignement::TexteLigne(int ligne) const {
     if (ligne >= 1 && ligne <= lecon_.NbLignes)
-        return Formater(textes_.AccLigne, {ligne, lecon_.Comptes[ligne]}) + QLatin1Char(' ') +
-               Binaire(lecon_.Comptes[ligne], lecon_.NbColonnes);
-    return Formater(textes_.AccSommeNim, {lecon_.SommeNim}) + QLatin1Char(' ') +
+        return platform::formatOrAsWritten(textes_.AccLigne, {ligne, lecon_.Comptes[ligne]}) +
+               QLatin1Char(' ') + Binaire(lecon_.Comptes[ligne], lecon_.NbColonnes);
+    return platform::formatOrAsWritten(textes_.AccSommeNim, {lecon_.SommeNim}) + QLatin1Char(' ') +
            Binaire(lecon_.SommeNim, lecon_.NbColonnes);
 }
 
@@ -162,7 +152,7 @@ TEnseignement::Disposition TEnseignement::Disposer() const {
     int nom =
         std::max(fm.horizontalAdvance(textes_.Parite), fm.horizontalAdvance(textes_.SommeNim));
     for (int i = 1; i <= lecon_.NbLignes; ++i)
-        nom = std::max(nom, fm.horizontalAdvance(Formater(textes_.Ligne, {i})));
+        nom = std::max(nom, fm.horizontalAdvance(platform::formatOrAsWritten(textes_.Ligne, {i})));
     d.largeurNom = nom + 12;
     d.largeurCompte = fm.horizontalAdvance(QStringLiteral("00")) + 16;
     d.yLignes = d.yEntete + d.cellule;
@@ -205,13 +195,15 @@ QString TEnseignement::ComposerPhrase() const {
         return decision.isEmpty() ? textes_.FinPartie : decision;
     }
     case TPhraseLecon::CoupGagnant:
-        return Formater(textes_.CoupGagnant, {lecon_.Ligne, lecon_.Nombre});
+        return platform::formatOrAsWritten(textes_.CoupGagnant, {lecon_.Ligne, lecon_.Nombre});
     case TPhraseLecon::AucunCoupGagnant:
         return textes_.AucunCoupGagnant;
     case TPhraseLecon::SelectionGagnante:
-        return Formater(textes_.SelectionGagnante, {lecon_.Ligne, lecon_.Nombre});
+        return platform::formatOrAsWritten(textes_.SelectionGagnante,
+                                           {lecon_.Ligne, lecon_.Nombre});
     case TPhraseLecon::SelectionPerdante:
-        return Formater(textes_.SelectionPerdante, {lecon_.Ligne, lecon_.Nombre});
+        return platform::formatOrAsWritten(textes_.SelectionPerdante,
+                                           {lecon_.Ligne, lecon_.Nombre});
     }
     return QString();
 }
@@ -295,7 +287,8 @@ void TEnseignement::paintEvent(QPaintEvent*) {
             p.drawText(d.bit(d.yEntete, b), Qt::AlignCenter, QString::number(1 << b));
         for (int i = 1; i <= lecon_.NbLignes; ++i) {
             const int y = d.yLigne(i);
-            DessinerNom(p, d, y, Formater(textes_.Ligne, {i}), QString::number(lecon_.Comptes[i]));
+            DessinerNom(p, d, y, platform::formatOrAsWritten(textes_.Ligne, {i}),
+                        QString::number(lecon_.Comptes[i]));
             DessinerCellules(p, d, y, lecon_.Comptes[i]);
         }
         DessinerParite(p, d);
@@ -385,14 +378,10 @@ void TEnseignement::keyPressEvent(QKeyEvent* event) {
         platform::guard([this] { close(); });
         return;
     }
-    // Undo and redo as in the main window: Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z.
-    const Qt::KeyboardModifiers mods =
-        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-    const bool annuler = event->key() == Qt::Key_Z && mods == Qt::ControlModifier;
-    const bool retablir =
-        (event->key() == Qt::Key_Y && mods == Qt::ControlModifier) ||
-        (event->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier));
-    if ((annuler || retablir) && SurHistorique) {
+    // Undo and redo as in the main window.
+    const platform::HistoryKey historique = platform::historyKey(event->key(), event->modifiers());
+    if (historique != platform::HistoryKey::None && SurHistorique) {
+        const bool retablir = historique == platform::HistoryKey::Redo;
         platform::guard([this, retablir] { SurHistorique(retablir); });
         return;
     }

@@ -2,11 +2,12 @@
 #include "board/Geometrie.h"
 #include "board/ObjNim.h"
 #include "platform/app/Application.h"
-#include "platform/io/Exceptions.h"
+#include "platform/io/Format.h"
 
 #include <QPainter>
 
-TLigne::TLigne(TPlateau* owner, int n, int numero) : platform::Panel(owner), numero_(numero) {
+TLigne::TLigne(TPlateau* owner, int n, int numero)
+    : platform::Panel(owner), plateau_(*owner), numero_(numero) {
     NbAllum = n;
     for (int i = 1; i <= n; ++i) {
         auto* allum = new TAllum(this, i);
@@ -34,13 +35,6 @@ void TLigne::paintEvent(QPaintEvent* event) {
             animations.PeindreDisparitions(*this, painter);
         }
     });
-}
-
-TPlateau& TLigne::Plateau() const {
-    auto* plateau = dynamic_cast<TPlateau*>(parent());
-    if (!plateau)
-        throw platform::EInvalidCast();
-    return *plateau;
 }
 
 int TLigne::Couleur() const {
@@ -77,8 +71,8 @@ bool TLigne::RetirerSelection() {
 QString TLigne::NomAccessible() const {
     const TTextesPlateau& textes = Plateau().Textes;
     const int restants = NbRestants();
-    return FormatAccessible(restants == 1 ? textes.LigneUnPion : textes.Ligne,
-                            {Numero(), restants});
+    return platform::formatOrAsWritten(restants == 1 ? textes.LigneUnPion : textes.Ligne,
+                                       {Numero(), restants});
 }
 
 TLigneSel::operator TLigne*() const {

@@ -40,7 +40,7 @@ private:
 // One pawn: a picture control that shows the board's picture for its state.
 class TAllum : public platform::Picture {
 public:
-    // numero: its place in its row, from 1.
+    // numero: its place in its row, from 1. The row's board holds the pawn's game.
     TAllum(TLigne* owner, int numero);
 
     TEtatPion Etat{*this};
@@ -55,7 +55,7 @@ public:
     int Numero() const { return numero_; }
     // "Ligne 3, pion 2, sélectionné": what assistive technology reads.
     QString NomAccessible() const;
-    TLigne& Ligne() const;
+    TLigne& Ligne() const { return ligne_; }
 
 protected:
     void Click() override;
@@ -65,8 +65,10 @@ protected:
 private:
     friend class TEtatPion;
     friend class TPlateau;
-    Partie& Jeu() const;
+    Partie& Jeu() const { return jeu_; }
 
+    TLigne& ligne_;
+    Partie& jeu_;
     const int numero_;
     // The state it shows, that assistive technology was last told of.
     TEtatAllum montre_ = eaLibre;
@@ -96,13 +98,14 @@ public:
     int Numero() const { return numero_; }
     // "Ligne 3, 2 pions": what assistive technology reads.
     QString NomAccessible() const;
-    TPlateau& Plateau() const;
+    TPlateau& Plateau() const { return plateau_; }
 
 protected:
     // Paints the pawns of the row that fade away.
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    TPlateau& plateau_;
     const int numero_;
 };
 

@@ -31,7 +31,7 @@ public:
     explicit HasardPlateau(TPlateau* plateau) : plateau_(plateau) {}
     void Semer() override { platform::Random::randomize(); }
     int Tirer(int k) override { return platform::Random::draw(k); }
-    bool Patienter() override {
+    bool TraiterEvenements() override {
         platform::Application::processMessages();
         return plateau_ && !plateau_->Abandonne() && plateau_->NbLignesRestantes() > 0;
     }
@@ -42,10 +42,8 @@ private:
 } // namespace
 
 void TLigne::Prendre(int count) {
-    if (count <= 0) {
-        HasardPlateau hasard(&Plateau());
-        count = TirerNombre(hasard, NbRestants());
-    }
+    HasardPlateau hasard(&Plateau());
+    count = NombreOuTirage(count, hasard, NbRestants());
     for (int i : PionsAPrendre(Plateau().Jeu().EtatsLigne(numero_), count))
         Allums[i]->Selectionner();
 }

@@ -1,8 +1,7 @@
 #include "board/TextesRevue.h"
 
-#include "board/Accessible.h"
-#include "game/GenresJoueurs.h"
 #include "platform/io/FormText.h"
+#include "platform/io/Format.h"
 #include "platform/io/IniFile.h"
 
 namespace {
@@ -28,19 +27,22 @@ const platform::TextRow<TTextesRevue> Textes[] = {
 };
 } // namespace
 
-TTextesRevue::TTextesRevue() {
+TTextesRevue::TTextesRevue() : Genres(TextesGenres(GenresJoueurs, nullptr)) {
     platform::showDesignTexts(*this, Textes);
-    for (const TGenreJoueur& g : GenresJoueurs)
-        Genres[g.Type] = QString::fromUtf8(g.Texte);
 }
 
 TTextesRevue LireTextesRevue(const platform::IniFile& langue) {
     TTextesRevue t;
     platform::readTexts(t, Textes, langue, QStringLiteral("Enseignement"));
-    for (const TGenreJoueur& g : GenresJoueurs)
-        t.Genres[g.Type] =
-            langue.readString(QStringLiteral("AccueilNim"), QLatin1String(g.Cle), t.Genres[g.Type]);
+    t.Genres = TextesGenres(GenresJoueurs, &langue);
     return t;
+}
+
+QString TexteGenre(const TGenreJoueur& genre, const platform::IniFile* langue) {
+    const QString texte = QString::fromUtf8(genre.Texte);
+    return langue
+               ? langue->readString(QStringLiteral("AccueilNim"), QLatin1String(genre.Cle), texte)
+               : texte;
 }
 
 QString TexteCoupJuge(const TTextesRevue& textes, const TCoupJuge& coup) {
@@ -51,7 +53,8 @@ QString TexteCoupJuge(const TTextesRevue& textes, const TCoupJuge& coup) {
         verdict = textes.Gagne;
         break;
     case TVerdict::LaisseGain:
-        verdict = FormatAccessible(textes.LaisseGain, {coup.LigneGagnante, coup.NombreGagnant});
+        verdict = platform::formatOrAsWritten(textes.LaisseGain,
+                                              {coup.LigneGagnante, coup.NombreGagnant});
         if (coup.Premiere)
             verdict += QStringLiteral(" (") + textes.Premiere + QLatin1Char(')');
         break;
@@ -59,10 +62,10 @@ QString TexteCoupJuge(const TTextesRevue& textes, const TCoupJuge& coup) {
         verdict = textes.SansGain;
         break;
     }
-    return FormatAccessible(textes.Coup, {coup.Numero, coup.Joueur}) + QStringLiteral(" (") +
-           genre + QStringLiteral(") — ") +
-           FormatAccessible(textes.Prise, {coup.Ligne, coup.Nombre}) + QStringLiteral(" — ") +
-           verdict;
+    return platform::formatOrAsWritten(textes.Coup, {coup.Numero, coup.Joueur}) +
+           QStringLiteral(" (") + genre + QStringLiteral(") — ") +
+           platform::formatOrAsWritten(textes.Prise, {coup.Ligne, coup.Nombre}) +
+           QStringLiteral(" — ") + verdict;
 }
 
 QString TexteDecision(const TTextesRevue& textes, const TRevue& revue) {
@@ -72,12 +75,12 @@ QString TexteDecision(const TTextesRevue& textes, const TRevue& revue) {
         break;
     case TDecision::Nature::Laissee: {
         const TCoupJuge& c = revue.Coups[std::size_t(d.Coup)];
-        return FormatAccessible(
+        return platform::formatOrAsWritten(
             d.Depuis == c.Numero ? textes.FinLaisseeAussitot : textes.FinLaissee,
             {d.Joueur, d.Depuis, c.Numero, c.Ligne, c.Nombre, c.LigneGagnante, c.NombreGagnant});
     }
     case TDecision::Nature::Tenue:
-        return FormatAccessible(textes.FinTenue, {d.Joueur, d.Depuis});
+        return platform::formatOrAsWritten(textes.FinTenue, {d.Joueur, d.Depuis});
     }
     return {};
 }

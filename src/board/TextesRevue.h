@@ -3,10 +3,11 @@
 // and the sentence they make: one line per move, and where a finished game was decided.
 #pragma once
 
+#include "game/GenresJoueurs.h"
 #include "game/Revue.h"
 
 #include <QString>
-#include <array>
+#include <vector>
 
 namespace platform {
 class IniFile;
@@ -27,11 +28,23 @@ struct TTextesRevue {
     // The same when the win was thrown away on the move it came.
     QString FinLaisseeAussitot;
     QString FinTenue; // player, from move
-    // The kinds of players, by TTypeJoueur.
-    std::array<QString, 4> Genres;
+    // The kinds of players, one per row of GenresJoueurs, in its order.
+    std::vector<QString> Genres;
 };
 
 TTextesRevue LireTextesRevue(const platform::IniFile& langue);
+
+// The text of a kind of player: the language's (section AccueilNim, the key of its menu
+// items), or without one the kind's own.
+QString TexteGenre(const TGenreJoueur& genre, const platform::IniFile* langue);
+// The texts of a table of kinds, in its order.
+template <typename Table>
+std::vector<QString> TextesGenres(const Table& genres, const platform::IniFile* langue) {
+    std::vector<QString> textes;
+    for (const TGenreJoueur& g : genres)
+        textes.push_back(TexteGenre(g, langue));
+    return textes;
+}
 
 // "5. Joueur 1 (Humain) — ligne 3, prend 1 — laisse la victoire : il fallait ligne 3,
 // prendre 2 (première victoire laissée)".

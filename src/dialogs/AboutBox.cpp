@@ -9,6 +9,7 @@
 #include "platform/io/FileReader.h"
 #include "platform/io/FormText.h"
 #include "platform/io/IniFile.h"
+#include "platform/io/Paths.h"
 #include "platform/widgets/ControlCursor.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/FormFont.h"
@@ -105,13 +106,6 @@ platform::Panel* CreerPage(QTabWidget* onglets, QWidget*& page, const char* nomP
     remplir->addWidget(panel);
     onglets->addTab(page, QIcon(QString::fromLatin1(icone)), QString());
     return panel;
-}
-
-// The language file's path with its extension replaced, as the history file goes with it.
-QString CheminHistorique(const QString& langue) {
-    const qsizetype point = langue.lastIndexOf(QLatin1Char('.'));
-    const qsizetype dossier = langue.lastIndexOf(QLatin1Char('/'));
-    return (point > dossier ? langue.left(point) : langue) + QStringLiteral(".nhs");
 }
 
 // Reports a history file that cannot be read: missing, unreadable or not a regular file,
@@ -282,7 +276,8 @@ void TAboutBoxWindow::ChargerTextes(const platform::IniFile& FichierLangue) {
 // The file is checked now, so that a missing one is reported now; it is read, and its
 // text built and laid out, only when the memo is about to show it.
 QString TAboutBoxWindow::VerifierHistorique(const platform::IniFile& FichierLangue) {
-    const QString chemin = CheminHistorique(FichierLangue.fileName());
+    const QString chemin =
+        platform::replaceExtension(FichierLangue.fileName(), QStringLiteral(".nhs"));
     SignalerHistorique(platform::probeFile(chemin, platform::MaxTextFile), chemin);
     return chemin;
 }

@@ -15,10 +15,13 @@ int TirerNombre(THasard& hasard, int restants) {
     return hasard.Tirer(restants) + 1;
 }
 
+int NombreOuTirage(int nombre, THasard& hasard, int restants) {
+    return nombre > 0 ? nombre : TirerNombre(hasard, restants);
+}
+
 std::optional<TCoupChoisi> CoupPC(const TComptes& comptes, int n, bool misere, THasard& hasard) {
     TCoupChoisi coup = ChoisirCoup(comptes, n, misere);
-    if (coup.Nombre <= 0)
-        coup.Nombre = TirerNombre(hasard, comptes[coup.Ligne]);
+    coup.Nombre = NombreOuTirage(coup.Nombre, hasard, comptes[coup.Ligne]);
     return coup;
 }
 
@@ -29,7 +32,7 @@ std::optional<TCoupChoisi> CoupHasard(const TComptes& comptes, int n, bool, THas
     int ligne = hasard.Tirer(n) + 1;
     while (comptes[ligne] == 0) {
         ligne = hasard.Tirer(n) + 1;
-        if (!hasard.Patienter())
+        if (!hasard.TraiterEvenements())
             return std::nullopt;
     }
     return TCoupChoisi{ligne, TirerNombre(hasard, comptes[ligne])};

@@ -10,9 +10,12 @@ public:
     virtual void Semer() = 0;
     // A draw x with 0 <= x < k.
     virtual int Tirer(int k) = 0;
-    // Between two draws of a search: false when the move is to stop there.
-    virtual bool Patienter() = 0;
+    // Handles the waiting events between two draws of a search: false when the move is to
+    // stop there.
+    virtual bool TraiterEvenements() = 0;
 };
 
 // A count of pawns from 1 to restants, drawn after a reseed.
 int TirerNombre(THasard& hasard, int restants);
+// The count asked for; when it is 0 or less, one drawn as TirerNombre does.
+int NombreOuTirage(int nombre, THasard& hasard, int restants);

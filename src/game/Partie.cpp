@@ -120,6 +120,11 @@ int Partie::NbRestants(int ligne) const {
     return n;
 }
 
+int Partie::NbSelectionnes() const {
+    const std::vector<TEtatAllum> ligne = EtatsLigne(ligneSel_);
+    return int(std::count(ligne.begin(), ligne.end(), eaSelectionne));
+}
+
 int Partie::NbLignesRestantes() const {
     int n = 0;
     for (int i = 1; i <= NbLignes(); ++i)
@@ -269,14 +274,14 @@ void Partie::Appliquer(const TCoup& coup, bool rejouer) {
 }
 
 bool Partie::Annuler() {
-    return Parcourir(false);
+    return AnnulerOuRetablir(false);
 }
 
 bool Partie::Retablir() {
-    return Parcourir(true);
+    return AnnulerOuRetablir(true);
 }
 
-bool Partie::Parcourir(bool rejouer) {
+bool Partie::AnnulerOuRetablir(bool rejouer) {
     const int n = rejouer ? historique_.ARetablir(types_) : historique_.AAnnuler(types_);
     if (n == 0)
         return false;

@@ -61,6 +61,8 @@ public:
     // it became that row; unselecting does not count down.
     int LigneSel() const { return ligneSel_; }
     const int& NbClics() const { return nbClics_; }
+    // The pawns selected in the selection row.
+    int NbSelectionnes() const;
     // Selecting in another row first unselects the pawns of the former one.
     void Selectionner(int ligne, int pion);
     void Deselectionner(int ligne, int pion);
@@ -129,7 +131,7 @@ private:
     // before or after it.
     void Appliquer(const TCoup& coup, bool rejouer);
     // Undo (false) or redo (true): the moves taken back or played again, then the turn.
-    bool Parcourir(bool rejouer);
+    bool AnnulerOuRetablir(bool rejouer);
     void Notifier(Changements changements);
 
     struct Abonne {

@@ -96,8 +96,7 @@ void TAccueil::AfficherEnseignement() {
         return;
     const int n = Jeu->NbLignes();
     const int ligneSel = Jeu->LigneSel();
-    const std::vector<TEtatAllum> etats = Jeu->EtatsLigne(ligneSel);
-    const int nombreSel = int(std::count(etats.begin(), etats.end(), eaSelectionne));
+    const int nombreSel = Jeu->NbSelectionnes();
     // A board of another size recentres the main window, and a longer list makes the view
     // taller: the view is placed again, as when it comes over the window.
     const QSize taille = Enseignement->size();

@@ -1,5 +1,5 @@
-// The language files and the settings: the language menu, the application of a
-// language's texts and the remembered rule of the game.
+// The language files and the settings: the language menu and the application of a
+// language's texts.
 #include "board/Accessible.h"
 #include "dialogs/Dialogues.h"
 #include "dialogs/Gagnant.h"
@@ -21,7 +21,6 @@
 namespace {
 using reglages::Config;
 const QString CleLangue = QStringLiteral("Langue");
-const QString CleMisere = QStringLiteral("Misere");
 const QString Section = QStringLiteral("AccueilNim");
 
 // The window's texts that are no control's: those that a language gives, and those that
@@ -111,16 +110,4 @@ void TAccueil::ChargerTextes(const platform::IniFile& langue) {
     platform::readTexts(*this, TextesAuDepart, langue, Section);
     TextesPlateau = LireTextesPlateau(langue, Section);
     FormatGagnant = FormeGagnant.read(langue, QStringLiteral("Gagnant"));
-}
-
-bool TAccueil::LireReglageMisere() const {
-    return reglages::LireOption(CleMisere);
-}
-
-// The item carries its own check mark; the rule applies to the running game at once.
-void TAccueil::M_MisereClick() {
-    // A puzzle keeps its rule: the next one takes the new one.
-    if (!Enigmes->Actif())
-        Jeu->ChangerRegle(M_Misere->isChecked());
-    reglages::EcrireOption(CleMisere, M_Misere->isChecked());
 }

@@ -184,20 +184,17 @@ void TAccueil::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         if (Plateau && Plateau->hasFocus())
             B_JouerClick();
         break;
-    case Qt::Key_Z:
-        if ((modifiers & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier) {
-            if (modifiers & Qt::ShiftModifier)
-                Retablir();
-            else
-                Annuler();
-        }
-        break;
-    case Qt::Key_Y:
-        if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) ==
-            Qt::ControlModifier)
-            Retablir();
-        break;
     default:
+        switch (platform::historyKey(key, modifiers)) {
+        case platform::HistoryKey::Undo:
+            Annuler();
+            break;
+        case platform::HistoryKey::Redo:
+            Retablir();
+            break;
+        case platform::HistoryKey::None:
+            break;
+        }
         break;
     }
 }

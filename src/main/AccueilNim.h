@@ -176,7 +176,9 @@ private:
     void FinCoup(IssueCoup issue);
     // The player to move plays at once if a computer.
     void DonnerLaMain();
-    bool CoupOrdinateur(TTypeJoueur type);
+    // A computer of this kind chooses its move, which is then validated; nothing for a
+    // human, nor when the move stopped, the board went or a new game was asked for.
+    void CoupOrdinateur(TTypeJoueur type);
     // The rule remembered in the settings.
     bool LireReglageMisere() const;
     // The teaching view: shown or hidden (and remembered when the user asks), fed with

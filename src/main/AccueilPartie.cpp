@@ -131,8 +131,8 @@ QString TAccueil::TexteTourAccessible() const {
         return Enigmes->TexteAccessible();
     const IssueCoup issue = Jeu->Issue();
     if (issue.genre == IssueCoup::Genre::Gagne)
-        return FormatAccessible(FormatGagnant, {issue.joueur, Tour});
-    return FormatAccessible(FormatTour, {Tour, Joueur});
+        return platform::formatOrAsWritten(FormatGagnant, {issue.joueur, Tour});
+    return platform::formatOrAsWritten(FormatTour, {Tour, Joueur});
 }
 
 void TAccueil::AnnoncerTour() {
@@ -148,13 +148,12 @@ void TAccueil::JoueurSuivant() {
 }
 
 void TAccueil::DonnerLaMain() {
-    if (Plateau && CoupOrdinateur(TypesJoueurs[Joueur]))
-        ValiderCoup();
+    CoupOrdinateur(TypesJoueurs[Joueur]);
 }
 
-bool TAccueil::CoupOrdinateur(TTypeJoueur type) {
+void TAccueil::CoupOrdinateur(TTypeJoueur type) {
     if (!Deroulement->peutExecuter() || !Plateau)
-        return false;
+        return;
     const QPointer<Tplateau1> plateau(Plateau);
     bool choisi = false;
     {
@@ -162,9 +161,8 @@ bool TAccueil::CoupOrdinateur(TTypeJoueur type) {
         const auto fin = qScopeGuard([this] { Deroulement->terminer(Phase::OrdinateurJoue); });
         choisi = Plateau->JouerOrdinateur(type);
     }
-    if (Deroulement->nouvellePartieDemandee())
-        return false;
-    return choisi && plateau && plateau == Plateau;
+    if (!Deroulement->nouvellePartieDemandee() && choisi && plateau && plateau == Plateau)
+        ValiderCoup();
 }
 
 void TAccueil::ValiderCoup() {
@@ -214,6 +212,6 @@ void TAccueil::ChangerTypeJoueur(int joueur, TTypeJoueur type) {
     if (joueur != 1 && joueur != 2)
         return;
     Jeu->ChangerTypeJoueur(joueur, type);
-    if (Jeu->EnCours() && joueur == Joueur && CoupOrdinateur(type))
-        ValiderCoup();
+    if (Jeu->EnCours() && joueur == Joueur)
+        CoupOrdinateur(type);
 }

@@ -1,6 +1,6 @@
 #include "main/CheminReglages.h"
 
-#include "main/Langues.h"
+#include "platform/io/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,10 +9,14 @@
 
 namespace reglages {
 
+QString CheminPresDuProgramme(const QString& programme) {
+    return platform::replaceExtension(programme, QStringLiteral(".ini"));
+}
+
 QString Chemin(const QString& programme, bool dossierInscriptible, const QString& configXdg,
                const QString& maison) {
     if (dossierInscriptible)
-        return langues::FichierReglages(programme);
+        return CheminPresDuProgramme(programme);
     const QString config =
         QDir::isAbsolutePath(configXdg) ? configXdg : maison + QStringLiteral("/.config");
     return QDir::cleanPath(config + QStringLiteral("/pionnade/pionnade.ini"));

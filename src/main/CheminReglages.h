@@ -7,6 +7,9 @@
 
 namespace reglages {
 
+// The settings file beside the program: its path with the extension replaced by ".ini".
+QString CheminPresDuProgramme(const QString& programme);
+
 // The choice alone, from what it depends on: the program's full path, whether its folder
 // can be written, the value of $XDG_CONFIG_HOME (used only when it is an absolute path)
 // and the user's home folder.

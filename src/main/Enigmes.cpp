@@ -1,6 +1,5 @@
 #include "main/Enigmes.h"
 
-#include "board/Accessible.h"
 #include "game/Glicko.h"
 #include "game/Position.h"
 #include "main/AccueilNim.h"
@@ -8,6 +7,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Dialogs.h"
 #include "platform/io/FormText.h"
+#include "platform/io/Format.h"
 #include "platform/io/IniFile.h"
 
 #include <QAction>
@@ -257,17 +257,18 @@ void TEnigmes::Juger() {
         } else {
             serieFinie_ = true;
         }
-        serie = FormatAccessible(serieFinie_ ? textes_.SerieFinie : textes_.SerieEnCours,
-                                 {longueurSerie_, progres.MeilleureSerie()});
+        serie = platform::formatOrAsWritten(serieFinie_ ? textes_.SerieFinie : textes_.SerieEnCours,
+                                            {longueurSerie_, progres.MeilleureSerie()});
     }
     magasin.Enregistrer();
 
     repondue_ = true;
     rateeDerniere_ = !reussie;
-    verdict_ = FormatAccessible(reussie ? textes_.Juste : textes_.Faux,
-                                {enigme_.Solution.Ligne, enigme_.Solution.Nombre}) +
+    verdict_ = platform::formatOrAsWritten(reussie ? textes_.Juste : textes_.Faux,
+                                           {enigme_.Solution.Ligne, enigme_.Solution.Nombre}) +
                QLatin1Char(' ') +
-               (classee_ ? FormatAccessible(textes_.Classement, {Cote(progres.Classement().Cote)})
+               (classee_ ? platform::formatOrAsWritten(textes_.Classement,
+                                                       {Cote(progres.Classement().Cote)})
                          : textes_.NonClassee);
     if (!serie.isEmpty())
         verdict_ += QLatin1Char(' ') + serie;
@@ -284,20 +285,20 @@ QString TEnigmes::Titre() const {
     const int cote = Cote(enigme_.Cote);
     switch (sorte_) {
     case Sorte::Serie:
-        return FormatAccessible(textes_.TitreSerie,
-                                {longueurSerie_ + (repondue_ ? 0 : 1), cote, classement});
+        return platform::formatOrAsWritten(
+            textes_.TitreSerie, {longueurSerie_ + (repondue_ ? 0 : 1), cote, classement});
     case Sorte::Revue:
-        return FormatAccessible(textes_.TitreRevue, {cote, classement});
+        return platform::formatOrAsWritten(textes_.TitreRevue, {cote, classement});
     case Sorte::Classee:
         break;
     }
-    return FormatAccessible(textes_.Titre, {cote, classement});
+    return platform::formatOrAsWritten(textes_.Titre, {cote, classement});
 }
 
 QString TEnigmes::TexteAccessible() const {
     if (repondue_)
         return verdict_;
-    return FormatAccessible(
+    return platform::formatOrAsWritten(
         textes_.AccEnigme,
         {Cote(enigme_.Cote), Cote(accueil_.Progression().Donnees().Classement().Cote)});
 }

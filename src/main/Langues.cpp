@@ -43,13 +43,6 @@ QString LireTitre(const QString& chemin) {
     }
 }
 
-QString FichierReglages(const QString& programme) {
-    const qsizetype dossier = programme.lastIndexOf(QLatin1Char('/'));
-    const qsizetype point = programme.lastIndexOf(QLatin1Char('.'));
-    const QString base = point > dossier ? programme.left(point) : programme;
-    return base + QStringLiteral(".ini");
-}
-
 QString NomSimple(const QString& chemin) {
     const qsizetype separateur =
         std::max(chemin.lastIndexOf(QLatin1Char('/')), chemin.lastIndexOf(QLatin1Char('\\')));

@@ -1,6 +1,5 @@
 // The files behind the language menu: the scan of the program's directory for language
-// files, their titles, the settings file that remembers the choice and the reading of a
-// remembered choice. Nothing here knows the main window.
+// files, their titles and the reading of a remembered choice. Nothing here knows the main window.
 #pragma once
 
 #include <QString>
@@ -20,9 +19,6 @@ QStringList ChercherFichiers(const QString& dossier);
 // denied" when it cannot be opened or read as a file (a directory, a pipe), "File too
 // large: <path>" beyond MaxTextFile bytes.
 QString LireTitre(const QString& chemin);
-
-// The settings file of the program: its path with the extension replaced by ".ini".
-QString FichierReglages(const QString& programme);
 
 // The name without any directory part, '/' and '\' both counting as separators, so that
 // a remembered name can only ever point into the program's directory.

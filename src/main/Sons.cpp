@@ -1,13 +1,11 @@
 #include "main/Sons.h"
 
-#include <algorithm>
 #include <numeric>
 
 TApercuSons ApercuSons(const Partie& jeu) {
     const TComptes comptes = jeu.Comptes();
-    const std::vector<TEtatAllum> ligne = jeu.EtatsLigne(jeu.LigneSel());
     return {std::accumulate(comptes.begin(), comptes.end(), 0), jeu.LigneSel(),
-            int(std::count(ligne.begin(), ligne.end(), eaSelectionne))};
+            jeu.NbSelectionnes()};
 }
 
 TSon SonDuChangement(Partie::Changements changements, const TApercuSons& avant,

@@ -30,7 +30,7 @@ public:
         EXPECT_LT(x, k);
         return x;
     }
-    bool Patienter() override {
+    bool TraiterEvenements() override {
         journal += 'P';
         return attentes_-- > 0;
     }

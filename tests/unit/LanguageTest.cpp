@@ -92,15 +92,6 @@ TEST(LanguageHelpers, ItemNumberReadsEveryDigit) {
         EXPECT_EQ(langues::NumeroItem(QLatin1String(nom)), numero) << nom;
 }
 
-TEST(LanguageHelpers, SettingsFileReplacesOnlyTheProgramsExtension) {
-    const char* cases[][2] = {{"/opt/jeu/pionnade", "/opt/jeu/pionnade.ini"},
-                              {"/opt/jeu/pionnade.exe", "/opt/jeu/pionnade.ini"},
-                              {"/opt/jeu.d/pionnade", "/opt/jeu.d/pionnade.ini"},
-                              {"/opt/a.b.c", "/opt/a.b.ini"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(langues::FichierReglages(QLatin1String(c[0])), QLatin1String(c[1]));
-}
-
 TEST(LanguageHelpers, ScanFindsEveryKindOfEntryAndSortsWithoutCase) {
     QTemporaryDir dir;
     const QString d = dir.path() + QLatin1Char('/');

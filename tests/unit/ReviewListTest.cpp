@@ -6,10 +6,12 @@
 #include "TestSupport.h"
 #include "WindowTest.h"
 #include "board/ListeCoups.h"
+#include "board/TextesRevue.h"
 #include "game/GenresJoueurs.h"
 #include "game/Strategie.h"
 #include "main/PlaceEnseignement.h"
 #include "platform/app/Random.h"
+#include "platform/io/IniFile.h"
 #include "platform/io/ScopedOverride.h"
 
 #include <QAccessible>
@@ -232,6 +234,39 @@ TEST_F(ReviewList, AgainstEachComputerBackToAHumansTurn) {
 // The view comes clear of the tool bar and the board: beside the window when there is
 // room, moving the window aside if that makes room, and off the tool bar when nothing
 // does.
+// A kind added to the table has its text in the review with no other edit: the texts are
+// as many as the rows, and a sixth kind's line names it, from the language or its own.
+TEST(ReviewTexts, EveryKindOfTheTableGetsItsText) {
+    EXPECT_EQ(TTextesRevue().Genres.size(), GenresJoueurs.size());
+    const std::array<TGenreJoueur, 6> six = {
+        GenresJoueurs[0],
+        GenresJoueurs[1],
+        GenresJoueurs[2],
+        GenresJoueurs[3],
+        TGenreJoueur{TTypeJoueur(4), "pc_cinq", "MenuJoueurCinq", "PC cinq", CoupExpert},
+        TGenreJoueur{TTypeJoueur(5), "pc_six", "MenuJoueurSix", "PC six", CoupExpert},
+    };
+    ProgramDir dossier(false);
+    dossier.write(QStringLiteral("9.nlg"), "Test\r\n[AccueilNim]\r\nMenuJoueurSix=Sixth\r\n");
+    const platform::IniFile langue(dossier.path() + QStringLiteral("9.nlg"));
+    TCoupJuge coup;
+    coup.Numero = 1;
+    coup.Joueur = 2;
+    coup.Genre = TTypeJoueur(5);
+    coup.Ligne = 3;
+    coup.Nombre = 1;
+    const std::pair<const platform::IniFile*, const char*> sources[] = {{&langue, "Sixth"},
+                                                                        {nullptr, "PC six"}};
+    for (const auto& [source, attendu] : sources) {
+        TTextesRevue textes;
+        textes.Genres = TextesGenres(six, source);
+        ASSERT_EQ(textes.Genres.size(), six.size());
+        EXPECT_EQ(textes.Genres[4], u8("PC cinq"));
+        EXPECT_TRUE(TexteCoupJuge(textes, coup).startsWith(u8("1. Joueur 2 (%1)").arg(u8(attendu))))
+            << TexteCoupJuge(textes, coup).toStdString();
+    }
+}
+
 TEST(TeachingPlacement, BesideTheWindowElseClearOfTheToolBar) {
     // The main window's frame, centred, with its tool bar strip and rows of pawns.
     struct Fenetre {

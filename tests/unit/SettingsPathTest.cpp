@@ -30,6 +30,15 @@ TEST(SettingsPath, BesideTheProgramOrInTheUsersConfigurationFolder) {
             << c.what;
 }
 
+TEST(SettingsPath, BesideTheProgramOnlyTheExtensionIsReplaced) {
+    const char* cases[][2] = {{"/opt/jeu/pionnade", "/opt/jeu/pionnade.ini"},
+                              {"/opt/jeu/pionnade.exe", "/opt/jeu/pionnade.ini"},
+                              {"/opt/jeu.d/pionnade", "/opt/jeu.d/pionnade.ini"},
+                              {"/opt/a.b.c", "/opt/a.b.ini"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(reglages::CheminPresDuProgramme(QLatin1String(c[0])), QLatin1String(c[1]));
+}
+
 TEST(SettingsPath, AWritableProgramFolderHoldsTheFile) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());

@@ -1,15 +1,16 @@
 #include "platform/io/DoubleSize.h"
 
 #include "platform/io/Exceptions.h"
+#include "platform/io/Paths.h"
 
 #include <QGuiApplication>
 
 namespace platform {
 
 QString doubleSizePath(const QString& path) {
-    const qsizetype dossier = path.lastIndexOf(QLatin1Char('/'));
-    const qsizetype point = path.lastIndexOf(QLatin1Char('.'));
-    if (point <= dossier + 1)
+    const qsizetype point = extensionStart(path);
+    // A name whose only '.' is its first character (".bmp") is all name.
+    if (point <= 0 || path.at(point - 1) == QLatin1Char('/'))
         return path + QStringLiteral("@2x");
     return path.left(point) + QStringLiteral("@2x") + path.mid(point);
 }

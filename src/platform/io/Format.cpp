@@ -187,4 +187,12 @@ QString Format(const QString& format, const std::vector<int>& args) {
     return Formatter(format, args.data(), args.size()).run();
 }
 
+QString formatOrAsWritten(const QString& format, std::initializer_list<int> args) {
+    try {
+        return Format(format, args);
+    } catch (const EConvertError&) {
+        return format;
+    }
+}
+
 } // namespace platform

@@ -26,4 +26,8 @@ namespace platform {
 QString Format(const QString& format, std::initializer_list<int> args);
 QString Format(const QString& format, const std::vector<int>& args);
 
+// Format, or the format itself, as written, when it does not fit its arguments: for the
+// texts of a language file that are shown or read aloud, which must never stop the game.
+QString formatOrAsWritten(const QString& format, std::initializer_list<int> args);
+
 } // namespace platform

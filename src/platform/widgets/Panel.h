@@ -17,7 +17,7 @@ public:
     Bevel bevelInner() const { return inner_; }
     void setBevelOuter(Bevel bevel);
     void setBevelInner(Bevel bevel);
-    // The width of the client area inside both bevels.
+    // The client area inside both bevels.
     QRect clientRect() const;
 
     static QColor buttonFace();
