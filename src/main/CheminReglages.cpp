@@ -44,7 +44,7 @@ QString Chemin(const QString& programme) {
 QString CheminProgres(const QString& programme, bool dossierInscriptible, const QString& donneesXdg,
                       const QString& maison) {
     if (dossierInscriptible) {
-        const QString reglages = langues::FichierReglages(programme);
+        const QString reglages = CheminPresDuProgramme(programme);
         return reglages.left(reglages.size() - 4) + QStringLiteral("-progres.txt");
     }
     const QString donnees =
