@@ -106,6 +106,29 @@ TNotation Partie::Noter() const {
     return notation;
 }
 
+Partie::Sauvegarde Partie::Sauver() const {
+    Sauvegarde s{etats_, couleur_, tour_, joueur_, types_, misere_, historique_};
+    for (std::size_t i = 1; i < s.Etats.size(); ++i)
+        for (TEtatAllum& etat : s.Etats[i])
+            if (etat == eaSelectionne)
+                etat = eaLibre;
+    return s;
+}
+
+void Partie::Reprendre(const Sauvegarde& s) {
+    etats_ = s.Etats.empty() ? std::vector<std::vector<TEtatAllum>>(1) : s.Etats;
+    couleur_ = s.Couleur;
+    ligneSel_ = 0;
+    nbClics_ = 0;
+    tour_ = s.Tour;
+    joueur_ = s.Joueur;
+    types_ = s.Types;
+    misere_ = s.Misere;
+    historique_ = s.Historique;
+    Notifier(Changement::Position | Changement::Selection | Changement::Tour | Changement::Regle |
+             Changement::Joueurs);
+}
+
 void Partie::Disposer(int n, const TComptes& comptes) {
     etats_.assign(1, {});
     for (int i = 1; i <= n; ++i) {

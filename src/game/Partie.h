@@ -121,6 +121,21 @@ public:
     bool Retablir();
     const THistorique& Historique() const { return historique_; }
 
+    // The whole game as it stands, to be set aside and taken up again: the pawns, the
+    // colour set, the turn, the kinds, the rule and the history; the selection is dropped.
+    struct Sauvegarde {
+        std::vector<std::vector<TEtatAllum>> Etats;
+        int Couleur = 2;
+        int Tour = 0;
+        int Joueur = 0;
+        std::array<TTypeJoueur, 3> Types{};
+        bool Misere = false;
+        THistorique Historique;
+    };
+    Sauvegarde Sauver() const;
+    // Takes up a saved game, told in one notification of every change.
+    void Reprendre(const Sauvegarde& sauvegarde);
+
 private:
     bool Existe(int ligne, int pion) const;
     // Rows 1 to n full but for the pawns taken off, nothing selected, move 1, player 1,

@@ -4,6 +4,7 @@
 #include "board/ObjNim.h"
 #include "game/Revue.h"
 #include "main/AccueilNim.h"
+#include "main/Enigmes.h"
 #include "main/PlaceEnseignement.h"
 #include "main/Reglages.h"
 
@@ -63,6 +64,11 @@ void Avancer(TAccueil& accueil, int coupsJoues) {
 } // namespace
 
 void TAccueil::M_EnseignementClick() {
+    // The view would give a puzzle's answer away: it opens once the puzzle is answered.
+    if (Enigmes->EnAttente()) {
+        M_Enseignement->setChecked(Enseignement && Enseignement->isVisible());
+        return;
+    }
     OuvrirEnseignement(!(Enseignement && Enseignement->isVisible()), true);
 }
 
@@ -112,20 +118,11 @@ void TAccueil::AfficherEnseignement() {
     // taller: the view is placed again, as when it comes over the window.
     const QSize taille = Enseignement->size();
     const bool autreTaille = Enseignement->Lecon().NbLignes != n;
-    // The moves played, then those ahead, judged as one game from its start.
-    const THistorique& historique = Jeu->Historique();
-    std::vector<TCoup> coups = historique.Joues();
-    TComptes fin = Jeu->Comptes();
-    for (auto coup = historique.Annules().rbegin(); coup != historique.Annules().rend(); ++coup) {
-        if (coup->Ligne >= 1 && coup->Ligne <= NbLignesMax)
-            fin[coup->Ligne] -= int(coup->Pions.size());
-        coups.push_back(*coup);
-    }
-    TRevue revue = Revoir(fin, n, coups, Jeu->Misere());
-    // Where the game was decided is told once the game on the board is over.
-    if (!historique.Annules().empty())
-        revue.Decision = {};
-    Enseignement->AfficherRevue(revue, int(historique.Joues().size()));
+    // No coach's list during puzzles.
+    if (Enigmes->Actif())
+        Enseignement->AfficherRevue(TRevue{}, 0);
+    else
+        AfficherRevueCoups(n);
     Enseignement->Afficher(Jeu->Comptes(), n, ligneSel, nombreSel, Jeu->Misere());
     if (Enseignement->isVisible() && (autreTaille || Enseignement->size() != taille ||
                                       Enseignement->frameGeometry().intersects(frameGeometry())))
@@ -143,4 +140,21 @@ void TAccueil::ChargerLangueEnseignement(const platform::IniFile& langue) {
 void TAccueil::RestaurerEnseignement() {
     if (reglages::LireOption(CleEnseignement))
         OuvrirEnseignement(true, false);
+}
+
+void TAccueil::AfficherRevueCoups(int n) {
+    // The moves played, then those ahead, judged as one game from its start.
+    const THistorique& historique = Jeu->Historique();
+    std::vector<TCoup> coups = historique.Joues();
+    TComptes fin = Jeu->Comptes();
+    for (auto coup = historique.Annules().rbegin(); coup != historique.Annules().rend(); ++coup) {
+        if (coup->Ligne >= 1 && coup->Ligne <= NbLignesMax)
+            fin[coup->Ligne] -= int(coup->Pions.size());
+        coups.push_back(*coup);
+    }
+    TRevue revue = Revoir(fin, n, coups, Jeu->Misere());
+    // Where the game was decided is told once the game on the board is over.
+    if (!historique.Annules().empty())
+        revue.Decision = {};
+    Enseignement->AfficherRevue(revue, int(historique.Joues().size()));
 }

@@ -4,6 +4,7 @@
 #include "dialogs/Dialogues.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
+#include "main/Enigmes.h"
 #include "main/Langues.h"
 #include "main/Reglages.h"
 #include "platform/app/Application.h"
@@ -107,6 +108,8 @@ void TAccueil::ChoisirLangue(QObject* sender) {
     AfficherTitre();
     dialogues::chargerLangue(langue);
     ChargerLangueEnseignement(langue);
+    Enigmes->ChargerTextes(langue);
+    AfficherTitre();
 }
 
 void TAccueil::TextesDepart() {

@@ -2,6 +2,7 @@
 // tables that also give their texts in a language, and the handlers of its items.
 #include "main/AccueilNim.h"
 #include "main/BarreOutils.h"
+#include "main/Enigmes.h"
 #include "platform/app/Application.h"
 #include "platform/io/IniFile.h"
 
@@ -70,6 +71,8 @@ void TAccueil::CreerMenu() {
     CreerMenuSons();
     CreerMenuFichiers();
     CreerMenuStatistiques();
+    PopupMenu1->addSeparator();
+    Enigmes->CreerMenu(*PopupMenu1);
 }
 
 QMenu* TAccueil::CreerMenuJoueur(int joueur, QMenu* menu) {
@@ -112,6 +115,11 @@ void TAccueil::M_ChangeCouleurClick() {
 void TAccueil::ChoisirTypeJoueur(int joueur, TTypeJoueur type) {
     if (joueur < 1 || joueur > 2 || type >= GenresJoueurs.size())
         return;
+    // Both players stay the one at the screen while puzzles last.
+    if (Enigmes->Actif()) {
+        AfficherJoueurs();
+        return;
+    }
     ChangerTypeJoueur(joueur, type);
 }
 

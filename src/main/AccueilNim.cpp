@@ -3,6 +3,7 @@
 
 #include "dialogs/AboutBox.h"
 #include "dialogs/Dialogues.h"
+#include "main/Enigmes.h"
 #include "main/StyleBarre.h"
 #include "platform/app/Application.h"
 #include "platform/app/Desktop.h"
@@ -42,6 +43,7 @@ TAccueil::TAccueil(QWidget* parent)
     platform::Panel::fillWithButtonFace(*this);
     setFixedSize(363, 244);
 
+    Enigmes = std::make_unique<TEnigmes>(*this);
     CreerControles();
     TextesDepart();
     // Each new turn, whatever path led to it (a move, undo, redo, a new game), and each
@@ -165,8 +167,12 @@ void TAccueil::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
             if (!Plateau)
                 break;
             QString texte;
-            AssisterPartie();
-            Plateau->Conseil(texte);
+            if (Enigmes->Actif()) {
+                texte = Enigmes->Conseil();
+            } else {
+                AssisterPartie();
+                Plateau->Conseil(texte);
+            }
             platform::showMessage(platform::MessageKind::Information, TitreInformation, texte);
         } else {
             B_AboutClick();
@@ -180,6 +186,9 @@ void TAccueil::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         break;
     case Qt::Key_F7:
         M_StatistiquesClick();
+        break;
+    case Qt::Key_F6:
+        Enigmes->Basculer();
         break;
     case Qt::Key_F5:
         // Also while B_Jouer is disabled.

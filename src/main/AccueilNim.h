@@ -31,6 +31,7 @@ class QKeySequence;
 class QMenu;
 class QToolBar;
 class QToolButton;
+class TEnigmes;
 
 namespace platform {
 class IniFile;
@@ -110,11 +111,15 @@ public:
     bool EnEdition = false;
     std::optional<TNotation> AvantEdition;
     TTextesStatistiques TextesStatistiques;
+    // The puzzle mode (F6): while it is on, a new game is the next puzzle.
+    std::unique_ptr<TEnigmes> Enigmes;
 
     // The player's progress record, read from its file the first time it is asked for.
     MagasinProgres& Progression();
 
     void NouvellePartie();
+    // The board of a saved game, and the game taken up on it.
+    void ReprendrePartie(const Partie::Sauvegarde& partie);
     void JoueurSuivant();
     // Plays the selection; genre: the kind of computer that chose it.
     void ValiderCoup(std::optional<TTypeJoueur> genre = std::nullopt);
@@ -190,6 +195,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    friend class TEnigmes;
+    // A new board of the size of the game to come: a new game, the next puzzle, or the
+    // saved game taken up.
+    void DisposerPartie(const Partie::Sauvegarde* reprise);
     void CreerControles();
     // The tool bar and its controls; the options menu and the players' menus.
     void CreerBarreOutils();
@@ -227,6 +236,8 @@ private:
     // The teaching view: shown or hidden (and remembered when the user asks), fed with
     // the board's position, given its language, opened at start-up when remembered open.
     void OuvrirEnseignement(bool ouvrir, bool retenir);
+    // The coach's list: the moves played and those ahead, judged.
+    void AfficherRevueCoups(int n);
     void AfficherEnseignement();
     void ChargerLangueEnseignement(const platform::IniFile& langue);
     void RestaurerEnseignement();

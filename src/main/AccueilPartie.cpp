@@ -12,6 +12,8 @@
 #include "dialogs/Dialogues.h"
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
+#include "main/Enigmes.h"
+#include "main/MagasinProgres.h"
 #include "platform/app/Application.h"
 #include "platform/app/Desktop.h"
 #include "platform/app/Dialogs.h"
@@ -40,6 +42,14 @@ bool JouerSelection(Tplateau1* plateau, int joueur, std::optional<TTypeJoueur> g
 }
 
 void TAccueil::NouvellePartie() {
+    DisposerPartie(nullptr);
+}
+
+void TAccueil::ReprendrePartie(const Partie::Sauvegarde& partie) {
+    DisposerPartie(&partie);
+}
+
+void TAccueil::DisposerPartie(const Partie::Sauvegarde* reprise) {
     if (!Deroulement->demanderNouvellePartie()) {
         // Deferred: a computer's move in progress stops at its next pumping point.
         if (Plateau)
@@ -51,13 +61,21 @@ void TAccueil::NouvellePartie() {
     {
         Deroulement->commencer(Phase::NouvellePartie);
         const auto fin = qScopeGuard([this] { Deroulement->terminer(Phase::NouvellePartie); });
-        // A record or a position asked for starts this game, on its own number of rows.
-        const std::optional<TNotation> depart = std::exchange(DepartDemande, std::nullopt);
-        if (depart) {
+        // A record or a position asked for starts this game, on its own number of rows; a
+        // game taken up again, on its own; a puzzle, on the rows it chose.
+        const std::optional<TNotation> depart =
+            reprise ? std::nullopt : std::exchange(DepartDemande, std::nullopt);
+        int n = BoxNbLignes->currentIndex() + 3;
+        if (reprise)
+            n = int(reprise->Etats.size()) - 1;
+        else if (depart)
+            n = depart->Depart.NbLignes;
+        else if (Enigmes->Actif())
+            n = Enigmes->Preparer(n);
+        if (BoxNbLignes->currentIndex() != n - 3) {
             const QSignalBlocker bloque(BoxNbLignes);
-            BoxNbLignes->setCurrentIndex(depart->Depart.NbLignes - 3);
+            BoxNbLignes->setCurrentIndex(n - 3);
         }
-        const int n = BoxNbLignes->currentIndex() + 3;
         if (Plateau) {
             Tplateau1* ancien = Plateau;
             Plateau = nullptr;
@@ -77,13 +95,20 @@ void TAccueil::NouvellePartie() {
         Plateau->Edition = EnEdition;
         AnimerPlateau();
         Plateau->show();
-        if (depart) {
+        // Puzzles and a game taken up again after them are not filed in the progress record.
+        if (reprise) {
+            Jeu->Reprendre(*reprise);
+            M_Misere->setChecked(Jeu->Misere());
+        } else if (depart) {
             Jeu->Reprendre(*depart, M_ChangeCouleur->isChecked());
             B_Jouer->setEnabled(Jeu->EnCours());
+            SuivrePartie();
+        } else if (Enigmes->Actif()) {
+            Enigmes->Poser();
         } else {
             Jeu->Commencer(n);
+            SuivrePartie();
         }
-        SuivrePartie();
         // Tab goes from the tool bar's controls, in their order, to the board.
         QWidget* ordre[] = {B_Nouveau, BoxNbLignes, BoxFormes, B_Options,
                             B_Jouer,   B_About,     B_Quitter, Plateau};
@@ -98,8 +123,15 @@ void TAccueil::NouvellePartie() {
 }
 
 void TAccueil::AfficherTitre() {
-    setWindowTitle(EnEdition ? TextesDesFichiers.FormatEdition
-                             : platform::Format(FormatTitre, {Tour, Joueur}));
+    if (EnEdition) {
+        setWindowTitle(TextesDesFichiers.FormatEdition);
+        return;
+    }
+    if (Enigmes->Actif()) {
+        setWindowTitle(Enigmes->Titre());
+        return;
+    }
+    setWindowTitle(platform::Format(FormatTitre, {Tour, Joueur}));
 }
 
 void TAccueil::AfficherTour() {
@@ -115,6 +147,8 @@ void TAccueil::AfficherTour() {
 }
 
 QString TAccueil::TexteTourAccessible() const {
+    if (Enigmes->Actif())
+        return Enigmes->TexteAccessible();
     const IssueCoup issue = Jeu->Issue();
     if (issue.genre == IssueCoup::Genre::Gagne)
         return platform::formatOrAsWritten(FormatGagnant, {issue.joueur, Tour});
@@ -162,8 +196,17 @@ void TAccueil::ValiderCoup(std::optional<TTypeJoueur> genre) {
         CommencerEdition();
         return;
     }
+    if (Enigmes->Actif() && !Enigmes->EnAttente()) {
+        platform::showMessage(platform::MessageKind::Information, TitreInformation,
+                              Enigmes->Textes().Repondue);
+        return;
+    }
     if (!JouerSelection(Plateau, Joueur, genre)) {
         platform::showMessage(platform::MessageKind::Warning, TitreAvertissement, TexteAucunPion);
+        return;
+    }
+    if (Enigmes->Actif()) {
+        Enigmes->Juger();
         return;
     }
     FinCoup(Jeu->Issue());
@@ -182,14 +225,14 @@ void TAccueil::FinCoup(IssueCoup issue) {
 }
 
 void TAccueil::Annuler() {
-    if (!Deroulement->peutExecuter() || !Plateau)
+    if (!Deroulement->peutExecuter() || !Plateau || Enigmes->Actif())
         return;
     AssisterPartie();
     Jeu->Annuler();
 }
 
 void TAccueil::Retablir() {
-    if (!Deroulement->peutExecuter() || !Plateau)
+    if (!Deroulement->peutExecuter() || !Plateau || Enigmes->Actif())
         return;
     AssisterPartie();
     if (Jeu->Retablir())

@@ -1,6 +1,7 @@
 // The main window's side of the rule of the game: the options menu's item that turns the
 // misere rule on or off, and the choice kept in the settings.
 #include "main/AccueilNim.h"
+#include "main/Enigmes.h"
 #include "main/Reglages.h"
 
 #include <QAction>
@@ -15,6 +16,8 @@ bool TAccueil::LireReglageMisere() const {
 
 // The item carries its own check mark; the rule applies to the running game at once.
 void TAccueil::M_MisereClick() {
-    Jeu->ChangerRegle(M_Misere->isChecked());
+    // A puzzle keeps its rule: the next one takes the new one.
+    if (!Enigmes->Actif())
+        Jeu->ChangerRegle(M_Misere->isChecked());
     reglages::EcrireOption(CleMisere, M_Misere->isChecked());
 }

@@ -8,7 +8,8 @@
 //  - building the board, loading its pictures and playing one move: under 16 ms each;
 //  - a computer's move (two pauses of half a second, the move between them): 1000 ms
 //    +- 10 ms for at least 95 % of the moves (wall time: it is a wait).
-//  - 1 MiB of the worst initialisation-file lines parsed in under 10 ms (ini_bench.cpp).
+//  - 1 MiB of the worst initialisation-file lines parsed in under 10 ms (ini_bench.cpp);
+//  - a puzzle of 9 rows made and checked in 1 ms or less (puzzle_bench.cpp).
 // The perfect player's move is timed over every position of 9 rows, as a figure to watch
 // (no goal): 3 repetitions of one sweep each, a few seconds each.
 // The anchor of the picture loading is the bare decoding of the same four bitmaps from
@@ -293,6 +294,7 @@ public:
         ligne("ConstruirePlateau", "building a 9-row board", Image);
         ligne("ChargerImages", "ChargerImages, 9 rows", Image);
         ligne("LireIniPireCas", "1 MiB of the worst ini lines", IniPireCas);
+        ligne("EnigmeNeufLignes", "a 9-row puzzle made, checked", 1.0);
         if (mediane_.count("per_move"))
             std::printf("  %-30s %9.4f ms  cv %5.1f %%  goal <= %4.1f ms  %s   (%.3f us)\n",
                         "one move (batched)", mediane_.at("per_move"), Variation("UnCoup"), Image,

@@ -281,6 +281,49 @@ TEST(Game, NewGameFromAPositionOfThePyramid) {
     }
 }
 
+TEST(Game, SavedGameTakenUpAsItWas) {
+    // A game of 5 rows two moves in, one taken back, player 2 a computer, misère.
+    Nouvelle g(5, true);
+    Partie& p = g.p;
+    p.ChangerTypeJoueur(2, tjPCExpert);
+    p.ChangerTypeJoueur(2, tjHumain);
+    jouer(p, {5, {1, 2}}, 1);
+    jouer(p, {3, {1}}, 2);
+    p.Annuler();
+    p.ChangerTypeJoueur(2, tjPC);
+    p.Selectionner(4, 1);
+    const Partie::Sauvegarde s = p.Sauver();
+    // Anything else in between: another size, rule, kinds and history.
+    p.ChangerRegle(false);
+    p.ChangerTypeJoueur(1, tjPCBete);
+    p.Commencer(3, TComptes{0, 1, 2, 0});
+    jouer(p, {2, {1}});
+    int notifications = 0;
+    Partie::Changements recu;
+    QObject contexte;
+    p.Ecouter(&contexte, [&](Partie::Changements ch) {
+        ++notifications;
+        recu = ch;
+    });
+    p.Reprendre(s);
+    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(recu, C::Position | C::Selection | C::Tour | C::Regle | C::Joueurs);
+    EXPECT_EQ(comptes(p), (std::vector<int>{1, 3, 5, 7, 7}));
+    EXPECT_EQ(p.Etat(4, 1), eaLibre); // the selection is dropped
+    EXPECT_EQ(p.LigneSel(), 0);
+    EXPECT_EQ(p.Tour(), 2);
+    EXPECT_EQ(p.Joueur(), 2);
+    EXPECT_EQ(p.Couleur(), 1);
+    EXPECT_TRUE(p.Misere());
+    EXPECT_EQ(p.TypesJoueurs()[1], tjHumain);
+    EXPECT_EQ(p.TypesJoueurs()[2], tjPC);
+    ASSERT_EQ(p.Historique().Joues().size(), 1U);
+    ASSERT_EQ(p.Historique().Annules().size(), 1U);
+    // The move taken back plays again.
+    EXPECT_TRUE(p.Retablir());
+    EXPECT_EQ(comptes(p), (std::vector<int>{1, 3, 4, 7, 7}));
+}
+
 TEST(Game, EveryChangeIsToldOnceWithWhatChanged) {
     Nouvelle g(3);
     Partie& p = g.p;

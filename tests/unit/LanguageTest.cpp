@@ -394,6 +394,20 @@ TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
             EXPECT_FALSE(langue.readString(QStringLiteral("Enseignement"), QLatin1String(cle), "")
                              .contains(QLatin1Char('%')))
                 << cle;
+        // The puzzles' texts, each with its count of numbers.
+        const std::pair<const char*, int> formatsEnigmes[] = {
+            {"Menu", 0},         {"MenuSerie", 0},  {"MenuRevoir", 0},   {"MenuReessayer", 0},
+            {"Titre", 2},        {"TitreSerie", 3}, {"TitreRevue", 2},   {"AccEnigme", 2},
+            {"Juste", 2},        {"Faux", 2},       {"Classement", 1},   {"NonClassee", 0},
+            {"SerieEnCours", 2}, {"SerieFinie", 2}, {"PasDeConseil", 0}, {"Repondue", 0},
+            {"AucuneErreur", 0}};
+        for (const auto& [cle, nombres] : formatsEnigmes) {
+            const QString format =
+                langue.readString(QStringLiteral("Enigmes"), QLatin1String(cle), "");
+            EXPECT_FALSE(format.isEmpty()) << "Enigmes/" << cle;
+            EXPECT_EQ(format.count(QLatin1Char('%')), nombres) << cle;
+            EXPECT_EQ(format.count(QLatin1String("%d")), nombres) << cle;
+        }
         const QByteArray histoire = lireOctets(nhs);
         EXPECT_TRUE(seulementCrLf(histoire));
         EXPECT_GE(histoire.count("\r\n"), 4);
@@ -594,8 +608,9 @@ TEST_F(Language, MisereRuleFollowsTheLanguagesAndIsRemembered) {
     start();
     const QList<QAction*> menu = window->PopupMenu1->actions();
     // then the teaching view's item, the animations', the sounds', the statistics', a
-    // separator, and the records', the position code's and the free position's
-    ASSERT_EQ(menu.size(), 15);
+    // separator, the records', the position code's and the free position's, a separator
+    // and the four items of the puzzles
+    ASSERT_EQ(menu.size(), 20);
     EXPECT_EQ(menu[0], window->M_ChangeCouleur);
     EXPECT_EQ(menu[3], window->Langue1->menuAction());
     EXPECT_EQ(menu[4], window->M_Misere);
