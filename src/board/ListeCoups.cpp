@@ -112,13 +112,16 @@ void TListeCoups::Afficher(const std::vector<TLigneListe>& lignes) {
         return;
     // A move played shows at the bottom, whatever the height the view then gives.
     suivre_ = lignes.size() > lignes_.size();
+    const auto nbJoues = [](const std::vector<TLigneListe>& l) {
+        return std::count_if(l.begin(), l.end(), [](const TLigneListe& x) { return !x.AVenir; });
+    };
+    const auto joues = nbJoues(lignes), avant = nbJoues(lignes_);
     lignes_ = lignes;
     const auto dansLaListe = [this] {
         const QWidget* f = QApplication::focusWidget();
         return f && widget()->isAncestorOf(f);
     };
     const bool focus = dansLaListe();
-    const std::size_t avant = widgets_.size();
     while (widgets_.size() > lignes_.size()) {
         // A line may go while its own activation runs: it leaves now, and is deleted later.
         TLigneCoup* ligne = widgets_.back();
@@ -137,13 +140,14 @@ void TListeCoups::Afficher(const std::vector<TLigneListe>& lignes) {
     Disposer();
     if (widgets_.empty())
         return;
-    // The list marks where the game stands, its last line, when a move comes or goes: in
-    // the list that has the keyboard, or for the next activation of the window, which
+    // The list marks where the game stands, its last move played, when a move comes or goes:
+    // in the list that has the keyboard, or for the next activation of the window, which
     // otherwise would give the keyboard to the first line. The keyboard stays in the list
     // when the line it was on went.
-    const bool autreNombre = widgets_.size() != avant;
+    const bool autreNombre = joues != avant;
+    TLigneCoup* ici = widgets_[std::size_t(std::max<std::ptrdiff_t>(joues, 1) - 1)];
     if ((focus && (autreNombre || !dansLaListe())) || (autreNombre && !window()->isActiveWindow()))
-        widgets_.back()->setFocus(Qt::OtherFocusReason);
+        ici->setFocus(Qt::OtherFocusReason);
 }
 
 TLigneCoup* TListeCoups::Ligne(int index) const {
