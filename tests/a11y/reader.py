@@ -237,7 +237,11 @@ def coach(find, act, keys, wait_until, expect_heard, turn, pawns, menus, heard):
     item = next(x for x in moves if x and x.name == mistake)
     act(item, "Press")
     expect_heard(turn(3, 1), "after going back to the mistake")
-    wait_until(lambda: len(lines()) == 2, f"not 2 moves listed after going back: {lines()}")
+    # The moves taken back stay listed, ahead of the game, until another move is played.
+    ahead = " (pas encore joué)"
+    wait_until(lambda: len([x for x in lines() if not x.endswith(ahead)]) == 2
+               and lines()[2] == mistake + ahead,
+               f"not 2 moves played and the rest ahead after going back: {lines()}")
     take(1, 1)
     expect_heard(turn(5, 1), "after the computer's answer")
     won = "3. Joueur 1 (Humain) — ligne 1, prend 1 — coup gagnant"
