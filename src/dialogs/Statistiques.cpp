@@ -69,16 +69,18 @@ void TCourbe::paintEvent(QPaintEvent*) {
     platform::guard([this] {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QRectF cadre = QRectF(rect()).adjusted(36, 18, -8, -8);
+        // The title's line, then half a line for the top figure, centred on the frame's top.
+        const int ligne = fontMetrics().height();
+        const QRectF cadre = QRectF(rect()).adjusted(36, 2 + ligne + ligne / 2 + 2, -8, -8);
         p.fillRect(rect(), palette().base());
         p.setPen(palette().text().color());
         p.drawText(QRectF(rect()).adjusted(4, 2, -4, 0), Qt::AlignTop | Qt::AlignLeft, nom_);
         p.drawLine(cadre.bottomLeft(), cadre.bottomRight());
         p.drawLine(cadre.bottomLeft(), cadre.topLeft());
-        p.drawText(QRectF(0, cadre.top() - 6, 34, 12), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(max_, 'f', 0));
-        p.drawText(QRectF(0, cadre.bottom() - 6, 34, 12), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(min_, 'f', 0));
+        p.drawText(QRectF(0, cadre.top() - ligne / 2.0, 34, ligne),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(max_, 'f', 0));
+        p.drawText(QRectF(0, cadre.bottom() - ligne / 2.0, 34, ligne),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(min_, 'f', 0));
         if (valeurs_.empty())
             return;
         QPainterPath trait;
