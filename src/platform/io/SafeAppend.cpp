@@ -1,5 +1,7 @@
 #include "platform/io/SafeAppend.h"
 
+#include "platform/io/PosixWrite.h"
+
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
@@ -20,20 +22,6 @@ struct Descriptor {
             ::close(fd);
     }
 };
-
-bool writeAll(int fd, const char* data, qint64 size, off_t offset) {
-    while (size > 0) {
-        const ssize_t done = ::pwrite(fd, data, std::size_t(size), offset);
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        data += done;
-        size -= done;
-        offset += done;
-    }
-    return true;
-}
 
 // The length of the file up to its last line end, searched in its tail; -1 when none is.
 qint64 completeLength(int fd, qint64 size) {

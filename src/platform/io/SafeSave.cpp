@@ -1,5 +1,6 @@
 #include "platform/io/SafeSave.h"
 
+#include "platform/io/PosixWrite.h"
 #include "platform/io/ScopedOverride.h"
 
 #include <QFile>
@@ -21,20 +22,6 @@ namespace {
 Seam<NewFileHook>& newFileHook() {
     static Seam<NewFileHook> hook;
     return hook;
-}
-
-bool writeAll(int fd, const char* data, qint64 size, off_t offset) {
-    while (size > 0) {
-        const ssize_t done = ::pwrite(fd, data, std::size_t(size), offset);
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        data += done;
-        size -= done;
-        offset += done;
-    }
-    return true;
 }
 
 bool readAll(int fd, QByteArray& bytes) {
