@@ -144,6 +144,10 @@ std::optional<std::pair<QString, QString>> LireTag(QStringView ligne) {
             if (++i >= ligne.size())
                 return std::nullopt;
         }
+        // A value stays on its line: a control character (a lone carriage return among
+        // them) would not read back from the record written again.
+        if (ligne[i].unicode() < 0x20 || ligne[i].unicode() == 0x7f)
+            return std::nullopt;
         valeur += ligne[i];
     }
     ++i;
@@ -389,10 +393,12 @@ std::optional<TNotation> LireNotation(const QByteArray& octets, TErreurNotation*
         notation.Date = date->valeur == QLatin1String("????.??.??") ? QString() : date->valeur;
     static const char* const Connus[] = {"Game",    "Rule", "Start", "Player1",
                                          "Player2", "Date", "Result"};
-    for (const auto& [nom, tag] : tags)
+    for (const auto& entree : tags) {
+        const QString& nom = entree.first;
         if (std::none_of(std::begin(Connus), std::end(Connus),
                          [&](const char* c) { return nom == QLatin1String(c); }))
-            notation.AutresTags.push_back({nom, tag.valeur});
+            notation.AutresTags.push_back({nom, entree.second.valeur});
+    }
 
     TComptes comptes = notation.Depart.Comptes;
     for (const MotCoup& m : mots) {

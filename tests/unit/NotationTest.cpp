@@ -202,6 +202,7 @@ TEST(Notation, BadRecordsNameTheirFaultAndLine) {
         {QByteArray(Tete) + "[Site \"x\"] 1. 1:1\n", TFaute::TagMalForme, 3, ""},
         {QByteArray(Tete) + "[Site x]\n", TFaute::TagMalForme, 3, ""},
         {QByteArray(Tete) + "[Site \"x]\n", TFaute::TagMalForme, 3, ""},
+        {QByteArray(Tete) + "[Site \"a\rb\"]\n", TFaute::TagMalForme, 3, ""}, // a control character
         {QByteArray(Tete) + "1. 1:1 \xff\n", TFaute::PasDuTexte, 3, ""},
         {QByteArray(Tete) + QByteArray("1. 1:1\0", 7), TFaute::PasDuTexte, 3, ""},
     };
