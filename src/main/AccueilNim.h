@@ -238,6 +238,8 @@ private:
     void OuvrirEnseignement(bool ouvrir, bool retenir);
     // The coach's list: the moves played and those ahead, judged.
     void AfficherRevueCoups(int n);
+    // The record's comments on the moves, beside their verdicts.
+    void AjouterCommentaires(TRevue& revue, const std::vector<TCoup>& coups) const;
     void AfficherEnseignement();
     void ChargerLangueEnseignement(const platform::IniFile& langue);
     void RestaurerEnseignement();
