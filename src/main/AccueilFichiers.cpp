@@ -128,23 +128,22 @@ void TAccueil::AvertirFichier(const QString& texte, const QString& chemin) {
                           chemin.isEmpty() ? texte : texte + QStringLiteral("\n\n") + chemin);
 }
 
-void TAccueil::M_OuvrirClick() {
+QString TAccueil::DemanderFichier(platform::FileDialogKind sorte, const QAction* item) {
     if (!Deroulement->peutExecuter())
-        return;
-    const QString chemin =
-        platform::askFileName(this, platform::FileDialogKind::Open, M_Ouvrir->text(),
-                              DossierParties, TextesDesFichiers.Filtre, QStringLiteral("pionnade"));
-    if (!chemin.isEmpty())
+        return QString();
+    return platform::askFileName(this, sorte, item->text(), DossierParties,
+                                 TextesDesFichiers.Filtre, QStringLiteral("pionnade"));
+}
+
+void TAccueil::M_OuvrirClick() {
+    if (const QString chemin = DemanderFichier(platform::FileDialogKind::Open, M_Ouvrir);
+        !chemin.isEmpty())
         OuvrirPartie(chemin);
 }
 
 void TAccueil::M_EnregistrerClick() {
-    if (!Deroulement->peutExecuter())
-        return;
-    const QString chemin =
-        platform::askFileName(this, platform::FileDialogKind::Save, M_Enregistrer->text(),
-                              DossierParties, TextesDesFichiers.Filtre, QStringLiteral("pionnade"));
-    if (!chemin.isEmpty())
+    if (const QString chemin = DemanderFichier(platform::FileDialogKind::Save, M_Enregistrer);
+        !chemin.isEmpty())
         EnregistrerPartie(chemin);
 }
 
