@@ -3,23 +3,12 @@
 // non-zero status; a record or a position (and its rule) goes on to the window; Qt's own
 // options are left to Qt. Then the real program, with no display at all, for --help and a
 // bad option.
+#include "Comptes.h"
 #include "main/LigneCommande.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
-
-namespace {
-
-TComptes comptes(std::initializer_list<int> rangs) {
-    TComptes c{};
-    int i = 1;
-    for (int r : rangs)
-        c[i++] = r;
-    return c;
-}
-
-} // namespace
 
 TEST(CommandLine, ArgumentsAndTheirOutcome) {
     struct Cas {

@@ -4,6 +4,7 @@
 // bad records, each refused with its fault and its line, and the faults' texts.
 #include "game/Notation.h"
 
+#include "Comptes.h"
 #include "game/GenresJoueurs.h"
 #include "game/Partie.h"
 
@@ -11,14 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TComptes comptes(std::initializer_list<int> rangs) {
-    TComptes c{};
-    int i = 1;
-    for (int r : rangs)
-        c[i++] = r;
-    return c;
-}
 
 TPosition position(std::initializer_list<int> rangs, bool misere = false) {
     return TPosition{int(rangs.size()), comptes(rangs), misere};
