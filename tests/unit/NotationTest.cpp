@@ -245,8 +245,8 @@ TEST(Notation, APersonsCommentsAreKeptBesideTheVerdicts) {
         {0, "my own note: the classic opening"}, {1, "too greedy? perhaps"}, {3, "hopeless"}};
     EXPECT_EQ(lue->Commentaires, attendus);
     const QByteArray reecrit = EcrireNotation(*lue);
-    EXPECT_TRUE(reecrit.contains("\n{my own note: the classic opening} 1. 3:1 {throws the win "
-                                 "away: 3:3} {too greedy? perhaps}"))
+    EXPECT_TRUE(reecrit.contains("\n\n{my own note: the classic opening} 1. 3:1 {throws the win "
+                                 "away: 3:3}\n{too greedy? perhaps} 2. 2:1 {"))
         << reecrit.toStdString();
     EXPECT_EQ(LireNotation(reecrit), lue);
 
@@ -268,7 +268,7 @@ TEST(Notation, APersonsCommentsAreKeptBesideTheVerdicts) {
     // A comment beyond the last move, in a model's record, is written after it.
     TNotation au_dela = *lue;
     au_dela.Commentaires = {{7, "later {}"}};
-    EXPECT_TRUE(EcrireNotation(au_dela).endsWith("{no winning move} {later {}\n"));
+    EXPECT_TRUE(EcrireNotation(au_dela).endsWith("3. 1:1 {throws the win away: 3:1} {later {}\n"));
 }
 
 // Every fault has its row, in the enum's order, with a key no other fault has; the English
