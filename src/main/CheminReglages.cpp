@@ -1,6 +1,7 @@
 #include "main/CheminReglages.h"
 
 #include "platform/io/Paths.h"
+#include "platform/io/PrivateFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +38,7 @@ QString Chemin(const QString& programme) {
     const QString chemin =
         Chemin(programme, inscriptible, qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
     if (!inscriptible)
-        QDir().mkpath(QFileInfo(chemin).absolutePath());
+        platform::makePrivateFolder(QFileInfo(chemin).absolutePath());
     return chemin;
 }
 
@@ -56,7 +57,7 @@ QString CheminProgres(const QString& programme) {
     const QString chemin = CheminProgres(programme, inscriptible,
                                          qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
     if (!inscriptible)
-        QDir().mkpath(QFileInfo(chemin).absolutePath());
+        platform::makePrivateFolder(QFileInfo(chemin).absolutePath());
     return chemin;
 }
 
