@@ -4,11 +4,13 @@
 // once, the winning move named, the rating moved and kept; the teaching view explains
 // after the answer, without the coach's list; "Réessayer" replays a missed puzzle unrated;
 // a series ends at its first miss; the missed puzzles come back under review until solved;
-// F6 again gives back the game as it was.
+// F6 again gives back the game as it was; each day without an answer widens the rating's
+// deviation, by the record's clock.
 #include "TestSupport.h"
 #include "WindowTest.h"
 #include "board/Enseignement.h"
 #include "game/Enigme.h"
+#include "game/Glicko.h"
 #include "main/Enigmes.h"
 #include "main/MagasinProgres.h"
 #include "platform/app/Application.h"
@@ -230,6 +232,27 @@ TEST_F(PuzzleWindow, MissedPuzzlesComeBackUnratedUntilSolved) {
     EXPECT_TRUE(window->Progression().Donnees().Ratees().empty());
     item("M_RevoirErreurs")->trigger();
     EXPECT_EQ(dernierMessage(), u8("Aucune erreur à revoir."));
+}
+
+// The days away are rating periods without a game: after 90 days, the answer moves the
+// rating from a wider deviation than the same answer the next day.
+TEST_F(PuzzleWindow, DaysWithoutAnAnswerWidenTheDeviation) {
+    QDateTime maintenant(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+    const platform::ScopedOverride<MagasinProgres::Horloge> horloge{
+        &MagasinProgres::setHorloge, [&maintenant] { return maintenant; }};
+    start();
+    QTest::keyClick(Plateau, Qt::Key_F6);
+    jouer(gagnants().at(0));
+    for (const int jours : {1, 90}) {
+        SCOPED_TRACE(jours);
+        const TReponseEnigme avant = window->Progression().Donnees().Reponses().back();
+        maintenant = maintenant.addDays(jours);
+        QTest::keyClick(Plateau, Qt::Key_F2);
+        jouer(gagnants().at(0));
+        const TReponseEnigme reponse = window->Progression().Donnees().Reponses().back();
+        EXPECT_EQ(reponse.Date, maintenant);
+        EXPECT_EQ(reponse.Apres, NoterReponse(avant.Apres, reponse.CoteEnigme, true, jours - 1));
+    }
 }
 
 } // namespace
