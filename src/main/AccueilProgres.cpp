@@ -39,8 +39,8 @@ void TAccueil::ClasserPartie() {
                                        Jeu->Misere(), TypesJoueurs, MagasinProgres::Maintenant());
     if (!partie)
         return;
-    NoterPartie(Progression().Donnees(), *partie);
-    Progression().Enregistrer();
+    // The strength moves from the record as the file holds it, other windows' games included.
+    Progression().Noter([&partie](TProgres& progres) { NoterPartie(progres, *partie); });
 }
 
 void TAccueil::DonnerForceAdaptatif(TTypeJoueur type) {

@@ -3,13 +3,11 @@
 #include "game/ProgresTexte.h"
 #include "main/CheminReglages.h"
 #include "platform/app/Application.h"
-#include "platform/app/Dialogs.h"
-#include "platform/io/FileReader.h"
+#include "platform/io/KeepCopy.h"
 #include "platform/io/SafeAppend.h"
 #include "platform/io/SafeSave.h"
 #include "platform/io/ScopedOverride.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -26,18 +24,7 @@ platform::Seam<MagasinProgres::Horloge>& horloge() {
 
 MagasinProgres::MagasinProgres() : MagasinProgres(QString()) {}
 
-MagasinProgres::MagasinProgres(QString chemin)
-    : chemin_(std::move(chemin)), textes_(TextesDefaut()) {}
-
-MagasinProgres::Textes MagasinProgres::TextesDefaut() {
-    return {QStringLiteral("Avertissement"),
-            QStringLiteral("Le fichier de progression %1 était illisible. Il est gardé sous le "
-                           "nom %2, et une nouvelle progression commence."),
-            QStringLiteral("Le fichier de progression %1 est illisible et n'a pas pu être mis "
-                           "de côté : la progression ne sera pas enregistrée."),
-            QStringLiteral("La progression n'a pas pu être enregistrée dans %1. Le jeu "
-                           "continue.")};
-}
+MagasinProgres::MagasinProgres(QString chemin) : chemin_(std::move(chemin)) {}
 
 QDateTime MagasinProgres::Maintenant() {
     return horloge() ? horloge()() : QDateTime::currentDateTimeUtc();
@@ -47,8 +34,8 @@ MagasinProgres::Horloge MagasinProgres::setHorloge(Horloge h) {
     return horloge().replace(std::move(h));
 }
 
-void MagasinProgres::ChangerTextes(const Textes& textes) {
-    textes_ = textes;
+void MagasinProgres::ChangerSignaleur(Signaleur signaleur) {
+    signaleur_ = std::move(signaleur);
 }
 
 QString MagasinProgres::Chemin() const {
@@ -71,27 +58,182 @@ void MagasinProgres::Charger() {
     if (lu.ok()) {
         TLectureProgres lecture = LireProgres(lu.bytes);
         if (lecture.Valide) {
-            donnees_ = std::move(lecture.Progres);
-            // A file whose first line was cut short is written anew at the next save.
-            surDisque_ = lecture.Longueur > 0;
-            partiesEcrites_ = donnees_.Parties().size();
-            reponsesEcrites_ = donnees_.Reponses().size();
-            serieEcrite_ = donnees_.MeilleureSerie();
-            forceEcrite_ = donnees_.ForceAdaptatif();
+            const int fautive = lecture.LigneFautive;
+            Relire(lu, std::move(lecture));
+            if (fautive > 0) {
+                // Kept as it is before the next save writes it without the damaged line;
+                // when no copy can be made, the file itself keeps it and is only added to.
+                QString copie = MettreDeCote(true);
+                abime_ = !copie.isEmpty();
+                if (!abime_)
+                    copie = chemin_;
+                Signaler(Rapport::Genre::LigneAbimee, copie, fautive);
+            }
             return;
         }
     }
-    const QString nouveau = MettreDeCote();
-    if (nouveau.isEmpty()) {
-        bloque_ = true;
-        Signaler(textes_.NonMisDeCote.arg(QDir::toNativeSeparators(chemin_)));
-    } else {
-        Signaler(textes_.MisDeCote.arg(QDir::toNativeSeparators(chemin_),
-                                       QDir::toNativeSeparators(nouveau)));
-    }
+    const QString copie = MettreDeCote(false);
+    bloque_ = copie.isEmpty();
+    Signaler(bloque_ ? Rapport::Genre::NonMisDeCote : Rapport::Genre::MisDeCote, copie);
 }
 
-QString MagasinProgres::MettreDeCote() {
+void MagasinProgres::Relire(const platform::FileRead& lu, TLectureProgres&& lecture) {
+    // What this copy holds and the file does not yet goes after what the file holds.
+    TProgres disque = std::move(lecture.Progres);
+    const std::size_t parties = disque.Parties().size();
+    const std::size_t reponses = disque.Reponses().size();
+    const int serie = disque.MeilleureSerie();
+    const double force = disque.ForceAdaptatif();
+    for (std::size_t i = partiesEcrites_; i < donnees_.Parties().size(); ++i)
+        disque.AjouterPartie(donnees_.Parties()[i]);
+    for (std::size_t i = reponsesEcrites_; i < donnees_.Reponses().size(); ++i)
+        disque.AjouterReponse(donnees_.Reponses()[i]);
+    if (donnees_.MeilleureSerie() != serieEcrite_)
+        disque.NoterSerie(donnees_.MeilleureSerie());
+    if (donnees_.ForceAdaptatif() != forceEcrite_)
+        disque.ChangerForceAdaptatif(donnees_.ForceAdaptatif());
+    donnees_ = std::move(disque);
+    partiesEcrites_ = parties;
+    reponsesEcrites_ = reponses;
+    serieEcrite_ = serie;
+    forceEcrite_ = force;
+    // A file whose first line was cut short is written anew at the next save.
+    surDisque_ = lecture.Longueur > 0;
+    fichier_ = lu;
+    fichier_.bytes.clear();
+    longueur_ = lecture.Longueur;
+    lignes_ = lecture.Lignes;
+}
+
+bool MagasinProgres::EnAttente() const {
+    return donnees_.Parties().size() != partiesEcrites_ ||
+           donnees_.Reponses().size() != reponsesEcrites_ ||
+           donnees_.MeilleureSerie() != serieEcrite_ || donnees_.ForceAdaptatif() != forceEcrite_;
+}
+
+bool MagasinProgres::Rattraper() {
+    using Status = platform::FileRead::Status;
+    // Only the lines added since are read, unless the file was replaced, cut, or this copy
+    // holds a change the file lacks (which then goes after what the file holds).
+    platform::FileRead lu =
+        platform::readFileFrom(chemin_, surDisque_ ? longueur_ : 0, MaxFichierProgres);
+    if (lu.status == Status::Missing) {
+        // Taken away since, or never there: written anew, whole.
+        surDisque_ = false;
+        return true;
+    }
+    if (!lu.ok())
+        return false;
+    if (surDisque_ && lu.sameFile(fichier_) && lu.size >= longueur_ && !EnAttente()) {
+        const TSuiteProgres suite = LireSuiteProgres(lu.bytes, lignes_ + 1, donnees_);
+        longueur_ += suite.Longueur;
+        lignes_ += suite.Lignes;
+        Ecrit();
+        return true;
+    }
+    if (surDisque_)
+        lu = platform::readFile(chemin_, MaxFichierProgres);
+    if (!lu.ok())
+        return false;
+    TLectureProgres lecture = LireProgres(lu.bytes);
+    // Another program's file in its place is not written over.
+    if (!lecture.Valide)
+        return false;
+    Relire(lu, std::move(lecture));
+    return true;
+}
+
+bool MagasinProgres::Noter(const std::function<void(TProgres&)>& changement) {
+    Donnees();
+    if (bloque_) {
+        if (changement)
+            changement(donnees_);
+        return false;
+    }
+    const platform::FolderLock verrou(chemin_);
+    const bool rattrape = verrou.acquired() && Rattraper();
+    if (changement)
+        changement(donnees_);
+    if (!rattrape || !Ecrire())
+        return Echouer();
+    Ecrit();
+    return true;
+}
+
+bool MagasinProgres::Enregistrer() {
+    return Noter(nullptr);
+}
+
+bool MagasinProgres::Ecrire() {
+    if (!surDisque_ || abime_) {
+        // An empty record with no file needs none.
+        if (!surDisque_ && donnees_ == TProgres())
+            return true;
+        return EcrireTout();
+    }
+    // One line for the whole save: it is kept whole or not at all.
+    QByteArrayList entrees;
+    for (std::size_t i = partiesEcrites_; i < donnees_.Parties().size(); ++i)
+        entrees += EntreePartie(donnees_.Parties()[i]);
+    for (std::size_t i = reponsesEcrites_; i < donnees_.Reponses().size(); ++i)
+        entrees += EntreeReponse(donnees_.Reponses()[i]);
+    if (donnees_.MeilleureSerie() != serieEcrite_)
+        entrees += EntreeSerie(donnees_.MeilleureSerie());
+    if (donnees_.ForceAdaptatif() != forceEcrite_)
+        entrees += EntreeForce(donnees_.ForceAdaptatif());
+    if (entrees.isEmpty())
+        return true;
+    const QByteArray ligne = entrees.join(';') + '\n';
+    if (platform::appendLine(chemin_, ligne, MaxFichierProgres) != platform::AppendResult::Done)
+        return false;
+    longueur_ += ligne.size();
+    ++lignes_;
+    return true;
+}
+
+bool MagasinProgres::EcrireTout() {
+    const QByteArray texte = EcrireProgres(donnees_);
+    if (!platform::saveFile(chemin_, texte, platform::NewFile::Private))
+        return false;
+    fichier_ = platform::probeFile(chemin_, MaxFichierProgres);
+    surDisque_ = true;
+    abime_ = false;
+    longueur_ = texte.size();
+    lignes_ = int(texte.count('\n'));
+    return true;
+}
+
+void MagasinProgres::Ecrit() {
+    partiesEcrites_ = donnees_.Parties().size();
+    reponsesEcrites_ = donnees_.Reponses().size();
+    serieEcrite_ = donnees_.MeilleureSerie();
+    forceEcrite_ = donnees_.ForceAdaptatif();
+}
+
+bool MagasinProgres::Effacer() {
+    Donnees();
+    if (bloque_)
+        return false;
+    const platform::FolderLock verrou(chemin_);
+    // Cleared in memory only once the file is: a failure changes nothing.
+    TProgres garde = std::exchange(donnees_, TProgres());
+    if (!verrou.acquired() || !EcrireTout()) {
+        donnees_ = std::move(garde);
+        return Echouer();
+    }
+    Ecrit();
+    return true;
+}
+
+bool MagasinProgres::Echouer() {
+    if (!echecSignale_) {
+        echecSignale_ = true;
+        Signaler(Rapport::Genre::Echec);
+    }
+    return false;
+}
+
+QString MagasinProgres::MettreDeCote(bool copier) {
     const QFileInfo info(chemin_);
     const QString date = Maintenant().toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString base =
@@ -100,7 +242,14 @@ QString MagasinProgres::MettreDeCote() {
     for (int i = 1; i < 100; ++i) {
         const QString nom =
             base + (i > 1 ? QLatin1Char('-') + QString::number(i) : QString()) + suffixe;
-        // lstat-free: a name that exists in any form is never replaced.
+        if (copier) {
+            const platform::CopyResult copie = platform::keepCopy(chemin_, nom, MaxFichierProgres);
+            if (copie == platform::CopyResult::Taken)
+                continue;
+            return copie == platform::CopyResult::Done ? nom : QString();
+        }
+        // A name already taken, even by a link that leads nowhere (which exists() does not
+        // see), is never replaced.
         if (QFileInfo::exists(nom) || QFileInfo(nom).isSymLink())
             continue;
         if (std::rename(QFile::encodeName(chemin_).constData(),
@@ -111,81 +260,7 @@ QString MagasinProgres::MettreDeCote() {
     return QString();
 }
 
-bool MagasinProgres::EcrireTout() {
-    return platform::saveFile(chemin_, EcrireProgres(donnees_));
-}
-
-bool MagasinProgres::Enregistrer() {
-    Donnees();
-    if (bloque_)
-        return false;
-    bool ok = false;
-    {
-        const platform::FolderLock verrou(chemin_);
-        const bool ajout = surDisque_ && donnees_.Parties().size() >= partiesEcrites_ &&
-                           donnees_.Reponses().size() >= reponsesEcrites_;
-        if (!ajout) {
-            // An empty record with no file needs none.
-            if (!surDisque_ && donnees_ == TProgres())
-                return true;
-            ok = EcrireTout();
-        } else {
-            // One line for the whole save: it is kept whole or not at all.
-            QByteArrayList entrees;
-            for (std::size_t i = partiesEcrites_; i < donnees_.Parties().size(); ++i)
-                entrees += EntreePartie(donnees_.Parties()[i]);
-            for (std::size_t i = reponsesEcrites_; i < donnees_.Reponses().size(); ++i)
-                entrees += EntreeReponse(donnees_.Reponses()[i]);
-            if (donnees_.MeilleureSerie() != serieEcrite_)
-                entrees += EntreeSerie(donnees_.MeilleureSerie());
-            if (donnees_.ForceAdaptatif() != forceEcrite_)
-                entrees += EntreeForce(donnees_.ForceAdaptatif());
-            if (entrees.isEmpty())
-                return true;
-            const platform::AppendResult r =
-                platform::appendLine(chemin_, entrees.join(';') + '\n', MaxFichierProgres);
-            ok = r == platform::AppendResult::Done;
-            // A file taken away since it was read is written anew.
-            if (r == platform::AppendResult::Refused &&
-                platform::probeFile(chemin_, MaxFichierProgres).status ==
-                    platform::FileRead::Status::Missing)
-                ok = EcrireTout();
-        }
-    }
-    if (!ok) {
-        if (!echecSignale_) {
-            echecSignale_ = true;
-            Signaler(textes_.Echec.arg(QDir::toNativeSeparators(chemin_)));
-        }
-        return false;
-    }
-    surDisque_ = true;
-    partiesEcrites_ = donnees_.Parties().size();
-    reponsesEcrites_ = donnees_.Reponses().size();
-    serieEcrite_ = donnees_.MeilleureSerie();
-    forceEcrite_ = donnees_.ForceAdaptatif();
-    return true;
-}
-
-bool MagasinProgres::Effacer() {
-    Donnees().Effacer();
-    if (bloque_)
-        return false;
-    const platform::FolderLock verrou(chemin_);
-    if (!EcrireTout()) {
-        if (!echecSignale_) {
-            echecSignale_ = true;
-            Signaler(textes_.Echec.arg(QDir::toNativeSeparators(chemin_)));
-        }
-        return false;
-    }
-    surDisque_ = true;
-    partiesEcrites_ = reponsesEcrites_ = 0;
-    serieEcrite_ = 0;
-    forceEcrite_ = ForceAdaptatifDepart;
-    return true;
-}
-
-void MagasinProgres::Signaler(const QString& texte) {
-    platform::showMessage(platform::MessageKind::Warning, textes_.Titre, texte);
+void MagasinProgres::Signaler(Rapport::Genre genre, const QString& copie, int ligne) {
+    if (signaleur_)
+        signaleur_(Rapport{genre, chemin_, copie, ligne});
 }
