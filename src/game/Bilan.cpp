@@ -28,6 +28,7 @@ void TSuiviPartie::Commencer(const TPosition& depart, bool assistee) {
     commencee_ = true;
     classee_ = false;
     assistee_ = assistee;
+    deCote_ = false;
 }
 
 void TSuiviPartie::Assister() {
