@@ -4,7 +4,7 @@
 // screen reader reads in each chart's description. All of it from CalculerStatistiques.
 #pragma once
 
-#include "game/Statistiques.h"
+#include "training/CalculStatistiques.h"
 
 #include <QDialog>
 #include <QString>

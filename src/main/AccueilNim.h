@@ -5,7 +5,6 @@
 #include "board/Enseignement.h"
 #include "board/ObjNim.h"
 #include "dialogs/Statistiques.h"
-#include "game/Bilan.h"
 #include "game/GenresJoueurs.h"
 #include "game/Partie.h"
 #include "main/DeroulementPartie.h"
@@ -13,6 +12,7 @@
 #include "main/MagasinProgres.h"
 #include "main/Sons.h"
 #include "platform/io/FormText.h"
+#include "training/Bilan.h"
 
 #include <QIcon>
 #include <QString>

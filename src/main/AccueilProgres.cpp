@@ -2,9 +2,9 @@
 // it is given up (a new game, Esc, the window closed) after at least one move; a game in
 // which help was used is filed as assisted; the adaptive player plays at the record's
 // strength, which each game filed against it moves.
-#include "game/Adaptatif.h"
-#include "game/Bilan.h"
 #include "main/AccueilNim.h"
+#include "training/Bilan.h"
+#include "training/ForceAdaptatif.h"
 
 MagasinProgres& TAccueil::Progression() {
     return progression_;

@@ -1,11 +1,11 @@
 // The statistics window, opened by its item of the options menu and F7, and the progress
 // record's reports, shown in the language's words.
 #include "dialogs/Statistiques.h"
-#include "game/Statistiques.h"
 #include "main/AccueilNim.h"
 #include "platform/app/Application.h"
 #include "platform/app/Dialogs.h"
 #include "platform/io/IniFile.h"
+#include "training/CalculStatistiques.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,6 +1,5 @@
 #include "main/Enigmes.h"
 
-#include "game/NoterEnigme.h"
 #include "game/Position.h"
 #include "main/AccueilNim.h"
 #include "main/MagasinProgres.h"
@@ -9,6 +8,7 @@
 #include "platform/io/FormText.h"
 #include "platform/io/Format.h"
 #include "platform/io/IniFile.h"
+#include "training/NoterEnigme.h"
 
 #include <QAction>
 #include <QMenu>

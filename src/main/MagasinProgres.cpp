@@ -1,12 +1,12 @@
 #include "main/MagasinProgres.h"
 
-#include "game/ProgresTexte.h"
 #include "main/CheminReglages.h"
 #include "platform/app/Application.h"
 #include "platform/io/KeepCopy.h"
 #include "platform/io/SafeAppend.h"
 #include "platform/io/SafeSave.h"
 #include "platform/io/ScopedOverride.h"
+#include "training/ProgresTexte.h"
 
 #include <QFile>
 #include <QFileInfo>

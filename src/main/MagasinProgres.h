@@ -8,9 +8,9 @@
 // fails is reported once, and the game goes on. The store reports; the window says it.
 #pragma once
 
-#include "game/Progres.h"
-#include "game/ProgresTexte.h"
 #include "platform/io/FileReader.h"
+#include "training/Progres.h"
+#include "training/ProgresTexte.h"
 
 #include <QDateTime>
 #include <QString>

@@ -3,9 +3,9 @@
 // and one game added and saved, synced to the disk (goal: 5 ms at most, whatever the size
 // of the record, as a save reads what other copies added and adds one line). The goals are
 // printed with the others at the end (board_bench.cpp).
-#include "game/NoterEnigme.h"
-#include "game/ProgresTexte.h"
 #include "main/MagasinProgres.h"
+#include "training/NoterEnigme.h"
+#include "training/ProgresTexte.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -7,13 +7,13 @@
 // alone.
 #include "OrdinaryUser.h"
 #include "TestSupport.h"
-#include "game/Adaptatif.h"
-#include "game/NoterEnigme.h"
-#include "game/ProgresTexte.h"
 #include "main/CheminReglages.h"
 #include "main/MagasinProgres.h"
 #include "platform/io/PrivateFolder.h"
 #include "platform/io/SafeSave.h"
+#include "training/ForceAdaptatif.h"
+#include "training/NoterEnigme.h"
+#include "training/ProgresTexte.h"
 
 #include <QDir>
 #include <QFile>

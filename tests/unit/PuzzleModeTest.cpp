@@ -9,12 +9,12 @@
 #include "TestSupport.h"
 #include "WindowTest.h"
 #include "board/Enseignement.h"
-#include "game/Enigme.h"
-#include "game/Glicko.h"
 #include "main/Enigmes.h"
 #include "main/MagasinProgres.h"
 #include "platform/app/Application.h"
 #include "platform/io/ScopedOverride.h"
+#include "training/GenerateurEnigmes.h"
+#include "training/Glicko.h"
 
 #include <QAction>
 #include <QComboBox>

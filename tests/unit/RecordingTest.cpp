@@ -7,7 +7,7 @@
 #include "TestSupport.h"
 #include "WindowTest.h"
 #include "game/Notation.h"
-#include "game/Statistiques.h"
+#include "training/CalculStatistiques.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "game/Enigme.h"
+#include "training/GenerateurEnigmes.h"
 
 #include "game/Position.h"
 

@@ -1,4 +1,4 @@
-#include "game/Progres.h"
+#include "training/Progres.h"
 
 #include <algorithm>
 

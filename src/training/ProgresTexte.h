@@ -18,7 +18,7 @@
 // one line is one save.
 #pragma once
 
-#include "game/Progres.h"
+#include "training/Progres.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "game/Glicko.h"
+#include "training/Glicko.h"
 
 #include <algorithm>
 #include <cmath>

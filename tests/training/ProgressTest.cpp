@@ -2,7 +2,7 @@
 // answers; the text reads back as the record it was written from; a save cut at any byte
 // reads as the record before it; a damaged line makes the whole text unreadable, with its
 // line named.
-#include "game/ProgresTexte.h"
+#include "training/ProgresTexte.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/ProgresTexte.h"
+#include "training/ProgresTexte.h"
 
 #include "game/GenresJoueurs.h"
 #include "game/Position.h"

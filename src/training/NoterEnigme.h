@@ -3,7 +3,7 @@
 // leaves it.
 #pragma once
 
-#include "game/Progres.h"
+#include "training/Progres.h"
 
 // Files the answer (its Apres is computed here) and returns it as filed.
 TReponseEnigme NoterEnigme(TProgres& progres, TReponseEnigme reponse);

@@ -1,4 +1,4 @@
-#include "game/Bilan.h"
+#include "training/Bilan.h"
 
 #include "game/Revue.h"
 

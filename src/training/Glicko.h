@@ -4,7 +4,7 @@
 // whole day between two answers without one is a rating period with no game.
 #pragma once
 
-#include "game/Classement.h"
+#include "training/Classement.h"
 
 #include <QDateTime>
 #include <vector>

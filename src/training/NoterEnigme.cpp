@@ -1,6 +1,6 @@
-#include "game/NoterEnigme.h"
+#include "training/NoterEnigme.h"
 
-#include "game/Glicko.h"
+#include "training/Glicko.h"
 
 TReponseEnigme NoterEnigme(TProgres& progres, TReponseEnigme reponse) {
     reponse.Apres =

@@ -3,9 +3,10 @@
 // the strength of the adaptive computer player. Plain values; no file, no widget.
 #pragma once
 
-#include "game/Classement.h"
+#include "game/Adaptatif.h"
 #include "game/Position.h"
 #include "game/Types.h"
+#include "training/Classement.h"
 
 #include <QDateTime>
 #include <array>
@@ -40,9 +41,6 @@ struct TPartieJouee {
 
     bool operator==(const TPartieJouee& autre) const;
 };
-
-// The adaptive player's strength in a new record: a beginner's opponent.
-constexpr double ForceAdaptatifDepart = 0.5;
 
 class TProgres {
 public:

@@ -3,9 +3,9 @@
 // and under both rules, has exactly one winning move by an analysis that knows only the
 // rules; the generator is reproducible, avoids the puzzles seen and keeps near the rating.
 #include "TablePerdantes.h"
-#include "game/Enigme.h"
-#include "game/Glicko.h"
 #include "game/Position.h"
+#include "training/GenerateurEnigmes.h"
+#include "training/Glicko.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

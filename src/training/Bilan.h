@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/Historique.h"
-#include "game/Progres.h"
+#include "training/Progres.h"
 
 #include <optional>
 #include <vector>
