@@ -7,12 +7,13 @@
 #include "dialogs/Statistiques.h"
 #include "game/GenresJoueurs.h"
 #include "game/Partie.h"
+#include "main/CheminReglages.h"
 #include "main/DeroulementPartie.h"
 #include "main/Fichiers.h"
-#include "main/MagasinProgres.h"
 #include "main/Sons.h"
 #include "platform/io/FormText.h"
 #include "training/Bilan.h"
+#include "training/MagasinProgres.h"
 
 #include <QIcon>
 #include <QString>
@@ -278,7 +279,7 @@ private:
     void ChangerGenrePartie();
     void ClasserPartie();
     void DonnerForceAdaptatif(TTypeJoueur type);
-    MagasinProgres progression_;
+    MagasinProgres progression_{&reglages::CheminProgresDuJeu};
     TSuiviPartie suivi_;
 };
 

@@ -13,11 +13,11 @@
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
 #include "main/Enigmes.h"
-#include "main/MagasinProgres.h"
 #include "platform/app/Application.h"
 #include "platform/app/Desktop.h"
 #include "platform/app/Dialogs.h"
 #include "platform/io/Format.h"
+#include "training/MagasinProgres.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "main/CheminReglages.h"
 
+#include "platform/app/Application.h"
 #include "platform/io/Paths.h"
 #include "platform/io/PrivateFolder.h"
 
@@ -59,6 +60,10 @@ QString CheminProgres(const QString& programme) {
     if (!inscriptible)
         platform::makePrivateFolder(QFileInfo(chemin).absolutePath());
     return chemin;
+}
+
+QString CheminProgresDuJeu() {
+    return CheminProgres(platform::Application::exeName());
 }
 
 } // namespace reglages

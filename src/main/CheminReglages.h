@@ -29,5 +29,7 @@ QString CheminProgres(const QString& programme, bool dossierInscriptible, const 
 // The progress record of this program for this user; the data folder is created if need be,
 // for the user alone.
 QString CheminProgres(const QString& programme);
+// The progress record of the program that runs.
+QString CheminProgresDuJeu();
 
 } // namespace reglages

@@ -2,12 +2,12 @@
 
 #include "game/Position.h"
 #include "main/AccueilNim.h"
-#include "main/MagasinProgres.h"
 #include "platform/app/Application.h"
 #include "platform/app/Dialogs.h"
 #include "platform/io/FormText.h"
 #include "platform/io/Format.h"
 #include "platform/io/IniFile.h"
+#include "training/MagasinProgres.h"
 #include "training/NoterEnigme.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 // and one game added and saved, synced to the disk (goal: 5 ms at most, whatever the size
 // of the record, as a save reads what other copies added and adds one line). The goals are
 // printed with the others at the end (board_bench.cpp).
-#include "main/MagasinProgres.h"
+#include "training/MagasinProgres.h"
 #include "training/NoterEnigme.h"
 #include "training/ProgresTexte.h"
 

@@ -10,11 +10,11 @@
 #include "WindowTest.h"
 #include "board/Enseignement.h"
 #include "main/Enigmes.h"
-#include "main/MagasinProgres.h"
 #include "platform/app/Application.h"
 #include "platform/io/ScopedOverride.h"
 #include "training/GenerateurEnigmes.h"
 #include "training/Glicko.h"
+#include "training/MagasinProgres.h"
 
 #include <QAction>
 #include <QComboBox>

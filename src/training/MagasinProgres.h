@@ -18,8 +18,10 @@
 
 class MagasinProgres {
 public:
-    // The record of this program's user, where reglages::CheminProgres puts it.
-    MagasinProgres();
+    // The record in the file that `chemin` names when the record is first needed (finding
+    // it may create its folder, which a start that never needs it should not do).
+    using CheminDonne = std::function<QString()>;
+    explicit MagasinProgres(CheminDonne chemin);
     // The record in that file.
     explicit MagasinProgres(QString chemin);
 
@@ -77,6 +79,7 @@ private:
     bool Echouer();
 
     QString chemin_;
+    CheminDonne cheminDonne_;
     Signaleur signaleur_;
     TProgres donnees_;
     bool charge_ = false;

@@ -1,7 +1,5 @@
-#include "main/MagasinProgres.h"
+#include "training/MagasinProgres.h"
 
-#include "main/CheminReglages.h"
-#include "platform/app/Application.h"
 #include "platform/io/KeepCopy.h"
 #include "platform/io/SafeAppend.h"
 #include "platform/io/SafeSave.h"
@@ -22,7 +20,7 @@ platform::Seam<MagasinProgres::Horloge>& horloge() {
 
 } // namespace
 
-MagasinProgres::MagasinProgres() : MagasinProgres(QString()) {}
+MagasinProgres::MagasinProgres(CheminDonne chemin) : cheminDonne_(std::move(chemin)) {}
 
 MagasinProgres::MagasinProgres(QString chemin) : chemin_(std::move(chemin)) {}
 
@@ -39,7 +37,7 @@ void MagasinProgres::ChangerSignaleur(Signaleur signaleur) {
 }
 
 QString MagasinProgres::Chemin() const {
-    return chemin_.isEmpty() ? reglages::CheminProgres(platform::Application::exeName()) : chemin_;
+    return chemin_.isEmpty() && cheminDonne_ ? cheminDonne_() : chemin_;
 }
 
 TProgres& MagasinProgres::Donnees() {

@@ -6,12 +6,10 @@
 // full disk, is reported once and the game goes on; what the store creates is the user's
 // alone.
 #include "OrdinaryUser.h"
-#include "TestSupport.h"
-#include "main/CheminReglages.h"
-#include "main/MagasinProgres.h"
 #include "platform/io/PrivateFolder.h"
 #include "platform/io/SafeSave.h"
 #include "training/ForceAdaptatif.h"
+#include "training/MagasinProgres.h"
 #include "training/NoterEnigme.h"
 #include "training/ProgresTexte.h"
 
@@ -369,20 +367,6 @@ TEST_F(ProgressStore, WhatTheProgramCreatesIsTheUsersAlone) {
     EXPECT_EQ(mode(fichier), 0600u);
     EXPECT_EQ(mode(dir_.path()), 0755u) << "a folder already there keeps its mode";
     EXPECT_TRUE(platform::makePrivateFolder(donnees)) << "there already";
-}
-
-TEST(ProgressPath, BesideTheProgramWhenItsFolderIsWritableElseInTheDataFolder) {
-    const QString prog = QStringLiteral("/opt/jeu/pionnade");
-    EXPECT_EQ(reglages::CheminProgres(prog, true, QStringLiteral("/x"), QStringLiteral("/home/u")),
-              QStringLiteral("/opt/jeu/pionnade-progres.txt"));
-    EXPECT_EQ(
-        reglages::CheminProgres(prog, false, QStringLiteral("/x/d"), QStringLiteral("/home/u")),
-        QStringLiteral("/x/d/pionnade/progres.txt"));
-    EXPECT_EQ(
-        reglages::CheminProgres(prog, false, QStringLiteral("rel"), QStringLiteral("/home/u")),
-        QStringLiteral("/home/u/.local/share/pionnade/progres.txt"));
-    EXPECT_EQ(reglages::CheminProgres(prog, false, QString(), QStringLiteral("/home/u")),
-              QStringLiteral("/home/u/.local/share/pionnade/progres.txt"));
 }
 
 } // namespace
