@@ -8,6 +8,7 @@
 #include "OrdinaryUser.h"
 #include "platform/io/PrivateFolder.h"
 #include "platform/io/SafeSave.h"
+#include "platform/io/ScopedOverride.h"
 #include "training/ForceAdaptatif.h"
 #include "training/MagasinProgres.h"
 #include "training/NoterEnigme.h"
