@@ -6,8 +6,7 @@
 // a series ends at its first miss; the missed puzzles come back under review until solved;
 // F6 again gives back the game as it was; each day without an answer widens the rating's
 // deviation, by the record's clock.
-#include "TestSupport.h"
-#include "WindowTest.h"
+#include "PlayingWindowTest.h"
 #include "board/Enseignement.h"
 #include "main/Enigmes.h"
 #include "platform/app/Application.h"
@@ -22,16 +21,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
-using testing_support::ProgramDir;
-using testing_support::Recorder;
-
 namespace {
 
-QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-class PuzzleWindow : public WindowTest {
+class PuzzleWindow : public PlayingWindowTest {
 protected:
     Partie& jeu() const { return *window->Jeu; }
     TEnigmes& enigmes() const { return *window->Enigmes; }
@@ -48,15 +40,8 @@ protected:
     std::vector<TCoupChoisi> gagnants() const {
         return CoupsGagnants(jeu().Comptes(), jeu().NbLignes(), jeu().Misere());
     }
-    // Takes count pawns from a row, as the player would, and validates with F5.
-    void jouer(const TCoupChoisi& coup) {
-        for (int i = 1, pris = 0; pris < coup.Nombre; ++i)
-            if (jeu().Etat(coup.Ligne, i) == eaLibre) {
-                jeu().Selectionner(coup.Ligne, i);
-                ++pris;
-            }
-        QTest::keyClick(Plateau, Qt::Key_F5);
-    }
+    using PlayingWindowTest::jouer;
+    void jouer(const TCoupChoisi& coup) { jouer(coup.Ligne, coup.Nombre); }
     // A move that loses: any other than the one winning move.
     TCoupChoisi perdant() const {
         const TCoupChoisi gagnant = gagnants().at(0);
@@ -70,8 +55,6 @@ protected:
         return recorder.messages.empty() ? QString() : recorder.messages.back().text;
     }
 
-    ProgramDir dir{true, true};
-    Recorder recorder;
     // The computer's pauses pass at once.
     platform::ScopedOverride<platform::Application::WaitHook> attente_{
         &platform::Application::setWaitHook,
