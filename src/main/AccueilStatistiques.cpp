@@ -36,8 +36,9 @@ const platform::TextRow<TTextesProgres> LignesProgres[] = {
      &TTextesProgres::Echec},
 };
 
-// The window says what the store reports, in the language's words.
-MagasinProgres::Signaleur SignaleurProgres(const QString& titre, const TTextesProgres& textes) {
+// The window says what the store reports, in the language's words, under the window's
+// title of warnings as it reads when the report comes.
+MagasinProgres::Signaleur SignaleurProgres(const QString* titre, const TTextesProgres& textes) {
     return [titre, textes](const MagasinProgres::Rapport& rapport) {
         using Genre = MagasinProgres::Rapport::Genre;
         const QString& format = rapport.genre == Genre::MisDeCote      ? textes.MisDeCote
@@ -48,7 +49,7 @@ MagasinProgres::Signaleur SignaleurProgres(const QString& titre, const TTextesPr
         texte.replace(QLatin1String("%1"), QDir::toNativeSeparators(rapport.chemin))
             .replace(QLatin1String("%2"), QDir::toNativeSeparators(rapport.copie))
             .replace(QLatin1String("%3"), QString::number(rapport.ligne));
-        platform::showMessage(platform::MessageKind::Warning, titre, texte);
+        platform::showMessage(platform::MessageKind::Warning, *titre, texte);
     };
 }
 } // namespace
@@ -60,7 +61,7 @@ void TAccueil::CreerMenuStatistiques() {
             [this] { platform::guard([this] { M_StatistiquesClick(); }); });
     TTextesProgres textes;
     platform::showDesignTexts(textes, LignesProgres);
-    progression_.ChangerSignaleur(SignaleurProgres(TitreAvertissement, textes));
+    progression_.ChangerSignaleur(SignaleurProgres(&TitreAvertissement, textes));
 }
 
 void TAccueil::ChargerMenuStatistiques(const platform::IniFile& langue) {
@@ -69,7 +70,7 @@ void TAccueil::ChargerMenuStatistiques(const platform::IniFile& langue) {
     TextesStatistiques.Lire(langue);
     TTextesProgres textes;
     platform::readTexts(textes, LignesProgres, langue, section);
-    progression_.ChangerSignaleur(SignaleurProgres(TitreAvertissement, textes));
+    progression_.ChangerSignaleur(SignaleurProgres(&TitreAvertissement, textes));
 }
 
 void TAccueil::M_StatistiquesClick() {
