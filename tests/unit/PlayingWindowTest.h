@@ -9,9 +9,12 @@
 
 #include <QToolButton>
 
+inline QString u8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
 class PlayingWindowTest : public WindowTest {
 protected:
-    static QString u8(const char* text) { return QString::fromUtf8(text); }
     // Takes `nombre` free pawns of a row as the move of the player to move.
     void jouer(int ligne, int nombre) {
         for (int p : PionsAPrendre(window->Jeu->EtatsLigne(ligne), nombre))

@@ -139,29 +139,29 @@ TEST_F(Recording, AGameSetAsideIsTakenUpAgainAndFiledAsItEnds) {
     }
     const struct {
         const char* quoi;
-        std::function<void(Recording&)> faire;
+        std::function<void()> faire;
         int classeesAvant; // filed by the time the game goes on
     } cas[] = {
         {"the puzzles, F6 twice",
-         [](Recording& t) {
-             t.key(Qt::Key_F6);
-             t.key(Qt::Key_F6);
+         [this] {
+             key(Qt::Key_F6);
+             key(Qt::Key_F6);
          },
          0},
         {"the editor, left with Esc",
-         [](Recording& t) {
-             t.window->M_PositionLibre->trigger();
-             t.key(Qt::Key_Escape);
+         [this] {
+             window->M_PositionLibre->trigger();
+             key(Qt::Key_Escape);
          },
          0},
         {"the editor, a position of its own started: the game set aside is dropped",
-         [](Recording& t) {
-             t.window->M_PositionLibre->trigger();
-             ASSERT_TRUE(t.window->CommencerPosition(TPosition{3, {0, 1, 3, 3}, false}));
+         [this] {
+             window->M_PositionLibre->trigger();
+             ASSERT_TRUE(window->CommencerPosition(TPosition{3, {0, 1, 3, 3}, false}));
          },
          0},
         {"a record opened: a new game, which gives the one that ran up",
-         [&record](Recording& t) { ASSERT_TRUE(t.window->OuvrirPartie(record)); }, 1},
+         [this, &record] { ASSERT_TRUE(window->OuvrirPartie(record)); }, 1},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -169,7 +169,7 @@ TEST_F(Recording, AGameSetAsideIsTakenUpAgainAndFiledAsItEnds) {
         const std::size_t avant = parties().size();
         jouer(3, 2); // 1 3 3
         jouer(2, 1); // 1 2 3
-        c.faire(*this);
+        c.faire();
         EXPECT_EQ(parties().size(), avant + c.classeesAvant);
         // Played to its end wherever it went on from: the last row that holds pawns, whole.
         for (int coups = 0; window->Jeu->EnCours() && coups < 10; ++coups) {
@@ -182,8 +182,9 @@ TEST_F(Recording, AGameSetAsideIsTakenUpAgainAndFiledAsItEnds) {
         ASSERT_EQ(parties().size(), avant + c.classeesAvant + 1);
         EXPECT_EQ(parties().back().Gagnant, window->Jeu->Issue().joueur);
         EXPECT_FALSE(parties().back().Assistee);
-        if (c.classeesAvant > 0)
+        if (c.classeesAvant > 0) {
             EXPECT_EQ(parties()[avant].Gagnant, 0) << "the game that ran, given up";
+        }
     }
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('\n').toStdString();
 }
