@@ -122,6 +122,9 @@ bool MagasinProgres::Rattraper() {
     }
     if (!lu.ok())
         return false;
+    // Nobody wrote since: nothing to read.
+    if (surDisque_ && lu.sameFile(fichier_) && lu.size == longueur_)
+        return true;
     if (surDisque_ && lu.sameFile(fichier_) && lu.size >= longueur_ && !EnAttente()) {
         const TSuiteProgres suite = LireSuiteProgres(lu.bytes, lignes_ + 1, donnees_);
         longueur_ += suite.Longueur;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 const char* const EnteteProgres = "pionnade-progres 1";
 
@@ -178,11 +179,11 @@ struct TLigne {
         Serie = 0;
         Force = -1;
     }
-    void Appliquer(TProgres& progres) const {
-        for (const TPartieJouee& partie : Parties)
-            progres.AjouterPartie(partie);
-        for (const TReponseEnigme& reponse : Reponses)
-            progres.AjouterReponse(reponse);
+    void Appliquer(TProgres& progres) {
+        for (TPartieJouee& partie : Parties)
+            progres.AjouterPartie(std::move(partie));
+        for (TReponseEnigme& reponse : Reponses)
+            progres.AjouterReponse(std::move(reponse));
         progres.NoterSerie(Serie);
         if (Force >= 0)
             progres.ChangerForceAdaptatif(Force);

@@ -92,8 +92,8 @@ void AjouterUnePartie(benchmark::State& state) {
     magasin.Donnees();
     int i = 0;
     for (auto _ : state) {
-        magasin.Donnees().AjouterPartie(Partie(i++));
-        if (!magasin.Enregistrer())
+        const TPartieJouee partie = Partie(i++);
+        if (!magasin.Noter([&partie](TProgres& p) { p.AjouterPartie(partie); }))
             state.SkipWithError("the save failed");
     }
 }
