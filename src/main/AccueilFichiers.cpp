@@ -200,7 +200,7 @@ void TAccueil::M_PositionLibreClick() {
     if (!Deroulement->peutExecuter())
         return;
     if (!EnEdition)
-        AvantEdition = Jeu->Noter();
+        AvantEdition = Jeu->Sauver();
     EnEdition = true;
     NouvellePartie();
 }
@@ -217,8 +217,11 @@ void TAccueil::QuitterEdition() {
     if (!EnEdition || !Deroulement->peutExecuter())
         return;
     EnEdition = false;
-    DepartDemande = std::exchange(AvantEdition, std::nullopt);
-    NouvellePartie();
+    // The game set aside is taken up again as it was, and files as it ends.
+    if (const std::optional<Partie::Sauvegarde> avant = std::exchange(AvantEdition, std::nullopt))
+        ReprendrePartie(*avant);
+    else
+        NouvellePartie();
 }
 
 void TAccueil::M_CopierClick() {

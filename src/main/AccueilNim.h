@@ -5,14 +5,15 @@
 #include "board/Enseignement.h"
 #include "board/ObjNim.h"
 #include "dialogs/Statistiques.h"
-#include "game/Bilan.h"
 #include "game/GenresJoueurs.h"
 #include "game/Partie.h"
+#include "main/CheminReglages.h"
 #include "main/DeroulementPartie.h"
 #include "main/Fichiers.h"
-#include "main/MagasinProgres.h"
 #include "main/Sons.h"
 #include "platform/io/FormText.h"
+#include "training/Bilan.h"
+#include "training/MagasinProgres.h"
 
 #include <QIcon>
 #include <QString>
@@ -110,7 +111,7 @@ public:
     // A position being set out on the board (Position libre…), and the game to go back to
     // when the editor is left with Esc.
     bool EnEdition = false;
-    std::optional<TNotation> AvantEdition;
+    std::optional<Partie::Sauvegarde> AvantEdition;
     TTextesStatistiques TextesStatistiques;
     // The puzzle mode (F6): while it is on, a new game is the next puzzle.
     std::unique_ptr<TEnigmes> Enigmes;
@@ -206,6 +207,15 @@ private:
     // A new board of the size of the game to come: a new game, the next puzzle, or the
     // saved game taken up.
     void DisposerPartie(const Partie::Sauvegarde* reprise);
+    // The number of rows of the game to come, and what it starts from when it is no game
+    // taken up again: a record or a position asked for, else a puzzle or a new game.
+    int ChoisirDepart(const Partie::Sauvegarde* reprise, std::optional<TNotation>& depart);
+    // A board of n rows in place of the former one; false when the window was closed meanwhile.
+    bool PoserPlateau(int n);
+    // The game on the new board: the one taken up again, the start asked for, a puzzle, or a
+    // new game (none while a position is set out).
+    void LancerPartie(const Partie::Sauvegarde* reprise, const std::optional<TNotation>& depart,
+                      int n);
     void CreerControles();
     // The tool bar and its controls; the options menu and the players' menus.
     void CreerBarreOutils();
@@ -281,7 +291,7 @@ private:
     void ChangerGenrePartie();
     void ClasserPartie();
     void DonnerForceAdaptatif(TTypeJoueur type);
-    MagasinProgres progression_;
+    MagasinProgres progression_{&reglages::CheminProgresDuJeu};
     TSuiviPartie suivi_;
 };
 

@@ -2,9 +2,9 @@
 // it is given up (a new game, Esc, the window closed) after at least one move; a game in
 // which help was used is filed as assisted; the adaptive player plays at the record's
 // strength, which each game filed against it moves.
-#include "game/Adaptatif.h"
-#include "game/Bilan.h"
 #include "main/AccueilNim.h"
+#include "training/Bilan.h"
+#include "training/ForceAdaptatif.h"
 
 MagasinProgres& TAccueil::Progression() {
     return progression_;
@@ -39,8 +39,8 @@ void TAccueil::ClasserPartie() {
                                        Jeu->Misere(), TypesJoueurs, MagasinProgres::Maintenant());
     if (!partie)
         return;
-    NoterPartie(Progression().Donnees(), *partie);
-    Progression().Enregistrer();
+    // The strength moves from the record as the file holds it, other windows' games included.
+    Progression().Noter([&partie](TProgres& progres) { NoterPartie(progres, *partie); });
 }
 
 void TAccueil::DonnerForceAdaptatif(TTypeJoueur type) {

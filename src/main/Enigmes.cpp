@@ -1,14 +1,14 @@
 #include "main/Enigmes.h"
 
-#include "game/Glicko.h"
 #include "game/Position.h"
 #include "main/AccueilNim.h"
-#include "main/MagasinProgres.h"
 #include "platform/app/Application.h"
 #include "platform/app/Dialogs.h"
 #include "platform/io/FormText.h"
 #include "platform/io/Format.h"
 #include "platform/io/IniFile.h"
+#include "training/MagasinProgres.h"
+#include "training/NoterEnigme.h"
 
 #include <QAction>
 #include <QMenu>
@@ -237,30 +237,28 @@ void TEnigmes::Juger() {
     Partie& jeu = *accueil_.Jeu;
     const TPosition& p = enigme_.Position;
     const bool reussie = PositionPerdante(jeu.Comptes(), p.NbLignes, p.Misere);
-    MagasinProgres& magasin = accueil_.Progression();
-    TProgres& progres = magasin.Donnees();
     TReponseEnigme reponse;
     reponse.Date = MagasinProgres::Maintenant();
     reponse.Position = p;
     reponse.CoteEnigme = enigme_.Cote;
     reponse.Reussie = reussie;
     reponse.Classee = classee_;
-    reponse.Apres =
-        classee_ ? NoterReponse(progres.Classement(), enigme_.Cote, reussie) : progres.Classement();
-    progres.AjouterReponse(reponse);
-
+    // The rating moves from the record as the file holds it, other windows' answers included.
+    accueil_.Progression().Noter([&](TProgres& progres) {
+        NoterEnigme(progres, reponse);
+        if (sorte_ == Sorte::Serie && classee_ && reussie)
+            progres.NoterSerie(longueurSerie_ + 1);
+    });
+    const TProgres& progres = accueil_.Progression().Donnees();
     QString serie;
     if (sorte_ == Sorte::Serie && classee_) {
-        if (reussie) {
+        if (reussie)
             ++longueurSerie_;
-            progres.NoterSerie(longueurSerie_);
-        } else {
+        else
             serieFinie_ = true;
-        }
         serie = platform::formatOrAsWritten(serieFinie_ ? textes_.SerieFinie : textes_.SerieEnCours,
                                             {longueurSerie_, progres.MeilleureSerie()});
     }
-    magasin.Enregistrer();
 
     repondue_ = true;
     rateeDerniere_ = !reussie;

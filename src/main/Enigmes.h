@@ -4,8 +4,8 @@
 // game that was running is set aside on the way in and taken up on the way out.
 #pragma once
 
-#include "game/Enigme.h"
 #include "game/Partie.h"
+#include "training/GenerateurEnigmes.h"
 
 #include <QString>
 #include <cstdint>

@@ -208,6 +208,7 @@ const char* const ClesAccueil[] = {"Caption",
                                    "MenuStatistiques",
                                    "ProgresMisDeCote",
                                    "ProgresNonMisDeCote",
+                                   "ProgresLigneAbimee",
                                    "ProgresEchec"};
 const char* const ClesStatistiques[] = {
     "Caption",          "Adversaire", "Regle",        "Normale",

@@ -3,8 +3,7 @@
 // the list after undo, redo, a new game, a rule and a language; a line activated takes the
 // game back through the undo, stopping at a human's turn against each computer; the view
 // placed clear of the tool bar and the board.
-#include "TestSupport.h"
-#include "WindowTest.h"
+#include "PlayingWindowTest.h"
 #include "board/ListeCoups.h"
 #include "board/TextesRevue.h"
 #include "game/GenresJoueurs.h"
@@ -24,16 +23,9 @@
 #include <QTest>
 #include <QToolButton>
 
-using testing_support::ProgramDir;
-using testing_support::Recorder;
-
 namespace {
 
-QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-class ReviewList : public WindowTest {
+class ReviewList : public PlayingWindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
@@ -62,12 +54,6 @@ protected:
             QAccessibleActionInterface::pressAction()));
         ligne->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
-    // The human's move: count pawns from a row.
-    void jouer(int ligne, int nombre) {
-        for (int p : PionsAPrendre(window->Jeu->EtatsLigne(ligne), nombre))
-            window->Jeu->Selectionner(ligne, p);
-        window->B_Jouer->click();
-    }
     // One pawn from the first row that has any.
     void jouerUn() {
         for (int i = 1; i <= window->Jeu->NbLignes(); ++i)
@@ -78,8 +64,6 @@ protected:
     }
     int joues() const { return int(window->Jeu->Historique().Joues().size()); }
 
-    ProgramDir dir{true, true};
-    Recorder recorder;
     platform::ScopedOverride<platform::Application::WaitHook> attente_{
         &platform::Application::setWaitHook, [](int, const std::function<void()>&) {}};
     platform::ScopedOverride<platform::Random::Clock> horloge_{&platform::Random::setClock,
@@ -288,7 +272,7 @@ TEST(ReviewTexts, EveryKindOfTheTableGetsItsText) {
         TGenreJoueur{TTypeJoueur(4), "pc_cinq", "pc-five", "MenuJoueurCinq", "PC cinq", CoupExpert},
         TGenreJoueur{TTypeJoueur(5), "pc_six", "pc-six", "MenuJoueurSix", "PC six", CoupExpert},
     };
-    ProgramDir dossier(false);
+    testing_support::ProgramDir dossier(false);
     dossier.write(QStringLiteral("9.nlg"), "Test\r\n[AccueilNim]\r\nMenuJoueurSix=Sixth\r\n");
     const platform::IniFile langue(dossier.path() + QStringLiteral("9.nlg"));
     TCoupJuge coup;

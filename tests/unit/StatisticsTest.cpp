@@ -5,7 +5,7 @@
 #include "TestSupport.h"
 #include "WindowTest.h"
 #include "dialogs/Statistiques.h"
-#include "game/Statistiques.h"
+#include "training/CalculStatistiques.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "game/Statistiques.h"
+#include "training/CalculStatistiques.h"
 
 #include <algorithm>
 #include <map>
