@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -91,7 +92,8 @@ TEST_F(MainWindow, EveryPictureIsThereWhenItShows) {
         EXPECT_FALSE(menu->icon().isNull()) << menu->objectName().toStdString();
     EXPECT_EQ(window->Joueur11->icon().cacheKey(), window->ImageList1[5].cacheKey());
     // The window's icon, once its first frame is painted.
-    window->repaint();
+    QPaintEvent peinture(window->rect());
+    QCoreApplication::sendEvent(window.get(), &peinture);
     QCoreApplication::processEvents();
     EXPECT_FALSE(window->windowIcon().isNull());
 }
