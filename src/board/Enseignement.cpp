@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -78,6 +79,13 @@ TTextesEnseignement LireTextesEnseignement(const platform::IniFile& langue) {
     platform::readTexts(t, Textes, langue, QStringLiteral("Enseignement"));
     t.Revue = LireTextesRevue(langue);
     return t;
+}
+
+QString LireMenuEnseignement(const platform::IniFile& langue) {
+    const auto menu = std::find_if(std::begin(Textes), std::end(Textes), [](const auto& ligne) {
+        return ligne.field == &TTextesEnseignement::Menu;
+    });
+    return menu->text.read(langue, QStringLiteral("Enseignement"));
 }
 
 // Where everything goes, in logical pixels: a column of names, a column of counts in

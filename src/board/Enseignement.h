@@ -46,6 +46,9 @@ struct TTextesEnseignement {
 // Reads the section Enseignement of an open language file; a missing key keeps the
 // French text.
 TTextesEnseignement LireTextesEnseignement(const platform::IniFile& langue);
+// The main window's item alone, as LireTextesEnseignement reads it: the view's other texts
+// are read when it is first built.
+QString LireMenuEnseignement(const platform::IniFile& langue);
 
 class QPainter;
 class TListeCoups;

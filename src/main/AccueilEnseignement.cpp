@@ -7,6 +7,7 @@
 #include "main/Enigmes.h"
 #include "main/PlaceEnseignement.h"
 #include "main/Reglages.h"
+#include "platform/io/IniFile.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -75,7 +76,8 @@ void TAccueil::M_EnseignementClick() {
 void TAccueil::OuvrirEnseignement(bool ouvrir, bool retenir) {
     if (ouvrir && !Enseignement) {
         Enseignement = new TEnseignement(this);
-        Enseignement->ChargerTextes(TextesEnseignement);
+        if (LangueAppliquee)
+            Enseignement->ChargerTextes(LireTextesEnseignement(*LangueAppliquee));
         // The view follows every change of the game from now on, and stops with itself.
         Jeu->Ecouter(Enseignement, [this](Partie::Changements) { AfficherEnseignement(); });
         Enseignement->SurRetour = [this](int index) {
@@ -130,10 +132,9 @@ void TAccueil::AfficherEnseignement() {
 }
 
 void TAccueil::ChargerLangueEnseignement(const platform::IniFile& langue) {
-    TextesEnseignement = LireTextesEnseignement(langue);
-    M_Enseignement->setText(TextesEnseignement.Menu + QStringLiteral("\tF3"));
+    M_Enseignement->setText(LireMenuEnseignement(langue) + QStringLiteral("\tF3"));
     if (Enseignement)
-        Enseignement->ChargerTextes(TextesEnseignement);
+        Enseignement->ChargerTextes(LireTextesEnseignement(langue));
 }
 
 // Anything but "1" leaves the view closed.

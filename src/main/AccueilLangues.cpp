@@ -97,7 +97,9 @@ void TAccueil::ChoisirLangue(QObject* sender) {
         items[i]->setChecked(true);
     }
 
-    const platform::IniFile langue(platform::Application::exeDir() + fichier);
+    LangueAppliquee =
+        std::make_shared<const platform::IniFile>(platform::Application::exeDir() + fichier);
+    const platform::IniFile& langue = *LangueAppliquee;
     ChargerTextes(langue);
     ChargerMenu(langue);
     ChargerBarreOutils(langue);

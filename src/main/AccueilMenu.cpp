@@ -24,8 +24,15 @@ const platform::FormText TexteMisere = {"MenuMisere", "Qui prend le dernier pion
 
 QMenu* TAccueil::CreerSousMenu(const char* nom, const char* image,
                                const platform::FormText& texte) {
-    QMenu* menu = PopupMenu1->addMenu(ImageList1[ImageOutil(image)], texte.designText());
+    QMenu* menu = PopupMenu1->addMenu(texte.designText());
     menu->setObjectName(QLatin1String(nom));
+    // Its picture shows only in the options menu: decoded when that menu first opens.
+    connect(PopupMenu1, &QMenu::aboutToShow, menu, [this, menu, image] {
+        platform::guard([&] {
+            if (menu->icon().isNull())
+                menu->setIcon(ImageChargee(ImageList1, image));
+        });
+    });
     return menu;
 }
 

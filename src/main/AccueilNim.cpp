@@ -23,10 +23,39 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
 TAccueil* Accueil = nullptr;
+
+namespace {
+// Gives the window its icon once its first frame is painted: the X server shows the frame
+// without waiting for the icon's two pictures to be decoded.
+class IconeApresPremiereImage : public QObject {
+public:
+    explicit IconeApresPremiereImage(QWidget& fenetre) : QObject(&fenetre), fenetre_(fenetre) {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* cible, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(cible);
+        if (event->type() == QEvent::Paint && widget && widget->window() == &fenetre_) {
+            qApp->removeEventFilter(this);
+            // After the paint and its flush to the screen, which the same event finishes.
+            QTimer::singleShot(0, this, [this] {
+                platform::guard(
+                    [this] { fenetre_.setWindowIcon(QIcon(QStringLiteral(":/ui/icon.png"))); });
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& fenetre_;
+};
+} // namespace
 
 TAccueil::TAccueil(QWidget* parent)
     : QWidget(parent), Jeu(new Partie(this)), Tour(Jeu->Tour()), Joueur(Jeu->Joueur()),
@@ -37,7 +66,7 @@ TAccueil::TAccueil(QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Pionnade"));
-    setWindowIcon(QIcon(QStringLiteral(":/ui/icon.png")));
+    new IconeApresPremiereImage(*this);
     setFont(QFont(platform::formFontFamily(), 8));
     setContextMenuPolicy(Qt::NoContextMenu);
     platform::Panel::fillWithButtonFace(*this);

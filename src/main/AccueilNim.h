@@ -98,9 +98,11 @@ public:
     QString FormatGagnant;
     // The phase of the game flow, asked by every command before it runs.
     DeroulementPartie* Deroulement = nullptr;
-    // The teaching view, built the first time it is opened, and its texts.
+    // The teaching view, built the first time it is opened.
     TEnseignement* Enseignement = nullptr;
-    TTextesEnseignement TextesEnseignement;
+    // The language applied last: the windows not yet built read their texts from it when
+    // they are (none before the first language is applied: they keep their French texts).
+    std::shared_ptr<const platform::IniFile> LangueAppliquee;
     // The texts of the records' items and messages, and the folder the file dialog opens
     // in: the last one a record was opened from or saved to.
     TTextesFichiers TextesDesFichiers;
@@ -112,7 +114,6 @@ public:
     // when the editor is left with Esc.
     bool EnEdition = false;
     std::optional<Partie::Sauvegarde> AvantEdition;
-    TTextesStatistiques TextesStatistiques;
     // The puzzle mode (F6): while it is on, a new game is the next puzzle.
     std::unique_ptr<TEnigmes> Enigmes;
 

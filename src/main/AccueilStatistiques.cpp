@@ -67,14 +67,17 @@ void TAccueil::CreerMenuStatistiques() {
 void TAccueil::ChargerMenuStatistiques(const platform::IniFile& langue) {
     const QString section = QStringLiteral("AccueilNim");
     M_Statistiques->setText(TexteStatistiques.read(langue, section) + QStringLiteral("\tF7"));
-    TextesStatistiques.Lire(langue);
     TTextesProgres textes;
     platform::readTexts(textes, LignesProgres, langue, section);
     progression_.ChangerSignaleur(SignaleurProgres(&TitreAvertissement, textes));
 }
 
 void TAccueil::M_StatistiquesClick() {
-    TStatistiquesWindow fenetre(this, TextesStatistiques, [this](TTypeJoueur genre) {
+    // The window's texts are read when it opens, from the language applied last.
+    TTextesStatistiques textesFenetre;
+    if (LangueAppliquee)
+        textesFenetre.Lire(*LangueAppliquee);
+    TStatistiquesWindow fenetre(this, textesFenetre, [this](TTypeJoueur genre) {
         return ItemsJoueurs[1][GenreJoueur(genre).Type]->text().remove(QLatin1Char('&'));
     });
     fenetre.SurEffacer = [this] {

@@ -96,10 +96,14 @@ int ImageOutil(std::string_view nom) {
     return int(trouve - std::begin(ImagesOutils));
 }
 
-void TAccueil::CreerBarreOutils() {
-    for (int i = 0; i < 8; ++i)
-        ImageList1[i] = QIcon(QStringLiteral(":/ui/%1.png").arg(QLatin1String(ImagesOutils[i])));
+const QIcon& ImageChargee(std::array<QIcon, 8>& liste, std::string_view nom) {
+    const int i = ImageOutil(nom);
+    if (liste[i].isNull())
+        liste[i] = QIcon(QStringLiteral(":/ui/%1.png").arg(QLatin1String(ImagesOutils[i])));
+    return liste[i];
+}
 
+void TAccueil::CreerBarreOutils() {
     CoolBar1 = new CoolBar(this);
     CoolBar1->setObjectName(QStringLiteral("CoolBar1"));
     CoolBar1->setGeometry(0, 0, width(), 26);
@@ -119,7 +123,7 @@ void TAccueil::CreerBarreOutils() {
     for (const TBouton& b : Boutons) {
         auto* bouton = new platform::ToolButton(ToolBar1);
         bouton->setObjectName(QLatin1String(b.Conseil.key));
-        bouton->setIcon(ImageList1[ImageOutil(b.Image)]);
+        bouton->setIcon(ImageChargee(ImageList1, b.Image));
         bouton->setToolTip(b.Conseil.designText());
         bouton->setAutoRaise(true);
         connect(bouton, &QToolButton::clicked, this,

@@ -52,6 +52,9 @@ TEST_F(IniFileTest, ReadsValues) {
     const ReadCase cases[] = {
         {"plain", "[Game]\r\nLevel=3\r\n", "Game", "Level", "3"},
         {"names ignore case", "[GaMe]\r\nlEvEl=3", "game", "LEVEL", "3"},
+        {"a longer name is another", "[Ab]\r\nx=1\r\n[AbC]\r\nxY=2\r\nXyz=3\r\nx=4\r\n", "abc",
+         "XY", "2"},
+        {"a shorter name is another", "[AbC]\r\nxyz=1\r\n[ab]\r\nXyz=3\r\n", "abc", "XY", nullptr},
         {"blanks dropped", "  [ Game ] \r\n\t Level \t=\t 3 4 \t\r\n", "Game", "Level", "3 4"},
         {"names asked trimmed", "[Game]\r\nLevel=3\r\n", " Game\t", " Level ", "3"},
         {"first = splits", "[A]\r\nx = a=b \r\n", "A", "x", "a=b"},

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -77,6 +78,24 @@ TEST_F(MainWindow, StartState) {
           "Joueur21",    "B_1_humain",  "B_1_pc",     "B_1_pc_bete",     "B_2_humain",
           "B_2_pc",      "B_2_pc_bete", "Langue1",    "ToolBar1",        "CoolBar1"})
         EXPECT_NE(window->findChild<QObject*>(QLatin1String(name)), nullptr) << name;
+}
+
+// The tool bar's buttons show their pictures from the start; the sub-menus' pictures are
+// decoded when the options menu first opens, and each is there from then on.
+TEST_F(MainWindow, EveryPictureIsThereWhenItShows) {
+    start();
+    for (QToolButton* bouton : {window->B_Nouveau, window->B_Jouer, window->B_Quitter,
+                                window->B_About, window->B_Options})
+        EXPECT_FALSE(bouton->icon().isNull()) << bouton->objectName().toStdString();
+    emit window->PopupMenu1->aboutToShow();
+    for (QMenu* menu : {window->Joueur11, window->Joueur21, window->Langue1})
+        EXPECT_FALSE(menu->icon().isNull()) << menu->objectName().toStdString();
+    EXPECT_EQ(window->Joueur11->icon().cacheKey(), window->ImageList1[5].cacheKey());
+    // The window's icon, once its first frame is painted.
+    QPaintEvent peinture(window->rect());
+    QCoreApplication::sendEvent(window.get(), &peinture);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->windowIcon().isNull());
 }
 
 TEST_F(MainWindow, WithoutLanguageTheDesignTextsStand) {

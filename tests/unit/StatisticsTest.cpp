@@ -7,6 +7,7 @@
 #include "dialogs/Statistiques.h"
 #include "training/CalculStatistiques.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -147,6 +148,19 @@ TEST_F(StatisticsWindow, F7ShowsTheFiguresAndClearingAsksFirst) {
     EXPECT_EQ(window->Progression().Donnees(), TProgres());
     EXPECT_EQ(MagasinProgres(dir.path() + QStringLiteral("pionnade-progres.txt")).Donnees(),
               TProgres());
+}
+
+// The window reads its texts when it opens, in the language chosen last.
+TEST_F(StatisticsWindow, OpensInTheLanguageChosenLast) {
+    window->findChild<QAction*>(QStringLiteral("M_NLG1"))->trigger();
+    int vues = 0;
+    recorder.onModal = [&](QDialog& d) {
+        auto& f = dynamic_cast<TStatistiquesWindow&>(d);
+        ++vues;
+        EXPECT_EQ(f.L_Force->text(), QStringLiteral("Strength of \"PC your size\": 50 %"));
+    };
+    window->M_Statistiques->trigger();
+    EXPECT_EQ(vues, 1);
 }
 
 } // namespace

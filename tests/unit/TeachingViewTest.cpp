@@ -346,6 +346,21 @@ TEST_F(TeachingWindow, FollowsSelectionMovesUndoNewGameRuleAndLanguage) {
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
 }
 
+// The view reads its texts when it is first built: opened after a change of language, it
+// speaks the language chosen, not the one of the start.
+TEST_F(TeachingWindow, OpenedAfterAChangeOfLanguageItSpeaksIt) {
+    start();
+    window->findChild<QAction*>(QStringLiteral("M_NLG1"))->trigger();
+    EXPECT_EQ(window->M_Enseignement->text(), u8("Learn to win\tF3"));
+    ASSERT_EQ(vue(), nullptr);
+    QTest::keyClick(Plateau, Qt::Key_F3);
+    ASSERT_NE(vue(), nullptr);
+    EXPECT_EQ(vue()->windowTitle(), u8("Learn to win"));
+    EXPECT_TRUE(vue()->Phrase().startsWith(u8("Winning move: on row ")))
+        << vue()->Phrase().toStdString();
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
+}
+
 // The view has the keyboard once opened, or clicked: every key of the main window works
 // from its list as it does from the board, each once.
 TEST_F(TeachingWindow, TheGamesKeysWorkFromTheView) {

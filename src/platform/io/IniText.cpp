@@ -48,8 +48,10 @@ qsizetype lastIn(const QByteArray& bytes, char c, qsizetype begin, qsizetype end
     return -1;
 }
 
+// Qt folds the case of each UTF-16 unit alone, so names of two lengths never match: the
+// lengths, compared first, spare most lines the comparison of their letters.
 bool sameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // A line break inside a name or a value would split the line written.
