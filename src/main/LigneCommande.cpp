@@ -1,5 +1,7 @@
 #include "main/LigneCommande.h"
 
+#include "main/OptionsAnalyse.h"
+
 #include <QCommandLineParser>
 
 TLigneCommande LireLigneCommande(const QStringList& arguments) {
@@ -16,6 +18,7 @@ TLigneCommande LireLigneCommande(const QStringList& arguments) {
                                     QStringLiteral("Whoever takes the last pawn loses."));
     parser.addOption(position);
     parser.addOption(misere);
+    const TOptionsAnalyse analyses(parser);
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A game record (.pionnade) to open."),
                                  QStringLiteral("[file]"));
@@ -45,6 +48,8 @@ TLigneCommande LireLigneCommande(const QStringList& arguments) {
         ligne.Sortie = QStringLiteral("pionnade " PIONNADE_VERSION "\n");
         return ligne;
     }
+    if (std::optional<TLigneCommande> analyse = analyses.Lire(parser, nom))
+        return *analyse;
     const QStringList fichiers = parser.positionalArguments();
     if (fichiers.size() > 1)
         return erreur(QStringLiteral("one game record at most"));
