@@ -3,6 +3,8 @@
 #include "game/Moore.h"
 #include "game/Strategie.h"
 
+#include <algorithm>
+
 TJeuParfait::TJeuParfait(TRegle regle, std::size_t limiteMisere)
     : regle_(std::move(regle)), grundy_(regle_), limiteMisere_(limiteMisere) {}
 
@@ -68,6 +70,7 @@ TJeuParfait::CoupsGagnants(const TPositionVariante& position) {
         if (*perdante)
             gagnants.push_back(coup);
     }
+    std::sort(gagnants.begin(), gagnants.end(), AvantCoup);
     return gagnants;
 }
 

@@ -26,7 +26,7 @@ public:
     // game going longest for Nim and Moore (one pawn from the fullest row) or the first legal
     // move; nothing when the game is over or the misère search would pass its bound.
     std::optional<TCoupVariante> Coup(const TPositionVariante& position);
-    // Every move to a lost position, in the order of CoupsLegaux (Moore's: rows ascending);
+    // Every move to a lost position, in the order of AvantCoup;
     // nothing when the misère search would pass its bound.
     std::optional<std::vector<TCoupVariante>> CoupsGagnants(const TPositionVariante& position);
     TTableGrundy& Grundy() { return grundy_; }

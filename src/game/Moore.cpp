@@ -191,12 +191,6 @@ std::vector<TCoupVariante> MooreCoupsGagnants(const TComptes& comptes, int n, in
     e.Ligne(1, 0, {});
     if (misere)
         CoupsFinMisere(comptes, n, k, e.coups);
-    std::sort(e.coups.begin(), e.coups.end(), [](const TCoupVariante& a, const TCoupVariante& b) {
-        return std::lexicographical_compare(a.Prises.begin(), a.Prises.end(), b.Prises.begin(),
-                                            b.Prises.end(), [](const TPrise& x, const TPrise& y) {
-                                                return std::tie(x.Ligne, x.Nombre) <
-                                                       std::tie(y.Ligne, y.Nombre);
-                                            });
-    });
+    std::sort(e.coups.begin(), e.coups.end(), AvantCoup);
     return e.coups;
 }

@@ -68,6 +68,8 @@ std::optional<bool> TRechercheMisere::Chercher(const Cle& cle) {
                 perdante = false;
         }
     }
+    if (memo_.size() >= limite_)
+        return std::nullopt;
     memo_.emplace(cle, perdante);
     return perdante;
 }

@@ -3,6 +3,7 @@
 #include "game/Tas.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -59,6 +60,14 @@ void CoupsMoore(const TRegle& regle, const TPositionVariante& pos, int ligne, TC
 }
 
 } // namespace
+
+bool AvantCoup(const TCoupVariante& a, const TCoupVariante& b) {
+    return std::lexicographical_compare(a.Prises.begin(), a.Prises.end(), b.Prises.begin(),
+                                        b.Prises.end(), [](const TPrise& x, const TPrise& y) {
+                                            return std::tie(x.Ligne, x.Nombre, x.Place) <
+                                                   std::tie(y.Ligne, y.Nombre, y.Place);
+                                        });
+}
 
 TPositionVariante PyramideVariante(int n) {
     TComptes comptes{};

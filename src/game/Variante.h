@@ -37,6 +37,9 @@ struct TCoupVariante {
     bool operator==(const TCoupVariante& autre) const { return Prises == autre.Prises; }
 };
 
+// The order moves are listed in: by their takings' rows, then counts, then places.
+bool AvantCoup(const TCoupVariante& a, const TCoupVariante& b);
+
 // The places of row i.
 constexpr int PlacesLigne(int i) {
     return 2 * i - 1;

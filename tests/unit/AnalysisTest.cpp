@@ -10,6 +10,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,12 +126,14 @@ TEST(Analysis, AnalyseWorkedOutByHand) {
         {"1 2 0 moore:2", "position: 1 2 0 moore:2\nverdict: win\nmoves: 1:1+2:2\n"},
         // Misère: the lone pawn must be taken.
         {"1 0 0 kayles misere", "position: 1 0 0 kayles misere\nverdict: loss\nmoves:\n"},
-        {"1 3 0 sub:1,3 misere", "position: 1 3 0 sub:1,3 misere\nverdict: win\nmoves: 2:3\n"},
+        // Misère {1, 3}: leaving 3, or 1 and 2, or 1 alone loses for the opponent.
+        {"1 3 0 sub:1,3 misere",
+         "position: 1 3 0 sub:1,3 misere\nverdict: win\nmoves: 1:1 2:1 2:3\n"},
     };
     for (const Cas& c : cas) {
         const TSortieAnalyse s = Analyser(QString::fromLatin1(c.code));
         EXPECT_EQ(s.Code, 0) << c.code;
-        EXPECT_EQ(s.Sortie, QString::fromLatin1(c.sortie)) << c.code;
+        EXPECT_EQ(s.Sortie.toStdString(), c.sortie) << c.code;
         EXPECT_EQ(s.Erreur, QString());
     }
     const TSortieAnalyse faute = Analyser(QStringLiteral("1 3 5 7 octal:0.8"));
@@ -176,10 +179,14 @@ TEST(Analysis, AnalyseAgreesWithTheSearchOnEverySmallPosition) {
                 QString attendu = QStringLiteral("verdict: %1\n")
                                       .arg(naive.Perdante(lue->Position) ? QStringLiteral("loss")
                                                                          : QStringLiteral("win"));
-                QStringList coups{QStringLiteral("moves:")};
+                std::vector<TCoupVariante> gagnants;
                 for (const TCoupVariante& c : CoupsLegaux(regle, lue->Position))
                     if (naive.Perdante(Appliquer(lue->Position, c)))
-                        coups << TexteCoupVariante(c);
+                        gagnants.push_back(c);
+                std::sort(gagnants.begin(), gagnants.end(), AvantCoup);
+                QStringList coups{QStringLiteral("moves:")};
+                for (const TCoupVariante& c : gagnants)
+                    coups << TexteCoupVariante(c);
                 const QString sortie = Analyser(code).Sortie;
                 const bool bon =
                     sortie.contains(attendu) && sortie.section(u'\n', -2, -2) == coups.join(u' ');

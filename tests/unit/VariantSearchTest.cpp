@@ -21,16 +21,6 @@ TRegle Famille(TFamille f, std::vector<int> ensemble, std::vector<std::uint8_t> 
     return r;
 }
 
-bool AvantCoup(const TCoupVariante& a, const TCoupVariante& b) {
-    auto cle = [](const TCoupVariante& c) {
-        std::vector<std::tuple<int, int, int>> v;
-        for (const TPrise& p : c.Prises)
-            v.emplace_back(p.Ligne, p.Nombre, p.Place);
-        return v;
-    };
-    return cle(a) < cle(b);
-}
-
 // Every position of n rows: every set of places for the octal games, every count otherwise.
 void ChaquePosition(const TRegle& regle, int n,
                     const std::function<void(const TPositionVariante&)>& f) {
@@ -84,9 +74,9 @@ TEST_P(VariantSearch, PerfectPlayerAgreesWithTheSearch) {
         for (const TCoupVariante& coup : CoupsLegaux(regle, p))
             if (naive.Perdante(Appliquer(p, coup)))
                 attendus.push_back(coup);
+        std::sort(attendus.begin(), attendus.end(), AvantCoup);
         std::optional<std::vector<TCoupVariante>> gagnants = parfait.CoupsGagnants(p);
         ASSERT_TRUE(gagnants);
-        std::sort(gagnants->begin(), gagnants->end(), AvantCoup);
         const std::optional<TCoupVariante> coup = parfait.Coup(p);
         const bool finie = PartieFinie(regle, p);
         const bool bon = parfait.Perdante(p) == perdante && *gagnants == attendus &&
