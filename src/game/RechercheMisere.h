@@ -17,7 +17,7 @@
 constexpr int RechercheTasMax = 17;
 // The positions one search keeps at most (about 64 bytes each): the search costs a few
 // microseconds a position, so that this bounds a first move to about a quarter second.
-constexpr std::size_t RechercheLimite = 120000;
+constexpr std::size_t RechercheLimite = 150000;
 
 class TRechercheMisere {
 public:
