@@ -3,6 +3,7 @@
 // (OEIS A002186, A002187) with their periods, subtraction sets computed by hand, the
 // Guy-Smith test's reach, and the misère search's bound.
 #include "game/JeuParfait.h"
+#include "game/SelectionVariante.h"
 #include "game/Tas.h"
 #include "game/Variante.h"
 
@@ -91,6 +92,56 @@ TEST(VariantRules, LegalMovesOfEachFamily) {
     for (const TRegle& r : {TRegle{}, Soustraction({2, 5}), Kayles(), DawsonEchecs(), Moore(3)})
         for (const TCoupVariante& coup : CoupsLegaux(r, p))
             EXPECT_TRUE(CoupLegal(r, p, coup));
+}
+
+TEST(VariantRules, ASelectionIsOneLegalMoveOrSaysWhyNot) {
+    TPositionVariante p;
+    p.NbLignes = 4;
+    p.Places[2] = Places("ooo");
+    p.Places[3] = Places("ooo.o");
+    p.Places[4] = Places("ooooooo");
+    using R = TRefusSelection;
+    struct Cas {
+        TRegle regle;
+        const char* ligne3;
+        const char* ligne4;
+        R refus;
+        TCoupVariante coup;
+    } cas[] = {
+        {TRegle{}, "", "", R::Vide, {}},
+        {TRegle{}, "", "o.o.o", R::Aucun, {{{4, 3, 0}}}}, // Nim: any pawns of one row
+        {TRegle{}, "o", "o", R::PlusieursLignes, {}},
+        {TRegle{}, "...o", "", R::PionAbsent, {}},
+        {Soustraction({1, 3}), "", "oo", R::HorsEnsemble, {}},
+        {Soustraction({1, 3}), "", "o.oo", R::Aucun, {{{4, 3, 0}}}},
+        {Kayles(), "", "..oo", R::Aucun, {{{4, 2, 3}}}},
+        {Kayles(), "", "o.o", R::NonAdjacents, {}},
+        {Kayles(), "", "ooo", R::CoupInterdit, {}},
+        {Kayles(), "..o.o", "", R::NonAdjacents, {}}, // across the gap
+        {DawsonKayles(), "....o", "", R::CoupInterdit, {}},
+        {Moore(2), "o", "oooo", R::Aucun, {{{3, 1, 0}, {4, 4, 0}}}},
+        {Moore(2), "o..", "o", R::Aucun, {{{3, 1, 0}, {4, 1, 0}}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.ligne3 << " / " << c.ligne4);
+        TPositionVariante selection;
+        selection.NbLignes = 4;
+        selection.Places[3] = Places(c.ligne3);
+        selection.Places[4] = Places(c.ligne4);
+        const TJugementSelection j = JugerSelection(c.regle, p, selection);
+        EXPECT_EQ(j.Refus, c.refus);
+        EXPECT_EQ(j.Coup.has_value(), c.refus == R::Aucun);
+        if (j.Coup) {
+            EXPECT_EQ(*j.Coup, c.coup);
+            EXPECT_TRUE(CoupLegal(c.regle, p, *j.Coup));
+        }
+    }
+    TPositionVariante trois;
+    trois.NbLignes = 4;
+    trois.Places[2] = Places("o");
+    trois.Places[3] = Places("o");
+    trois.Places[4] = Places("o");
+    EXPECT_EQ(JugerSelection(Moore(2), p, trois).Refus, R::TropDeLignes);
 }
 
 TEST(VariantRules, AMoveFromTheMiddleLeavesAGap) {
