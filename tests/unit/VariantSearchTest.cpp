@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <tuple>
 
 namespace {
@@ -57,6 +58,11 @@ struct FamilleTestee {
     TRegle regle;
     int lignes;
 };
+
+// Test names and failures show the family's name.
+void PrintTo(const FamilleTestee& f, std::ostream* out) {
+    *out << f.nom;
+}
 
 class VariantSearch : public testing::TestWithParam<std::tuple<FamilleTestee, bool>> {};
 
