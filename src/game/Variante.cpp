@@ -136,7 +136,9 @@ bool CoupLegal(const TRegle& regle, const TPositionVariante& position, const TCo
         return false;
     int precedente = 0;
     for (const TPrise& p : coup.Prises) {
-        if (p.Ligne <= precedente || p.Ligne > position.NbLignes || p.Nombre < 1)
+        // Every taking fits its row, which keeps the places' masks within their word.
+        if (p.Ligne <= precedente || p.Ligne > position.NbLignes || p.Nombre < 1 ||
+            p.Nombre > PlacesLigne(p.Ligne) || p.Place < 0 || p.Place > PlacesLigne(p.Ligne))
             return false;
         precedente = p.Ligne;
         const std::uint32_t places = position.Places[std::size_t(p.Ligne)];

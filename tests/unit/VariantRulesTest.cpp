@@ -64,11 +64,13 @@ TEST(VariantRules, LegalMovesOfEachFamily) {
         {TRegle{}, {{{3, 1, 0}, {4, 1, 0}}}, false}, // one row only
         {Soustraction({1, 3, 4}), {{{4, 3, 0}}}, true},
         {Soustraction({1, 3, 4}), {{{4, 2, 0}}}, false},
-        {Kayles(), {{{4, 2, 3}}}, true},        // from the middle: leaves 2 and 3
-        {Kayles(), {{{4, 3, 3}}}, false},       // three pawns
-        {Kayles(), {{{3, 2, 3}}}, false},       // across the gap
-        {Kayles(), {{{3, 1, 5}}}, true},        // the lone pawn
-        {Kayles(), {{{4, 1, 0}}}, false},       // an octal taking names its place
+        {Kayles(), {{{4, 2, 3}}}, true},  // from the middle: leaves 2 and 3
+        {Kayles(), {{{4, 3, 3}}}, false}, // three pawns
+        {Kayles(), {{{3, 2, 3}}}, false}, // across the gap
+        {Kayles(), {{{3, 1, 5}}}, true},  // the lone pawn
+        {Kayles(), {{{4, 1, 0}}}, false},
+        {Kayles(), {{{4, 32, 1}}}, false},      // past the row, as a file may say
+        {Kayles(), {{{4, 1, 40}}}, false},      // an octal taking names its place
         {DawsonKayles(), {{{4, 1, 1}}}, false}, // exactly two
         {DawsonKayles(), {{{3, 2, 2}}}, true},  // the run of three, leaving one
         {DawsonEchecs(), {{{4, 1, 1}}}, false}, // one pawn only when it is a whole heap
