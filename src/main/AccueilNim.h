@@ -35,7 +35,8 @@ class TEnigmes;
 
 namespace platform {
 class IniFile;
-}
+enum class FileDialogKind;
+} // namespace platform
 
 class TAccueil : public QWidget {
 public:
@@ -150,6 +151,12 @@ public:
     void FormClose();
     // Returns nothing: the key always goes on to the focused control.
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // Esc: leaves the position editor, or stops the computers.
+    void ToucheEchap();
+    // Shift+F1: the hint, of the puzzle or of the game (which marks the game assisted).
+    void MontrerConseil();
+    // Ctrl+Z and Ctrl+Y, and the desktop's other keys for undo and redo.
+    void ToucheHistorique(int key, Qt::KeyboardModifiers modifiers);
     void B_NouveauClick();
     void B_JouerClick();
     void B_AboutClick();
@@ -238,6 +245,8 @@ private:
     void OuvrirEnseignement(bool ouvrir, bool retenir);
     // The coach's list: the moves played and those ahead, judged.
     void AfficherRevueCoups(int n);
+    // The record's comments on the moves, beside their verdicts.
+    void AjouterCommentaires(TRevue& revue, const std::vector<TCoup>& coups) const;
     void AfficherEnseignement();
     void ChargerLangueEnseignement(const platform::IniFile& langue);
     void RestaurerEnseignement();
@@ -260,6 +269,9 @@ private:
     void CreerMenuFichiers();
     void ChargerMenuFichiers(const platform::IniFile& langue);
     void AvertirFichier(const QString& texte, const QString& chemin);
+    // The file the user names in the dialog of that kind, titled as the item; nothing when
+    // the command may not run now or the user cancels.
+    QString DemanderFichier(platform::FileDialogKind sorte, const QAction* item);
     // The progress record: each game filed once, when it ends or is given up after a move;
     // help used marks it assisted; the adaptive player's strength read before it moves.
     void CreerMenuStatistiques();

@@ -2,6 +2,7 @@
 // model rises with each thing it counts; every puzzle of a long seeded run, on every size
 // and under both rules, has exactly one winning move by an analysis that knows only the
 // rules; the generator is reproducible, avoids the puzzles seen and keeps near the rating.
+#include "Comptes.h"
 #include "TablePerdantes.h"
 #include "game/Enigme.h"
 #include "game/Glicko.h"
@@ -12,12 +13,6 @@
 #include <unordered_map>
 
 namespace {
-
-TComptes comptes(const std::vector<int>& counts) {
-    TComptes c{};
-    std::copy(counts.begin(), counts.end(), c.begin() + 1);
-    return c;
-}
 
 TEST(Glicko, PublishedExample) {
     const TClassement apres =

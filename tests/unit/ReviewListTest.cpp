@@ -134,6 +134,25 @@ TEST_F(ReviewList, LinesFollowUndoRedoRuleLanguageAndNewGame) {
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
 }
 
+// A person's comment in a record opened is shown with its move, in the language's words,
+// and goes with the move when another is played in its place.
+TEST_F(ReviewList, ARecordsCommentIsShownWithItsMove) {
+    dir.write(QStringLiteral("notes.pionnade"),
+              "[Start \"1 3 5\"]\n{before any move} 1. 3:1 {too greedy?} 2. 2:1\n");
+    ASSERT_TRUE(window->OuvrirPartie(dir.path() + QStringLiteral("notes.pionnade")));
+    ASSERT_EQ(noms().size(), 2);
+    EXPECT_TRUE(noms()[0].endsWith(u8(" — note : « too greedy? »"))) << noms()[0].toStdString();
+    EXPECT_FALSE(noms()[1].contains(u8("note")));
+    window->findChild<QAction*>(QStringLiteral("M_NLG1"))->trigger();
+    EXPECT_TRUE(noms()[0].endsWith(u8(" — note: “too greedy?”"))) << noms()[0].toStdString();
+
+    QTest::keyClick(Plateau, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(Plateau, Qt::Key_Z, Qt::ControlModifier);
+    jouer(1, 1);
+    ASSERT_EQ(noms().size(), 1);
+    EXPECT_FALSE(noms()[0].contains(u8("note"))) << noms()[0].toStdString();
+}
+
 TEST_F(ReviewList, TheEndSentenceSaysWhereTheGameWasDecided) {
     struct Cas {
         std::vector<std::pair<int, int>> coups;
