@@ -1,5 +1,7 @@
 #include "game/MotsRegle.h"
 
+#include "game/Notation.h"
+
 #include <QStringList>
 #include <algorithm>
 
@@ -94,8 +96,7 @@ QString MotsRegle(const TRegle& regle) {
 }
 
 bool EstMotVariante(QStringView mot) {
-    return !mot.isEmpty() && mot.front().isLetter() && mot != QLatin1String("normal") &&
-           mot != QLatin1String("misere");
+    return !mot.isEmpty() && mot.front().isLetter() && !LireRegle(mot);
 }
 
 std::optional<TRegle> LireVariante(QStringView mot, QString* erreur) {
@@ -135,9 +136,9 @@ std::optional<TRegle> LireMotsRegle(QStringView texte, QString* erreur) {
         regle = *variante;
         mots.removeFirst();
     }
-    if (mots.size() > 1 || (mots.size() == 1 && mots.front() != QLatin1String("normal") &&
-                            mots.front() != QLatin1String("misere")))
+    const std::optional<bool> misere = mots.isEmpty() ? false : LireRegle(mots.front());
+    if (mots.size() > 1 || !misere)
         return Refuser(erreur, QStringLiteral("a rule is a variant word, then normal or misere"));
-    regle.Misere = mots.size() == 1 && mots.front() == QLatin1String("misere");
+    regle.Misere = *misere;
     return regle;
 }

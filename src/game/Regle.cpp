@@ -1,5 +1,7 @@
 #include "game/Regle.h"
 
+#include <algorithm>
+
 namespace {
 
 TRegle Octal(std::vector<std::uint8_t> chiffres) {
@@ -13,6 +15,16 @@ TRegle Octal(std::vector<std::uint8_t> chiffres) {
 
 bool JeuDeTas(const TRegle& regle) {
     return regle.Famille != TFamille::Moore;
+}
+
+bool CoupsDUneLigne(const TRegle& regle) {
+    return regle.Famille == TFamille::Nim || regle.Famille == TFamille::Soustraction;
+}
+
+bool NombrePermis(const TRegle& regle, int nombre) {
+    if (regle.Famille == TFamille::Soustraction)
+        return std::binary_search(regle.Ensemble.begin(), regle.Ensemble.end(), nombre);
+    return nombre >= 1;
 }
 
 TRegle Kayles() {

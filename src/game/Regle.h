@@ -41,6 +41,12 @@ struct TRegle {
 // its heaps' values under the normal rule.
 bool JeuDeTas(const TRegle& regle);
 
+// The rules whose every move takes a number of pawns from one row, wherever they stand in
+// it: Nim and subtraction sets. The pyramid's board and records play these as they play Nim.
+bool CoupsDUneLigne(const TRegle& regle);
+// Whether taking nombre pawns from one row is a move of such a rule.
+bool NombrePermis(const TRegle& regle, int nombre);
+
 // The octal games the literature names, by their digits.
 TRegle Kayles();       // 0.77: one or two adjacent pawns
 TRegle DawsonKayles(); // 0.07: exactly two adjacent pawns
