@@ -1,6 +1,6 @@
 #include "game/FautesNotation.h"
 
-const std::array<TTexteFaute, 18> TextesFautes = {{
+const std::array<TTexteFaute, 20> TextesFautes = {{
     {TFaute::Aucune, "Faute0", "aucune erreur", "no error"},
     {TFaute::PasDuTexte, "Faute1", "ce n'est pas du texte UTF-8", "not UTF-8 text"},
     {TFaute::TagMalForme, "Faute2", "une étiquette n'a pas la forme [Nom \"valeur\"]",
@@ -31,6 +31,11 @@ const std::array<TTexteFaute, 18> TextesFautes = {{
     {TFaute::PasUnePosition, "FautePasUnePosition",
      "ce n'est pas une position (de 3 à 9 nombres de pions, puis la règle)",
      "not a position (3 to 9 counts of pawns, then the rule)"},
+    {TFaute::RegleNonJouable, "FauteRegleNonJouable",
+     "cette règle ne se joue pas sur le plateau de pions",
+     "this rule is not played on the board of pawns"},
+    {TFaute::CoupInterdit, "FauteCoupInterdit", "la règle ne permet pas ce coup",
+     "the rule does not allow this move"},
 }};
 
 const TTexteFaute& TexteDeFaute(TFaute faute) {

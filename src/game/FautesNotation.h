@@ -26,6 +26,8 @@ enum class TFaute : std::uint8_t {
     CommentaireOuvert,
     PartieFinie,
     PasUnePosition,
+    RegleNonJouable,
+    CoupInterdit,
 };
 
 struct TTexteFaute {
@@ -37,7 +39,7 @@ struct TTexteFaute {
 };
 
 // Every fault, in the enum's order. A text that holds %1 names the line itself.
-extern const std::array<TTexteFaute, 18> TextesFautes;
+extern const std::array<TTexteFaute, 20> TextesFautes;
 
 // The row of a fault; the first row for a value with none.
 const TTexteFaute& TexteDeFaute(TFaute faute);

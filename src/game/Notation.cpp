@@ -2,6 +2,7 @@
 
 #include "game/GenresJoueurs.h"
 #include "game/LexiqueNotation.h"
+#include "game/MotsRegle.h"
 #include "game/Position.h"
 #include "game/Revue.h"
 
@@ -11,7 +12,6 @@
 namespace {
 
 const QLatin1String Misere("misere");
-const QLatin1String Normale("normal");
 
 bool EstBlanc(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
@@ -217,9 +217,16 @@ void LireTags(const TLexique& lexique, TNotation& notation, TErreurNotation& err
         jeu && jeu->Valeur != QLatin1String("Nim"))
         Echouer(erreur, TFaute::JeuInconnu, jeu->Ligne, jeu->Valeur);
     const TLexique::Tag* regle = Trouver(lexique, QLatin1String("Rule"));
-    const std::optional<bool> misere = regle ? LireRegle(regle->Valeur) : false;
-    if (!misere)
+    // The tag's words as the game writes them: no blank around or doubled between them.
+    const bool serre = !regle || (regle->Valeur == regle->Valeur.simplified() &&
+                                  !regle->Valeur.contains(QLatin1Char('\t')));
+    const std::optional<TRegle> lue = !regle  ? TRegle{}
+                                      : serre ? LireMotsRegle(regle->Valeur)
+                                              : std::nullopt;
+    if (!lue)
         Echouer(erreur, TFaute::RegleInconnue, regle->Ligne, regle->Valeur);
+    if (!CoupsDUneLigne(*lue))
+        Echouer(erreur, TFaute::RegleNonJouable, regle->Ligne, regle->Valeur);
     const TLexique::Tag* depart = Trouver(lexique, QLatin1String("Start"));
     if (!depart)
         Echouer(erreur, TFaute::SansDepart, 1);
@@ -228,7 +235,9 @@ void LireTags(const TLexique& lexique, TNotation& notation, TErreurNotation& err
     if (!p)
         Echouer(erreur, faute.Faute, depart->Ligne, faute.Mot);
     notation.Depart = *p;
-    notation.Depart.Misere = *misere;
+    notation.Depart.Misere = lue->Misere;
+    notation.Variante = *lue;
+    notation.Variante.Misere = false;
     LireJoueurs(lexique, notation, erreur);
     if (const auto* resultat = Trouver(lexique, QLatin1String("Result"));
         resultat && resultat->Valeur != QLatin1String("1") &&
@@ -258,8 +267,9 @@ QStringView SansNumero(QStringView mot) {
 }
 
 // One word ROW:COUNT, played on comptes.
-TCoupChoisi LireCoup(const TLexique::Element& m, QStringView mot, const TPosition& depart,
+TCoupChoisi LireCoup(const TLexique::Element& m, QStringView mot, const TNotation& notation,
                      TComptes& comptes, TErreurNotation& erreur) {
+    const TPosition& depart = notation.Depart;
     const qsizetype deuxPoints = mot.indexOf(QLatin1Char(':'));
     const QStringView ligne = mot.left(std::max<qsizetype>(deuxPoints, 0));
     const QStringView nombre = mot.mid(deuxPoints + 1);
@@ -275,6 +285,8 @@ TCoupChoisi LireCoup(const TLexique::Element& m, QStringView mot, const TPositio
         Echouer(erreur, TFaute::LigneHorsPlateau, m.Ligne, m.Texte);
     if (!n || *n > comptes[*l])
         Echouer(erreur, TFaute::TropDePions, m.Ligne, m.Texte);
+    if (!NombrePermis(notation.Variante, *n))
+        Echouer(erreur, TFaute::CoupInterdit, m.Ligne, m.Texte);
     comptes[*l] -= *n;
     return {*l, *n};
 }
@@ -293,7 +305,7 @@ void LireCoups(const TLexique& lexique, TNotation& notation, TErreurNotation& er
         const QStringView mot = SansNumero(m.Texte);
         apresCoup = !mot.isEmpty();
         if (apresCoup)
-            notation.Coups.push_back(LireCoup(m, mot, notation.Depart, comptes, erreur));
+            notation.Coups.push_back(LireCoup(m, mot, notation, comptes, erreur));
     }
 }
 
@@ -306,8 +318,10 @@ QString TexteComptes(int n, const TComptes& comptes) {
     return mots.join(QLatin1Char(' '));
 }
 
-QString CodePosition(const TPosition& position) {
+QString CodePosition(const TPosition& position, const TRegle& variante) {
     QString code = TexteComptes(position.NbLignes, position.Comptes);
+    if (const QString mot = MotVariante(variante); !mot.isEmpty())
+        code += QLatin1Char(' ') + mot;
     if (position.Misere)
         code += QLatin1Char(' ') + Misere;
     return code;
@@ -326,18 +340,28 @@ std::optional<bool> LireRegle(QStringView mot) {
 }
 
 std::optional<TPosition> LireCodePosition(const QString& code, TErreurNotation* erreur,
-                                          bool* regleEcrite) {
+                                          bool* regleEcrite, TRegle* variante) {
     TErreurNotation faute;
     QList<QStringView> mots = Mots(QStringView(code).trimmed());
-    std::optional<bool> misere = false;
+    std::optional<TRegle> regle = TRegle{};
+    // The rule's words are those after the last count.
+    qsizetype comptes = mots.size();
+    while (comptes > 0 && !EstChiffres(mots[comptes - 1]))
+        --comptes;
     // Words none of which is a count are no position at all, whatever the last one is.
-    if (std::none_of(mots.begin(), mots.end(), EstChiffres)) {
+    if (comptes == 0) {
         faute.Faute = TFaute::PasUnePosition;
-    } else if (!EstChiffres(mots.last())) {
-        misere = LireRegle(mots.last());
-        if (!misere)
-            faute = {TFaute::RegleInconnue, 0, mots.last().toString()};
-        mots.removeLast();
+    } else if (comptes < mots.size()) {
+        QStringList motsRegle;
+        for (qsizetype i = comptes; i < mots.size(); ++i)
+            motsRegle << mots[i].toString();
+        const QString texte = motsRegle.join(QLatin1Char(' ')).left(MotsRegleMax + 1);
+        regle = LireMotsRegle(texte);
+        if (!regle)
+            faute = {TFaute::RegleInconnue, 0, texte};
+        else if (regle->Famille != TFamille::Nim && (!variante || !CoupsDUneLigne(*regle)))
+            faute = {TFaute::RegleNonJouable, 0, texte};
+        mots.resize(comptes);
         if (regleEcrite)
             *regleEcrite = true;
     }
@@ -349,7 +373,11 @@ std::optional<TPosition> LireCodePosition(const QString& code, TErreurNotation* 
             *erreur = faute;
         return std::nullopt;
     }
-    p->Misere = *misere;
+    p->Misere = regle->Misere;
+    if (variante) {
+        *variante = *regle;
+        variante->Misere = false;
+    }
     return p;
 }
 
@@ -396,7 +424,9 @@ QByteArray EcrireNotation(const TNotation& notation) {
             QLatin1Char('[') + nom + QLatin1Char(' ') + Guillemets(valeur) + QLatin1String("]\n");
     };
     tag(QStringLiteral("Game"), QStringLiteral("Nim"));
-    tag(QStringLiteral("Rule"), d.Misere ? QString(Misere) : QString(Normale));
+    TRegle regle = notation.Variante;
+    regle.Misere = d.Misere;
+    tag(QStringLiteral("Rule"), MotsRegle(regle));
     tag(QStringLiteral("Start"), TexteComptes(d.NbLignes, d.Comptes));
     for (int j = 1; j <= 2; ++j)
         tag(QStringLiteral("Player%1").arg(j),
@@ -407,7 +437,9 @@ QByteArray EcrireNotation(const TNotation& notation) {
     for (const auto& [nom, valeur] : notation.AutresTags)
         tag(nom, valeur);
     texte += QLatin1Char('\n');
-    return (texte + EcrireCoups(notation, RevoirNotation(notation))).toUtf8();
+    // The verdicts are Nim's: a variant's moves are written bare.
+    const bool nim = notation.Variante.Famille == TFamille::Nim;
+    return (texte + EcrireCoups(notation, nim ? RevoirNotation(notation) : TRevue{})).toUtf8();
 }
 
 std::optional<TNotation> LireNotation(const QByteArray& octets, TErreurNotation* erreur) {

@@ -20,6 +20,7 @@
 
 #include "game/FautesNotation.h"
 #include "game/Position.h"
+#include "game/Regle.h"
 #include "game/Strategie.h"
 #include "game/Types.h"
 
@@ -33,13 +34,16 @@
 
 // The Start form of rows 1 to n: "1 3 5 7 9".
 QString TexteComptes(int n, const TComptes& comptes);
-// The position code: the Start form, then " misere" under that rule.
-QString CodePosition(const TPosition& position);
-// Reads a code: 3 to 9 counts separated by blanks, optionally followed by a rule's word;
-// leading and trailing blanks are skipped. The fault, with line 0, otherwise; regleEcrite
-// tells whether the code named its rule.
+// The position code: the Start form, then the variant's word (none for Nim) and " misere"
+// under that rule: "1 3 5 7 sub:1,2 misere". The variant's own ending is not read.
+QString CodePosition(const TPosition& position, const TRegle& variante = TRegle{});
+// Reads a code: 3 to 9 counts separated by blanks, optionally followed by a variant word
+// (MotsRegle) and a rule's word; leading and trailing blanks are skipped. The fault, with
+// line 0, otherwise; regleEcrite tells whether the code named its rule, variante receives
+// the family and its parameters (its ending is the position's). A variant whose moves the
+// board does not play (CoupsDUneLigne) is refused, as is any variant when variante is null.
 std::optional<TPosition> LireCodePosition(const QString& code, TErreurNotation* erreur = nullptr,
-                                          bool* regleEcrite = nullptr);
+                                          bool* regleEcrite = nullptr, TRegle* variante = nullptr);
 // The rule a word names in a code or a Rule tag: false for "normal", true for "misere"
 // (with or without its accent); nothing for any other word.
 std::optional<bool> LireRegle(QStringView mot);
@@ -58,6 +62,9 @@ struct TCommentaire {
 // their order.
 struct TNotation {
     TPosition Depart;
+    // The family and its parameters, one of CoupsDUneLigne's; the ending is Depart.Misere.
+    // The Rule tag writes both: "sub:1,3,4 misere".
+    TRegle Variante;
     std::array<TTypeJoueur, 3> Joueurs{}; // 1-based
     QString Date;                         // as written, "" when unknown
     std::vector<TCoupChoisi> Coups;
@@ -65,8 +72,8 @@ struct TNotation {
     std::vector<TCommentaire> Commentaires; // by their move, in order
 
     bool operator==(const TNotation& autre) const {
-        return Depart == autre.Depart && Joueurs == autre.Joueurs && Date == autre.Date &&
-               Coups == autre.Coups && AutresTags == autre.AutresTags &&
+        return Depart == autre.Depart && Variante == autre.Variante && Joueurs == autre.Joueurs &&
+               Date == autre.Date && Coups == autre.Coups && AutresTags == autre.AutresTags &&
                Commentaires == autre.Commentaires;
     }
 };
@@ -81,9 +88,9 @@ std::optional<TComptes> PositionApres(const TNotation& notation);
 // "1" or "2" for the winner once no pawn is left, "*" while the game goes on.
 QString ResultatNotation(const TNotation& notation);
 
-// The record of a game whose moves are valid, each move followed by its verdict in fixed
-// English words ("wins", "throws the win away: ROW:COUNT", "no winning move"), then by
-// the person's comments on it.
+// The record of a game whose moves are valid, each move followed (under Nim) by its verdict in
+// fixed English words ("wins", "throws the win away: ROW:COUNT", "no winning move"), then by the
+// person's comments on it.
 QByteArray EcrireNotation(const TNotation& notation);
 // Reads a record (bytes of a file); the first fault found, with its line, otherwise.
 std::optional<TNotation> LireNotation(const QByteArray& texte, TErreurNotation* erreur = nullptr);

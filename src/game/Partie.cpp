@@ -58,7 +58,7 @@ bool Partie::Commencer(int n, const TComptes& comptes) {
 }
 
 bool Partie::Reprendre(const TNotation& notation, bool couleursJoueurs) {
-    if (!PositionApres(notation))
+    if (notation.Variante.Famille != TFamille::Nim || !PositionApres(notation))
         return false;
     Disposer(notation.Depart.NbLignes, notation.Depart.Comptes);
     misere_ = notation.Depart.Misere;

@@ -53,7 +53,8 @@ public:
     // the first pawns left in its row, drawn in the mover's colour set when
     // couleursJoueurs, else in set 2), so that undo steps back through them. Its date, the
     // tags the game does not know and a person's comments are kept for Noter. False, and nothing
-    // changes nor is told, when a move takes what its row does not hold.
+    // changes nor is told, when a move takes what its row does not hold, or when the record
+    // is of a variant: the game is played under Nim.
     bool Reprendre(const TNotation& notation, bool couleursJoueurs);
     // The record of the game so far: the position before its first move, the moves played
     // (not those taken back), the rule, the players' kinds, and the date, other tags and

@@ -3,6 +3,7 @@
 // the command line), and the position code through the clipboard (Ctrl+C, Ctrl+V). A
 // file is read through the platform's checked reader and saved whole or not at all; a
 // file or a text that cannot be used gets a message and the game stays as it was.
+#include "game/MotsRegle.h"
 #include "main/AccueilNim.h"
 #include "main/Fichiers.h"
 #include "platform/app/Application.h"
@@ -163,6 +164,12 @@ bool TAccueil::OuvrirPartie(const QString& chemin) {
     const std::optional<TNotation> notation = LireNotation(lu.bytes, &erreur);
     if (!notation) {
         AvertirFichier(TexteFaute(TextesDesFichiers, erreur), chemin);
+        return false;
+    }
+    if (notation->Variante.Famille != TFamille::Nim) {
+        AvertirFichier(TexteFaute(TextesDesFichiers,
+                                  {TFaute::RegleNonJouable, 0, MotVariante(notation->Variante)}),
+                       chemin);
         return false;
     }
     DossierParties = QFileInfo(chemin).absolutePath();

@@ -1,5 +1,6 @@
 #include "main/LigneCommande.h"
 
+#include "main/OptionsAnalyse.h"
 #include "main/OptionsQt.h"
 
 #include <QCommandLineParser>
@@ -74,6 +75,7 @@ TLigneCommande LireLigneCommande(const QStringList& arguments) {
     const TOptionsQt qt = SeparerOptionsQt(arguments);
     QCommandLineParser parser;
     const Options options(parser);
+    const TOptionsAnalyse analyses(parser);
     TLigneCommande ligne;
     ligne.StyleQt = qt.Style;
     const QString nom = arguments.isEmpty() ? QStringLiteral("pionnade")
@@ -98,6 +100,8 @@ TLigneCommande LireLigneCommande(const QStringList& arguments) {
         ligne.Sortie = QStringLiteral("pionnade " PIONNADE_VERSION "\n");
         return ligne;
     }
+    if (std::optional<TLigneCommande> analyse = analyses.Lire(parser, nom))
+        return *analyse;
     if (const QString faute = LireJeu(parser, options, ligne); !faute.isEmpty())
         return erreur(faute);
     return ligne;

@@ -67,6 +67,15 @@ TEST(CommandLine, ArgumentsAndTheirOutcome) {
         {{"--misere"}, false, 0, "", "", {}, std::nullopt, true},
         {{"--position", "1 4 5"}, true, 2, "", "bad position \"1 4 5\"", {}, std::nullopt, false},
         {{"--position", "0 0 0"}, true, 2, "", "no pawn", {}, std::nullopt, false},
+        // The window plays Nim alone: a variant's code is refused with the reason.
+        {{"--position", "1 3 5 kayles"},
+         true,
+         2,
+         "",
+         "not played on the board of pawns \"kayles\"",
+         {},
+         std::nullopt,
+         false},
         {{"--position"}, true, 2, "", "Missing value after '--position'", {}, std::nullopt, false},
         // Qt's options, before or after the game's, in Qt's forms, and their values are
         // never the game's.

@@ -6,6 +6,7 @@
 
 #include "Comptes.h"
 #include "game/GenresJoueurs.h"
+#include "game/MotsRegle.h"
 #include "game/Partie.h"
 
 #include <QSet>
@@ -47,7 +48,9 @@ TEST(Notation, PositionCodeBothWays) {
         {"0 0 0 0", std::nullopt, TFaute::DepartVide},
         {"1 3 5 misère", position({1, 3, 5}, true), TFaute::Aucune},
         {"1 3 5 Misere", std::nullopt, TFaute::RegleInconnue},
-        {"1 3 5 misere misere", std::nullopt, TFaute::DepartMalForme},
+        {"1 3 5 misere misere", std::nullopt, TFaute::RegleInconnue},
+        // A variant is read only where the caller plays it.
+        {"1 3 5 sub:1,2", std::nullopt, TFaute::RegleNonJouable},
     };
     for (const Cas& c : cas) {
         TErreurNotation erreur;
@@ -79,6 +82,12 @@ TEST(Notation, GamesReadBackAsWrittenUnderBothRulesWithEveryKind) {
     TNotation vide;
     vide.Depart = position({0, 0, 0, 0, 0, 0, 0, 0, 17}, true);
     parties.push_back(vide);
+    // A subtraction set's game: its rule in the Rule tag, its moves bare of Nim's verdicts.
+    TNotation soustraction;
+    soustraction.Depart = position({1, 3, 5}, true);
+    soustraction.Variante = *LireVariante(u"sub:1,3,4");
+    soustraction.Coups = {{3, 4}, {2, 3}};
+    parties.push_back(soustraction);
 
     for (const TNotation& n : parties) {
         const QByteArray texte = EcrireNotation(n);
@@ -91,6 +100,51 @@ TEST(Notation, GamesReadBackAsWrittenUnderBothRulesWithEveryKind) {
     EXPECT_TRUE(EcrireNotation(finie).contains("[Result \"2\"]"));
     EXPECT_TRUE(EcrireNotation(vide).contains("[Result \"*\"]"));
     EXPECT_TRUE(EcrireNotation(vide).contains("[Date \"????.??.??\"]"));
+    const QByteArray texte = EcrireNotation(soustraction);
+    EXPECT_TRUE(texte.contains("[Rule \"sub:1,3,4 misere\"]")) << texte.toStdString();
+    EXPECT_TRUE(texte.contains("\n1. 3:4 2. 2:3\n")) << texte.toStdString();
+}
+
+TEST(Notation, PositionCodesNameTheVariantsTheyArePlayedUnder) {
+    const TRegle soustraction = *LireVariante(u"sub:1,3,4");
+    EXPECT_EQ(CodePosition(position({1, 3, 5, 7}, true), soustraction), "1 3 5 7 sub:1,3,4 misere");
+    EXPECT_EQ(CodePosition(position({1, 3, 5}), TRegle{}), "1 3 5");
+    struct Cas {
+        const char* code;
+        std::optional<TPosition> lue;
+        TRegle variante;
+        TFaute faute;
+    };
+    const Cas cas[] = {
+        {"1 3 5 7 sub:4,1,3 misere", position({1, 3, 5, 7}, true), soustraction, TFaute::Aucune},
+        {"1 3 5 sub:1,3,4", position({1, 3, 5}), soustraction, TFaute::Aucune},
+        {"1 3 5 nim misère", position({1, 3, 5}, true), TRegle{}, TFaute::Aucune},
+        {"1 3 5 misere", position({1, 3, 5}, true), TRegle{}, TFaute::Aucune},
+        {"1 3 5 7 kayles", std::nullopt, {}, TFaute::RegleNonJouable},
+        {"1 3 2+2 7 kayles misere", std::nullopt, {}, TFaute::RegleNonJouable},
+        {"1 3 5 moore:2", std::nullopt, {}, TFaute::RegleNonJouable},
+        {"1 3 5 sub:0", std::nullopt, {}, TFaute::RegleInconnue},
+        {"1 3 5 octal:0.8", std::nullopt, {}, TFaute::RegleInconnue},
+        {"1 3 5 misere sub:1,2", std::nullopt, {}, TFaute::RegleInconnue},
+        {"1 3 5 sub:1 misere normal", std::nullopt, {}, TFaute::RegleInconnue},
+        {"1 3 sub:1 5", std::nullopt, {}, TFaute::DepartMalForme},
+    };
+    for (const Cas& c : cas) {
+        TErreurNotation erreur;
+        TRegle variante = *LireVariante(u"moore:3");
+        EXPECT_EQ(LireCodePosition(QString::fromUtf8(c.code), &erreur, nullptr, &variante), c.lue)
+            << c.code;
+        EXPECT_EQ(erreur.Faute, c.faute) << c.code;
+        if (c.lue) {
+            EXPECT_EQ(variante, c.variante) << c.code;
+        }
+    }
+    // The rule's words of a long code are cut in the fault.
+    TErreurNotation erreur;
+    TRegle variante;
+    EXPECT_FALSE(LireCodePosition("1 3 5 sub:" + QString(5000, u'1'), &erreur, nullptr, &variante));
+    EXPECT_EQ(erreur.Faute, TFaute::RegleInconnue);
+    EXPECT_LE(erreur.Mot.size(), MotsRegleMax + 1);
 }
 
 TEST(Notation, TheReviewsVerdictsAreTheComments) {
@@ -166,6 +220,11 @@ TEST(Notation, TheModelReopensAGameWhereItStopped) {
     faux.Depart = position({1, 0, 5});
     faux.Coups = {{1, 1}, {1, 1}};
     EXPECT_FALSE(jeu.Reprendre(faux, false));
+    // Nor does a variant's, which the game does not play.
+    TNotation variante;
+    variante.Depart = position({1, 3, 5});
+    variante.Variante = *LireVariante(u"sub:1,2");
+    EXPECT_FALSE(jeu.Reprendre(variante, false));
     EXPECT_EQ(avis, 0);
     EXPECT_EQ(jeu.NbLignes(), 4);
 }
@@ -176,7 +235,7 @@ TEST(Notation, BadRecordsNameTheirFaultAndLine) {
         QByteArray texte;
         TFaute faute;
         int ligne;
-        const char* mot;
+        std::string mot;
     };
     const Cas cas[] = {
         {QByteArray(Tete) + "\n1. 2:4\n", TFaute::TropDePions, 4, "2:4"},
@@ -193,6 +252,17 @@ TEST(Notation, BadRecordsNameTheirFaultAndLine) {
         {"\n[Start \"1 3\"]\n", TFaute::DepartMalForme, 2, ""},
         {"[Start \"0 0 0\"]\n", TFaute::DepartVide, 1, ""},
         {QByteArray(Tete) + "[Rule \"misère \"]\n", TFaute::RegleInconnue, 3, "misère "},
+        {QByteArray(Tete) + "[Rule \"sub:1,2  misere\"]\n", TFaute::RegleInconnue, 3,
+         "sub:1,2  misere"},
+        {QByteArray(Tete) + "[Rule \"octal:0.8\"]\n", TFaute::RegleInconnue, 3, "octal:0.8"},
+        {QByteArray(Tete) + "[Rule \"moore:0\"]\n", TFaute::RegleInconnue, 3, "moore:0"},
+        {QByteArray(Tete) + "[Rule \"sub:" + QByteArray(300, '1') + "\"]\n", TFaute::RegleInconnue,
+         3, "sub:" + std::string(300, '1')},
+        // Rules whose moves the pyramid's records do not write, and a move a set forbids.
+        {QByteArray(Tete) + "[Rule \"kayles misere\"]\n", TFaute::RegleNonJouable, 3,
+         "kayles misere"},
+        {QByteArray(Tete) + "[Rule \"moore:2\"]\n", TFaute::RegleNonJouable, 3, "moore:2"},
+        {QByteArray(Tete) + "[Rule \"sub:1,3\"]\n1. 3:3 2. 3:2\n", TFaute::CoupInterdit, 4, "3:2"},
         // A move after the last pawn, however it is written.
         {QByteArray(Tete) + "1. 1:1 2. 2:3\n3. 3:5 4. 1:1", TFaute::PartieFinie, 4, "1:1"},
         {QByteArray(Tete) + "1:1 2:3 3:5 4:1", TFaute::PartieFinie, 3, "4:1"},
@@ -210,7 +280,7 @@ TEST(Notation, BadRecordsNameTheirFaultAndLine) {
     for (const Cas& c : cas) {
         TErreurNotation erreur;
         EXPECT_FALSE(LireNotation(c.texte, &erreur)) << c.texte.toStdString();
-        EXPECT_EQ(erreur, (TErreurNotation{c.faute, c.ligne, QString::fromUtf8(c.mot)}))
+        EXPECT_EQ(erreur, (TErreurNotation{c.faute, c.ligne, QString::fromStdString(c.mot)}))
             << c.texte.toStdString() << " -> " << DecrireErreur(erreur).toStdString();
     }
 }
@@ -280,7 +350,7 @@ TEST(Notation, EachFaultHasOneRowAndItsMessage) {
         EXPECT_FALSE(cles.contains(QLatin1String(TextesFautes[i].Cle))) << TextesFautes[i].Cle;
         cles.insert(QLatin1String(TextesFautes[i].Cle));
     }
-    EXPECT_EQ(TextesFautes.back().Faute, TFaute::PasUnePosition);
+    EXPECT_EQ(TextesFautes.back().Faute, TFaute::CoupInterdit);
     EXPECT_EQ(DecrireErreur({TFaute::TropDePions, 4, "2:4"}),
               "line 4: the move takes more pawns than the row holds \"2:4\"");
     EXPECT_EQ(DecrireErreur({TFaute::PartieFinie, 8, "1:1"}), "the game is over at line 8 \"1:1\"");
