@@ -8,6 +8,7 @@
 #include "main/Langues.h"
 #include "main/Reglages.h"
 #include "platform/app/Application.h"
+#include "platform/app/QtTranslations.h"
 #include "platform/io/Exceptions.h"
 #include "platform/io/FormText.h"
 #include "platform/io/IniFile.h"
@@ -98,6 +99,12 @@ void TAccueil::ChoisirLangue(QObject* sender) {
     }
 
     const platform::IniFile langue(platform::Application::exeDir() + fichier);
+    // Qt's own dialogs and buttons in the same language; French, the built-in texts',
+    // when the file names none.
+    platform::useQtTranslations(
+        langue.readString(QStringLiteral("Langue"), QStringLiteral("Code"), QStringLiteral("fr"))
+            .trimmed()
+            .toLower());
     ChargerTextes(langue);
     ChargerMenu(langue);
     ChargerBarreOutils(langue);

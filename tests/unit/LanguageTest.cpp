@@ -248,6 +248,7 @@ const char* const ClesEnseignement[] = {"Caption",
                                         "UnsImpairs",
                                         "But",
                                         "AccLigne",
+                                        "AccLigneUnPion",
                                         "AccSommeNim"};
 
 QByteArray lireOctets(const QString& chemin) {
@@ -379,9 +380,13 @@ TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
         EXPECT_EQ(ligne.count(QLatin1Char('%')), 1);
         EXPECT_EQ(ligne.count(QLatin1String("%d")), 1);
         // The teaching view's formats: row and count, or one number.
-        const std::pair<const char*, int> formatsVue[] = {
-            {"Ligne", 1},    {"CoupGagnant", 2}, {"SelectionGagnante", 2}, {"SelectionPerdante", 2},
-            {"AccLigne", 2}, {"AccSommeNim", 1}};
+        const std::pair<const char*, int> formatsVue[] = {{"Ligne", 1},
+                                                          {"CoupGagnant", 2},
+                                                          {"SelectionGagnante", 2},
+                                                          {"SelectionPerdante", 2},
+                                                          {"AccLigne", 2},
+                                                          {"AccLigneUnPion", 2},
+                                                          {"AccSommeNim", 1}};
         for (const auto& [cle, nombres] : formatsVue) {
             const QString format =
                 langue.readString(QStringLiteral("Enseignement"), QLatin1String(cle), "");
