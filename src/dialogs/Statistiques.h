@@ -1,9 +1,12 @@
-// The statistics window: per opponent and rule, the games and how they ended; the puzzle
-// rating, the puzzles and the best series; the adaptive player's strength; two charts, the
-// puzzle rating over time and how well the player played game after game, whose figures a
-// screen reader reads in each chart's description. All of it from CalculerStatistiques.
+// The statistics window: per opponent and rule, the games and how they ended, and what
+// makes a game assisted; the puzzle rating and its last change, the puzzles and the best
+// series; the adaptive player's strength; three charts, the puzzle rating over the answers,
+// how well the player played game after game, and the adaptive player's strength over the
+// games against it, whose figures a screen reader reads in each chart's description. All
+// of it from CalculerStatistiques.
 #pragma once
 
+#include "dialogs/Courbe.h"
 #include "game/Statistiques.h"
 
 #include <QDialog>
@@ -32,12 +35,18 @@ struct TTextesStatistiques {
     QString Assistees = QStringLiteral("Aidées");
     QString Serie = QStringLiteral("Série");
     QString MeilleureSerie = QStringLiteral("Record");
-    QString Classement = QStringLiteral("Classement : %1 (écart %2)");
+    QString Classement = QStringLiteral("Classement : %1 (%3), incertitude ± %2");
     QString Enigmes = QStringLiteral("Énigmes réussies : %1 sur %2");
     QString SerieEnigmes = QStringLiteral("Meilleure série d'énigmes : %1");
     QString Force = QStringLiteral("Force de « PC à ta mesure » : %1 %");
     QString CourbeClassement = QStringLiteral("Classement des énigmes");
     QString CourbeJeu = QStringLiteral("Coups gagnants gardés, partie après partie (%)");
+    QString CourbeForce = QStringLiteral("Force de « PC à ta mesure » (%)");
+    QString AxeEnigmes = QStringLiteral("énigmes classées");
+    QString AxeParties = QStringLiteral("parties");
+    QString NoteAssistees = QStringLiteral(
+        "Une partie est aidée quand un coup a été annulé, l'indice demandé ou la vue "
+        "d'apprentissage ouverte : elle ne compte ni dans les séries ni pour « PC à ta mesure ».");
     QString Aucune = QStringLiteral("aucune donnée");
     QString Effacer = QStringLiteral("&Effacer les statistiques");
     QString Question = QStringLiteral(
@@ -46,25 +55,6 @@ struct TTextesStatistiques {
 
     // The texts of section [Statistiques] of a language file; a key left out keeps its text.
     void Lire(const platform::IniFile& langue);
-};
-
-// A line chart of values in order, drawn with QPainter; its accessible description lists
-// the values.
-class TCourbe : public QWidget {
-public:
-    TCourbe(QWidget* parent, const QString& nom);
-    void Afficher(const std::vector<double>& valeurs, double min, double max, int decimales,
-                  const QString& aucune);
-    const std::vector<double>& Valeurs() const { return valeurs_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString nom_;
-    std::vector<double> valeurs_;
-    double min_ = 0;
-    double max_ = 1;
 };
 
 class TStatistiquesWindow : public QDialog {
@@ -84,13 +74,16 @@ public:
     QLabel* L_Enigmes = nullptr;
     QLabel* L_Serie = nullptr;
     QLabel* L_Force = nullptr;
+    QLabel* L_Assistees = nullptr;
     TCourbe* C_Classement = nullptr;
     TCourbe* C_Jeu = nullptr;
+    TCourbe* C_Force = nullptr;
     QPushButton* B_Effacer = nullptr;
     QPushButton* B_Fermer = nullptr;
 
 private:
     void B_EffacerClick();
+    void AfficherCourbes(const TStatistiques& stats);
 
     TTextesStatistiques textes_;
     std::function<QString(TTypeJoueur)> nomGenre_;

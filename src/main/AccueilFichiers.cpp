@@ -216,10 +216,13 @@ bool TAccueil::CommencerPosition(const TPosition& position) {
 void TAccueil::M_PositionLibreClick() {
     if (!Deroulement->peutExecuter())
         return;
-    if (!EnEdition)
-        AvantEdition = Jeu->Noter();
+    if (EnEdition) {
+        NouvellePartie();
+        return;
+    }
+    AvantEdition = Jeu->Noter();
     EnEdition = true;
-    NouvellePartie();
+    CommencerEditionDepuis(Jeu->Sauver());
 }
 
 void TAccueil::CommencerEdition() {
@@ -236,6 +239,7 @@ void TAccueil::QuitterEdition() {
     EnEdition = false;
     DepartDemande = std::exchange(AvantEdition, std::nullopt);
     NouvellePartie();
+    RendreClavier();
 }
 
 void TAccueil::M_CopierClick() {

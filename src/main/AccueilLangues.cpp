@@ -29,6 +29,10 @@ const QString Section = QStringLiteral("AccueilNim");
 const platform::TextRow<TAccueil> TextesLangue[] = {
     {{"Caption", "Pionnade [Tour %d : Joueur %d]"}, &TAccueil::FormatTitre},
     {{"NoSelect", "Aucun pion sélectionné"}, &TAccueil::TexteAucunPion},
+    {{"LigneEdition", "Position libre : un clic ôte ou remet un pion. F5 commence la partie "
+                      "à partir de cette position, Échap revient à la partie."},
+     &TAccueil::TexteLigneEdition},
+    {{"TitreMisere", "Misère - %1"}, &TAccueil::TexteTitreMisere},
 };
 const platform::TextRow<TAccueil> TextesAuDepart[] = {
     {{"TitreAvertissement", "Warning"}, &TAccueil::TitreAvertissement},

@@ -53,9 +53,11 @@ TAccueil::TAccueil(QWidget* parent)
             AfficherTour();
         if (changements & Partie::Changement::Joueurs)
             AfficherJoueurs();
-        // A record opened brings its rule: the menu shows the game's.
-        if (changements & Partie::Changement::Regle)
+        // A record opened brings its rule: the menu and the caption show the game's.
+        if (changements & Partie::Changement::Regle) {
             M_Misere->setChecked(Jeu->Misere());
+            AfficherTitre();
+        }
     });
     Deroulement =
         new DeroulementPartie([this] { platform::guard([this] { NouvellePartie(); }); }, this);

@@ -123,15 +123,13 @@ void TAccueil::DisposerPartie(const Partie::Sauvegarde* reprise) {
 }
 
 void TAccueil::AfficherTitre() {
-    if (EnEdition) {
-        setWindowTitle(TextesDesFichiers.FormatEdition);
-        return;
-    }
-    if (Enigmes->Actif()) {
-        setWindowTitle(Enigmes->Titre());
-        return;
-    }
-    setWindowTitle(platform::Format(FormatTitre, {Tour, Joueur}));
+    AfficherBandeau();
+    if (EnEdition)
+        setWindowTitle(AvecRegle(TextesDesFichiers.FormatEdition));
+    else if (Enigmes->Actif())
+        setWindowTitle(AvecRegle(Enigmes->Titre()));
+    else
+        setWindowTitle(AvecRegle(platform::Format(FormatTitre, {Tour, Joueur})));
 }
 
 void TAccueil::AfficherTour() {
@@ -147,8 +145,9 @@ void TAccueil::AfficherTour() {
 }
 
 QString TAccueil::TexteTourAccessible() const {
-    if (Enigmes->Actif())
-        return Enigmes->TexteAccessible();
+    // No turn while a position is set out or a puzzle waits: the line under the board.
+    if (EnEdition || Enigmes->Actif())
+        return TexteBandeau();
     const IssueCoup issue = Jeu->Issue();
     if (issue.genre == IssueCoup::Genre::Gagne)
         return platform::formatOrAsWritten(FormatGagnant, {issue.joueur, Tour});
