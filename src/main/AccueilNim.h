@@ -4,6 +4,7 @@
 
 #include "board/Enseignement.h"
 #include "board/ObjNim.h"
+#include "dialogs/Gagnant.h"
 #include "dialogs/Statistiques.h"
 #include "game/Bilan.h"
 #include "game/GenresJoueurs.h"
@@ -290,6 +291,8 @@ private:
     void DonnerForceAdaptatif(TTypeJoueur type);
     MagasinProgres progression_;
     TSuiviPartie suivi_;
+    // What the record made of the last game filed, for the end-of-game dialog's note.
+    TBilanFin bilanFin_;
 };
 
 // Each of the program's windows sets its global when built and clears it when destroyed.

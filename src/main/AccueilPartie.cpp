@@ -220,7 +220,7 @@ void TAccueil::FinCoup(IssueCoup issue) {
     // winner, with the game's change, before the dialog takes the focus.
     const auto fin = qScopeGuard([this] { B_Jouer->setEnabled(Jeu->EnCours()); });
     ClasserPartie();
-    dialogues::gagnant().Annoncer(issue.joueur, Tour);
+    dialogues::gagnant().Annoncer(issue.joueur, Tour, bilanFin_);
 }
 
 void TAccueil::Annuler() {

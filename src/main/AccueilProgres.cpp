@@ -31,6 +31,7 @@ void TAccueil::ChangerGenrePartie() {
 
 void TAccueil::ClasserPartie() {
     // Nothing is read before a game is to be filed: a game never started files nothing.
+    bilanFin_ = {};
     if (!suivi_.AClasser())
         return;
     const IssueCoup issue = Jeu->Issue();
@@ -39,7 +40,13 @@ void TAccueil::ClasserPartie() {
                                        Jeu->Misere(), TypesJoueurs, MagasinProgres::Maintenant());
     if (!partie)
         return;
-    NoterPartie(Progression().Donnees(), *partie);
+    TProgres& progres = Progression().Donnees();
+    const bool humain = partie->Genres[1] == tjHumain || partie->Genres[2] == tjHumain;
+    bilanFin_.Aidee = humain && partie->Assistee && partie->Gagnant != 0;
+    bilanFin_.Adaptatif = HumainContreAdaptatif(*partie) != 0;
+    bilanFin_.ForceAvant = progres.ForceAdaptatif();
+    NoterPartie(progres, *partie);
+    bilanFin_.ForceApres = progres.ForceAdaptatif();
     Progression().Enregistrer();
 }
 

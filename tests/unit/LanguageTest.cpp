@@ -235,7 +235,7 @@ const char* const ClesStatistiques[] = {
     "Force",      "CourbeClassement", "CourbeJeu",  "CourbeForce", "AxeEnigmes",
     "AxeParties", "NoteAssistees",    "Aucune",     "Effacer",     "Question",
     "Fermer"};
-const char* const ClesGagnant[] = {"Caption", "Titre", "Gagnant"};
+const char* const ClesGagnant[] = {"Caption", "Titre", "Gagnant", "NoteAidee", "NoteForce"};
 const char* const ClesAboutBox[] = {"Caption", "Dev",     "Titre",   "TabCreateur", "Version",
                                     "Credits", "TabHist", "InfMail", "InfWeb",      "TabCredits"};
 const char* const ClesEnseignement[] = {"Caption",
