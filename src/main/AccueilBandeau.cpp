@@ -6,6 +6,7 @@
 #include "main/AccueilNim.h"
 #include "main/Enigmes.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 namespace {

@@ -29,15 +29,15 @@ const QString Section = QStringLiteral("AccueilNim");
 const platform::TextRow<TAccueil> TextesLangue[] = {
     {{"Caption", "Pionnade [Tour %d : Joueur %d]"}, &TAccueil::FormatTitre},
     {{"NoSelect", "Aucun pion sélectionné"}, &TAccueil::TexteAucunPion},
-    {{"LigneEdition", "Position libre : un clic ôte ou remet un pion. F5 commence la partie "
-                      "à partir de cette position, Échap revient à la partie."},
-     &TAccueil::TexteLigneEdition},
-    {{"TitreMisere", "Misère - %1"}, &TAccueil::TexteTitreMisere},
 };
 const platform::TextRow<TAccueil> TextesAuDepart[] = {
     {{"TitreAvertissement", "Warning"}, &TAccueil::TitreAvertissement},
     {{"TitreInformation", "Information"}, &TAccueil::TitreInformation},
     {{"AccTour", "Tour %d : au joueur %d de jouer"}, &TAccueil::FormatTour},
+    {{"LigneEdition", "Position libre : un clic ôte ou remet un pion. F5 commence la partie "
+                      "à partir de cette position, Échap revient à la partie."},
+     &TAccueil::TexteLigneEdition},
+    {{"TitreMisere", "Misère - %1"}, &TAccueil::TexteTitreMisere},
 };
 } // namespace
 

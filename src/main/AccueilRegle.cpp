@@ -24,5 +24,8 @@ void TAccueil::M_MisereClick() {
 
 QString TAccueil::AvecRegle(const QString& titre) const {
     // Ahead of the rest, so that a caption cut short on a small board still shows it.
-    return Jeu->Misere() ? TexteTitreMisere.arg(titre) : titre;
+    // A language's text without its place for the caption keeps the caption alone.
+    if (!Jeu->Misere() || !TexteTitreMisere.contains(QLatin1String("%1")))
+        return titre;
+    return TexteTitreMisere.arg(titre);
 }
