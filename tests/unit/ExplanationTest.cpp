@@ -57,8 +57,9 @@ TEST(Explanation, WhatAMoveLeavesAndWhy) {
         EXPECT_EQ(e.Raison, c.raison);
         // A reply after a loss only, and winning or not as the exhaustive search says.
         EXPECT_EQ(e.Reponse.has_value(), !e.Gagnant() && c.raison != TRaison::DernierPionPris);
-        if (n <= table_perdantes::LignesBalayees)
+        if (n <= table_perdantes::LignesBalayees) {
             EXPECT_EQ(e.Gagnant(), table_perdantes::Perdue(e.Apres, c.misere));
+        }
     }
 }
 

@@ -248,8 +248,9 @@ TEST_F(PuzzleWindow, ASeriesClimbsFromItsStartAndEndsAtItsFirstMiss) {
             << window->windowTitle().toStdString();
         EXPECT_TRUE(ligne().startsWith(u8("Série, énigme %1. Énigme de cote ").arg(i)));
         const int suivante = coteAffichee();
-        if (i == 1)
+        if (i == 1) {
             EXPECT_LT(suivante, CoteSerieDepart + PasSerie);
+        }
         EXPECT_GE(suivante, cote);
         cote = suivante;
         if (i == 4)
