@@ -264,6 +264,7 @@ TEST_F(GameFiles, AFreePositionSetOutStartedOrLeft) {
     EXPECT_EQ(window->Jeu->Historique().Joues().size(), 1u);
     EXPECT_FALSE(window->Bandeau->isVisible());
     EXPECT_EQ(window->size(), QSize(500, 378));
+    QCoreApplication::processEvents(); // the window system's activations, queued
     EXPECT_EQ(QApplication::activeWindow(), window.get());
     EXPECT_EQ(QApplication::focusWidget(), Plateau);
 

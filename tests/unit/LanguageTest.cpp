@@ -632,6 +632,8 @@ TEST_F(Language, QtsOwnDialogsSpeakTheChosenLanguage) {
         {2, "&Abbrechen"}, {3, "&Cancelar"}, {1, "&Cancel"}, {0, "&Annuler"}};
     for (const auto& [i, texte] : langues) {
         item(i)->trigger();
+        // Qt tells each window of the change through its queue.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         EXPECT_EQ(annuler().remove(QLatin1Char('&')), u8(texte).remove(QLatin1Char('&'))) << i;
     }
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();

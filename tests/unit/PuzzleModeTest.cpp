@@ -85,6 +85,7 @@ protected:
     }
     // The main window active and the board holding the keys.
     bool clavierAuPlateau() const {
+        QCoreApplication::processEvents(); // the window system's activations, queued
         return QApplication::activeWindow() == window.get() &&
                QApplication::focusWidget() == Plateau;
     }
