@@ -8,6 +8,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Desktop.h"
 #include "platform/app/Dialogs.h"
+#include "platform/app/QtTranslations.h"
 #include "platform/io/Cursors.h"
 #include "platform/io/DoubleSize.h"
 #include "platform/widgets/FormFont.h"
@@ -68,6 +69,8 @@ TAccueil::TAccueil(QWidget* parent)
 
 TAccueil::~TAccueil() {
     qApp->removeEventFilter(this);
+    // Qt's own texts follow the window's language: with the window, back to Qt's English.
+    platform::useQtTranslations(QString());
     delete Plateau;
     Plateau = nullptr;
     if (Accueil == this)

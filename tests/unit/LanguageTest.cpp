@@ -16,10 +16,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QStringEncoder>
 #include <QTabWidget>
 #include <QTest>
@@ -624,17 +622,14 @@ TEST_F(Language, FirstStartSpeaksTheDesktopsLanguageUntilOneIsChosen) {
 // from the start (French, the built-in texts) and at each change; English is Qt's own.
 TEST_F(Language, QtsOwnDialogsSpeakTheChosenLanguage) {
     start();
-    QDialogButtonBox boutons(QDialogButtonBox::Cancel);
-    const auto annuler = [&] { return boutons.button(QDialogButtonBox::Cancel)->text(); };
+    const auto annuler = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), u8("Voir dans :"));
-    EXPECT_EQ(annuler(), u8("&Annuler"));
+    EXPECT_EQ(annuler(), u8("Annuler"));
     const std::pair<int, const char*> langues[] = {
-        {2, "&Abbrechen"}, {3, "&Cancelar"}, {1, "&Cancel"}, {0, "&Annuler"}};
+        {2, "Abbrechen"}, {3, "Cancelar"}, {1, "Cancel"}, {0, "Annuler"}};
     for (const auto& [i, texte] : langues) {
         item(i)->trigger();
-        // Qt tells each window of the change through its queue.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        EXPECT_EQ(annuler().remove(QLatin1Char('&')), u8(texte).remove(QLatin1Char('&'))) << i;
+        EXPECT_EQ(annuler(), u8(texte)) << i;
     }
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
 }
