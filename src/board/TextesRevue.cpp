@@ -16,6 +16,7 @@ const platform::TextRow<TTextesRevue> Textes[] = {
     {{"RevueSansGain", "aucun coup gagnant n'existait"}, &TTextesRevue::SansGain},
     {{"RevuePremiere", "première victoire laissée"}, &TTextesRevue::Premiere},
     {{"RevueAVenir", "pas encore joué"}, &TTextesRevue::AVenir},
+    {{"RevueCommentaire", "note : « %1 »"}, &TTextesRevue::Commentaire},
     {{"FinLaissee", "Joueur %d tenait la victoire depuis le coup %d et l'a laissée au coup %d "
                     "(ligne %d, prendre %d ; il fallait ligne %d, prendre %d)."},
      &TTextesRevue::FinLaissee},
@@ -63,6 +64,8 @@ QString TexteCoupJuge(const TTextesRevue& textes, const TCoupJuge& coup) {
         verdict = textes.SansGain;
         break;
     }
+    if (!coup.Commentaire.isEmpty())
+        verdict += QStringLiteral(" — ") + textes.Commentaire.arg(coup.Commentaire);
     return platform::formatOrAsWritten(textes.Coup, {coup.Numero, coup.Joueur}) +
            QStringLiteral(" (") + genre + QStringLiteral(") — ") +
            platform::formatOrAsWritten(textes.Prise, {coup.Ligne, coup.Nombre}) +

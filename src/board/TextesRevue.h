@@ -25,6 +25,8 @@ struct TTextesRevue {
     QString Premiere;
     // After a move taken back, that redo would play again.
     QString AVenir;
+    // A person's comment on the move, in %1.
+    QString Commentaire;
     // Player, held from move, thrown away at move, row, count, winning row, winning count.
     QString FinLaissee;
     // The same when the win was thrown away on the move it came.

@@ -2,6 +2,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Dialogs.h"
+#include "platform/io/FormText.h"
 #include "platform/io/Format.h"
 #include "platform/io/IniFile.h"
 
@@ -19,38 +20,50 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+const platform::TextRow<TTextesStatistiques> LignesTextes[] = {
+    {{"Caption", "Statistiques"}, &TTextesStatistiques::Caption},
+    {{"Adversaire", "Adversaire"}, &TTextesStatistiques::Adversaire},
+    {{"Regle", "Règle"}, &TTextesStatistiques::Regle},
+    {{"Normale", "normale"}, &TTextesStatistiques::Normale},
+    {{"Misere", "misère"}, &TTextesStatistiques::Misere},
+    {{"Parties", "Parties"}, &TTextesStatistiques::Parties},
+    {{"Gagnees", "Gagnées"}, &TTextesStatistiques::Gagnees},
+    {{"Perdues", "Perdues"}, &TTextesStatistiques::Perdues},
+    {{"Abandonnees", "Abandonnées"}, &TTextesStatistiques::Abandonnees},
+    {{"Assistees", "Aidées"}, &TTextesStatistiques::Assistees},
+    {{"Serie", "Série"}, &TTextesStatistiques::Serie},
+    {{"MeilleureSerie", "Record"}, &TTextesStatistiques::MeilleureSerie},
+    {{"Classement", "Classement : %1 (%3), incertitude ± %2"}, &TTextesStatistiques::Classement},
+    {{"Enigmes", "Énigmes réussies : %1 sur %2"}, &TTextesStatistiques::Enigmes},
+    {{"SerieEnigmes", "Meilleure série d'énigmes : %1"}, &TTextesStatistiques::SerieEnigmes},
+    {{"Force", "Force de « PC à ta mesure » : %1 %"}, &TTextesStatistiques::Force},
+    {{"CourbeClassement", "Classement des énigmes"}, &TTextesStatistiques::CourbeClassement},
+    {{"CourbeJeu", "Coups gagnants gardés, partie après partie (%)"},
+     &TTextesStatistiques::CourbeJeu},
+    {{"CourbeForce", "Force de « PC à ta mesure » (%)"}, &TTextesStatistiques::CourbeForce},
+    {{"AxeEnigmes", "énigmes classées"}, &TTextesStatistiques::AxeEnigmes},
+    {{"AxeParties", "parties"}, &TTextesStatistiques::AxeParties},
+    {{"NoteAssistees",
+      "Une partie est aidée quand un coup a été annulé, l'indice demandé ou la vue "
+      "d'apprentissage ouverte : elle ne compte ni dans les séries ni pour « PC à ta mesure »."},
+     &TTextesStatistiques::NoteAssistees},
+    {{"Aucune", "aucune donnée"}, &TTextesStatistiques::Aucune},
+    {{"Effacer", "&Effacer les statistiques", "&Effacer les statistiques"},
+     &TTextesStatistiques::Effacer},
+    {{"Question",
+      "Effacer toutes les statistiques, le classement et la force de « PC à ta mesure » ?"},
+     &TTextesStatistiques::Question},
+    {{"Fermer", "&Fermer", "&Fermer"}, &TTextesStatistiques::Fermer},
+};
+} // namespace
+
+TTextesStatistiques::TTextesStatistiques() {
+    platform::showDesignTexts(*this, LignesTextes);
+}
+
 void TTextesStatistiques::Lire(const platform::IniFile& langue) {
-    const QString section = QStringLiteral("Statistiques");
-    const std::pair<const char*, QString*> cles[] = {
-        {"Caption", &Caption},
-        {"Adversaire", &Adversaire},
-        {"Regle", &Regle},
-        {"Normale", &Normale},
-        {"Misere", &Misere},
-        {"Parties", &Parties},
-        {"Gagnees", &Gagnees},
-        {"Perdues", &Perdues},
-        {"Abandonnees", &Abandonnees},
-        {"Assistees", &Assistees},
-        {"Serie", &Serie},
-        {"MeilleureSerie", &MeilleureSerie},
-        {"Classement", &Classement},
-        {"Enigmes", &Enigmes},
-        {"SerieEnigmes", &SerieEnigmes},
-        {"Force", &Force},
-        {"CourbeClassement", &CourbeClassement},
-        {"CourbeJeu", &CourbeJeu},
-        {"CourbeForce", &CourbeForce},
-        {"AxeEnigmes", &AxeEnigmes},
-        {"AxeParties", &AxeParties},
-        {"NoteAssistees", &NoteAssistees},
-        {"Aucune", &Aucune},
-        {"Effacer", &Effacer},
-        {"Question", &Question},
-        {"Fermer", &Fermer},
-    };
-    for (const auto& [cle, texte] : cles)
-        *texte = langue.readString(section, QLatin1String(cle), *texte);
+    platform::readTexts(*this, LignesTextes, langue, QStringLiteral("Statistiques"));
 }
 
 TStatistiquesWindow::TStatistiquesWindow(QWidget* parent, const TTextesStatistiques& textes,

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "dialogs/Courbe.h"
-#include "game/Statistiques.h"
+#include "training/CalculStatistiques.h"
 
 #include <QDialog>
 #include <QString>
@@ -23,37 +23,37 @@ class IniFile;
 }
 
 struct TTextesStatistiques {
-    QString Caption = QStringLiteral("Statistiques");
-    QString Adversaire = QStringLiteral("Adversaire");
-    QString Regle = QStringLiteral("Règle");
-    QString Normale = QStringLiteral("normale");
-    QString Misere = QStringLiteral("misère");
-    QString Parties = QStringLiteral("Parties");
-    QString Gagnees = QStringLiteral("Gagnées");
-    QString Perdues = QStringLiteral("Perdues");
-    QString Abandonnees = QStringLiteral("Abandonnées");
-    QString Assistees = QStringLiteral("Aidées");
-    QString Serie = QStringLiteral("Série");
-    QString MeilleureSerie = QStringLiteral("Record");
-    QString Classement = QStringLiteral("Classement : %1 (%3), incertitude ± %2");
-    QString Enigmes = QStringLiteral("Énigmes réussies : %1 sur %2");
-    QString SerieEnigmes = QStringLiteral("Meilleure série d'énigmes : %1");
-    QString Force = QStringLiteral("Force de « PC à ta mesure » : %1 %");
-    QString CourbeClassement = QStringLiteral("Classement des énigmes");
-    QString CourbeJeu = QStringLiteral("Coups gagnants gardés, partie après partie (%)");
-    QString CourbeForce = QStringLiteral("Force de « PC à ta mesure » (%)");
-    QString AxeEnigmes = QStringLiteral("énigmes classées");
-    QString AxeParties = QStringLiteral("parties");
-    QString NoteAssistees = QStringLiteral(
-        "Une partie est aidée quand un coup a été annulé, l'indice demandé ou la vue "
-        "d'apprentissage ouverte : elle ne compte ni dans les séries ni pour « PC à ta mesure ».");
-    QString Aucune = QStringLiteral("aucune donnée");
-    QString Effacer = QStringLiteral("&Effacer les statistiques");
-    QString Question = QStringLiteral(
-        "Effacer toutes les statistiques, le classement et la force de « PC à ta mesure » ?");
-    QString Fermer = QStringLiteral("&Fermer");
+    QString Caption;
+    QString Adversaire;
+    QString Regle;
+    QString Normale;
+    QString Misere;
+    QString Parties;
+    QString Gagnees;
+    QString Perdues;
+    QString Abandonnees;
+    QString Assistees;
+    QString Serie;
+    QString MeilleureSerie;
+    QString Classement;
+    QString Enigmes;
+    QString SerieEnigmes;
+    QString Force;
+    QString CourbeClassement;
+    QString CourbeJeu;
+    QString CourbeForce;
+    QString AxeEnigmes;
+    QString AxeParties;
+    QString NoteAssistees;
+    QString Aucune;
+    QString Effacer;
+    QString Question;
+    QString Fermer;
 
-    // The texts of section [Statistiques] of a language file; a key left out keeps its text.
+    // The built-in texts.
+    TTextesStatistiques();
+    // The texts of section [Statistiques] of a language file; a key left out keeps its
+    // built-in text.
     void Lire(const platform::IniFile& langue);
 };
 

@@ -1,28 +1,17 @@
-// "PC à ta mesure": a computer player whose strength follows the human's results. It plays
-// the perfect move with a probability, its strength, and a legal move drawn at random
-// otherwise; after each game a human finished against it without help, the strength goes up
-// after a human win and down after a loss, by a step that shrinks as games are played, so
-// that it settles where the player wins about half the games.
+// "PC à ta mesure": a computer player that plays the perfect move with a probability, its
+// strength, and a legal move drawn at random otherwise. How the strength follows the
+// player's results is training's (training/ForceAdaptatif.h).
 #pragma once
 
 #include "game/Hasard.h"
-#include "game/Progres.h"
 #include "game/Strategie.h"
 
 #include <optional>
 
-// The step after `parties` games that moved the strength: 0.2 at first, down to 0.04.
-double PasAdaptatif(int parties);
-// The strength after one more game, kept within [0, 1].
-double ForceApres(double force, bool humainGagne, int parties);
+// The adaptive player's strength in a new record: a beginner's opponent.
+constexpr double ForceAdaptatifDepart = 0.5;
 
 // The move at a strength: a reseed, then a draw of 1000: below force × 1000, the perfect
 // move; else one more draw among every legal move (each row and count) alike.
 std::optional<TCoupChoisi> CoupAdaptatif(const TComptes& comptes, int n, bool misere,
                                          THasard& hasard, double force);
-
-// The human of a game against the adaptive player that moves its strength (finished, not
-// assisted, a human against the adaptive player): 1 or 2, else 0.
-int HumainContreAdaptatif(const TPartieJouee& partie);
-// Files the game in the record and moves the adaptive player's strength when it counts.
-void NoterPartie(TProgres& progres, const TPartieJouee& partie);

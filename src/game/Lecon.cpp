@@ -1,5 +1,7 @@
 #include "game/Lecon.h"
 
+#include "game/Position.h"
+
 #include <algorithm>
 
 namespace {
@@ -10,14 +12,6 @@ int Longueur(int valeur) {
         valeur >>= 1;
     }
     return bits;
-}
-
-// The move leaves no row of two pawns or more.
-bool SeulementDesUns(const TComptes& comptes, int n) {
-    for (int i = 1; i <= n; ++i)
-        if (comptes[i] > 1)
-            return false;
-    return true;
 }
 
 bool Vide(const TComptes& comptes, int n) {

@@ -1,12 +1,11 @@
 #include "game/Notation.h"
 
 #include "game/GenresJoueurs.h"
+#include "game/LexiqueNotation.h"
 #include "game/Position.h"
 #include "game/Revue.h"
 
 #include <QList>
-#include <QSet>
-#include <QStringDecoder>
 #include <algorithm>
 
 namespace {
@@ -110,66 +109,193 @@ QString Guillemets(const QString& valeur) {
     return QLatin1Char('"') + out + QLatin1Char('"');
 }
 
-bool EstNomDeTag(QStringView nom) {
-    return !nom.isEmpty() && std::all_of(nom.begin(), nom.end(), [](QChar c) {
-        return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('_'));
-    });
-}
-
-// [Name "value"], blanks allowed around its parts; nothing but blanks after it.
-std::optional<std::pair<QString, QString>> LireTag(QStringView ligne) {
-    qsizetype i = 1; // after '['
-    auto blancs = [&] {
-        while (i < ligne.size() && EstBlanc(ligne[i]))
-            ++i;
-    };
-    blancs();
-    const qsizetype debut = i;
-    while (i < ligne.size() && !EstBlanc(ligne[i]) && ligne[i] != QLatin1Char('"'))
-        ++i;
-    const QStringView nom = ligne.mid(debut, i - debut);
-    if (!EstNomDeTag(nom))
-        return std::nullopt;
-    blancs();
-    if (i >= ligne.size() || ligne[i] != QLatin1Char('"'))
-        return std::nullopt;
-    ++i;
-    QString valeur;
-    for (;; ++i) {
-        if (i >= ligne.size())
-            return std::nullopt;
-        if (ligne[i] == QLatin1Char('"'))
-            break;
-        if (ligne[i] == QLatin1Char('\\')) {
-            if (++i >= ligne.size())
-                return std::nullopt;
-        }
-        // A value stays on its line: a control character (a lone carriage return among
-        // them) would not read back from the record written again.
-        if (ligne[i].unicode() < 0x20 || ligne[i].unicode() == 0x7f)
-            return std::nullopt;
-        valeur += ligne[i];
+// The review of the record's moves from its start: the pawns a move takes are only counted.
+TRevue RevoirNotation(const TNotation& notation) {
+    const TPosition& d = notation.Depart;
+    std::vector<TCoup> joues;
+    TComptes fin = d.Comptes;
+    for (std::size_t k = 0; k < notation.Coups.size(); ++k) {
+        TCoup coup;
+        coup.Ligne = notation.Coups[k].Ligne;
+        coup.Pions.assign(std::size_t(std::max(notation.Coups[k].Nombre, 0)), 0);
+        coup.Joueur = 1 + int(k % 2);
+        coup.Tour = int(k) + 1;
+        if (coup.Ligne >= 1 && coup.Ligne <= NbLignesMax)
+            fin[coup.Ligne] -= notation.Coups[k].Nombre;
+        joues.push_back(std::move(coup));
     }
-    ++i;
-    blancs();
-    if (i >= ligne.size() || ligne[i] != QLatin1Char(']'))
-        return std::nullopt;
-    ++i;
-    blancs();
-    if (i != ligne.size())
-        return std::nullopt;
-    return std::make_pair(nom.toString(), valeur);
+    return Revoir(fin, d.NbLignes, joues, d.Misere);
 }
 
-struct MotCoup {
-    QString texte;
-    int ligne = 0;
-};
+// A person's comment as written back: on one line, never closed early.
+QString EntreAccolades(const QString& texte) {
+    QString out = texte;
+    out.remove(QLatin1Char('}'));
+    return QLatin1Char('{') + out.simplified() + QLatin1Char('}');
+}
 
-struct Tag {
-    QString valeur;
-    int ligne = 0;
-};
+// The moves, each with its number and the game's verdict, and the comments after the
+// moves they follow, on lines of at most 79 characters; a move is never cut from its
+// number and its verdict.
+QString EcrireCoups(const TNotation& notation, const TRevue& revue) {
+    constexpr int Largeur = 79;
+    QString texte;
+    QString ligne;
+    auto ajouter = [&](const QString& unite) {
+        if (!ligne.isEmpty() && ligne.size() + 1 + unite.size() > Largeur) {
+            texte += ligne + QLatin1Char('\n');
+            ligne.clear();
+        }
+        ligne += (ligne.isEmpty() ? QString() : QStringLiteral(" ")) + unite;
+    };
+    std::size_t c = 0; // the next comment
+    const std::vector<TCommentaire>& commentaires = notation.Commentaires;
+    for (std::size_t k = 0; k <= notation.Coups.size(); ++k) {
+        if (k > 0) {
+            QString unite = QStringLiteral("%1. ").arg(k) +
+                            Coup(notation.Coups[k - 1].Ligne, notation.Coups[k - 1].Nombre);
+            if (k - 1 < revue.Coups.size())
+                unite += QLatin1String(" {") + Commentaire(revue.Coups[k - 1]) + QLatin1Char('}');
+            ajouter(unite);
+        }
+        // Those past the last move go after it.
+        for (; c < commentaires.size() &&
+               (commentaires[c].Apres <= int(k) || k == notation.Coups.size());
+             ++c)
+            ajouter(EntreAccolades(commentaires[c].Texte));
+    }
+    if (!ligne.isEmpty())
+        texte += ligne + QLatin1Char('\n');
+    return texte;
+}
+
+// "wins", "no winning move", "throws the win away: ROW:COUNT": the game's own comment.
+bool EstVerdict(QStringView texte) {
+    static const QLatin1String Laisse("throws the win away: ");
+    if (texte == QLatin1String("wins") || texte == QLatin1String("no winning move"))
+        return true;
+    if (!texte.startsWith(Laisse))
+        return false;
+    const QStringView coup = texte.mid(Laisse.size());
+    const qsizetype deuxPoints = coup.indexOf(QLatin1Char(':'));
+    return deuxPoints > 0 && EstChiffres(coup.left(deuxPoints)) &&
+           EstChiffres(coup.mid(deuxPoints + 1));
+}
+
+const TLexique::Tag* Trouver(const TLexique& lexique, QLatin1String nom) {
+    for (const TLexique::Tag& t : lexique.Tags)
+        if (t.Nom == nom)
+            return &t;
+    return nullptr;
+}
+
+struct Echec {};
+
+// Raises Echec after setting the fault.
+[[noreturn]] void Echouer(TErreurNotation& erreur, TFaute f, int ligne, const QString& mot = {}) {
+    erreur = {f, ligne, mot};
+    throw Echec{};
+}
+
+// The players' tags: the kinds by their ids.
+void LireJoueurs(const TLexique& lexique, TNotation& notation, TErreurNotation& erreur) {
+    for (int j = 1; j <= 2; ++j) {
+        const TLexique::Tag* joueur =
+            Trouver(lexique, QLatin1String(j == 1 ? "Player1" : "Player2"));
+        if (!joueur)
+            continue;
+        const std::optional<TTypeJoueur> genre = GenreSelonId(joueur->Valeur.toStdString());
+        if (!genre)
+            Echouer(erreur, TFaute::JoueurInconnu, joueur->Ligne, joueur->Valeur);
+        notation.Joueurs[std::size_t(j)] = *genre;
+    }
+}
+
+// The tags: the game's, checked, and the others kept in their order.
+void LireTags(const TLexique& lexique, TNotation& notation, TErreurNotation& erreur) {
+    if (const auto* jeu = Trouver(lexique, QLatin1String("Game"));
+        jeu && jeu->Valeur != QLatin1String("Nim"))
+        Echouer(erreur, TFaute::JeuInconnu, jeu->Ligne, jeu->Valeur);
+    const TLexique::Tag* regle = Trouver(lexique, QLatin1String("Rule"));
+    const std::optional<bool> misere = regle ? LireRegle(regle->Valeur) : false;
+    if (!misere)
+        Echouer(erreur, TFaute::RegleInconnue, regle->Ligne, regle->Valeur);
+    const TLexique::Tag* depart = Trouver(lexique, QLatin1String("Start"));
+    if (!depart)
+        Echouer(erreur, TFaute::SansDepart, 1);
+    TErreurNotation faute;
+    const std::optional<TPosition> p = LireComptes(Mots(depart->Valeur), faute);
+    if (!p)
+        Echouer(erreur, faute.Faute, depart->Ligne, faute.Mot);
+    notation.Depart = *p;
+    notation.Depart.Misere = *misere;
+    LireJoueurs(lexique, notation, erreur);
+    if (const auto* resultat = Trouver(lexique, QLatin1String("Result"));
+        resultat && resultat->Valeur != QLatin1String("1") &&
+        resultat->Valeur != QLatin1String("2") && resultat->Valeur != QLatin1String("*"))
+        Echouer(erreur, TFaute::ResultatInconnu, resultat->Ligne, resultat->Valeur);
+    if (const auto* date = Trouver(lexique, QLatin1String("Date")))
+        notation.Date = date->Valeur == QLatin1String("????.??.??") ? QString() : date->Valeur;
+    static const char* const Connus[] = {"Game",    "Rule", "Start", "Player1",
+                                         "Player2", "Date", "Result"};
+    for (const TLexique::Tag& t : lexique.Tags)
+        if (std::none_of(std::begin(Connus), std::end(Connus),
+                         [&](const char* c) { return t.Nom == QLatin1String(c); }))
+            notation.AutresTags.push_back({t.Nom, t.Valeur});
+}
+
+// A move number's digits and dots taken off the word: what is left, maybe nothing.
+QStringView SansNumero(QStringView mot) {
+    qsizetype chiffres = 0;
+    while (chiffres < mot.size() && EstChiffre(mot[chiffres]))
+        ++chiffres;
+    if (chiffres == 0 || chiffres == mot.size() || mot[chiffres] != QLatin1Char('.'))
+        return mot;
+    mot = mot.mid(chiffres);
+    while (!mot.isEmpty() && mot.front() == QLatin1Char('.'))
+        mot = mot.mid(1);
+    return mot;
+}
+
+// One word ROW:COUNT, played on comptes.
+TCoupChoisi LireCoup(const TLexique::Element& m, QStringView mot, const TPosition& depart,
+                     TComptes& comptes, TErreurNotation& erreur) {
+    const qsizetype deuxPoints = mot.indexOf(QLatin1Char(':'));
+    const QStringView ligne = mot.left(std::max<qsizetype>(deuxPoints, 0));
+    const QStringView nombre = mot.mid(deuxPoints + 1);
+    if (deuxPoints < 0 || !EstChiffres(ligne) || !EstChiffres(nombre))
+        Echouer(erreur, TFaute::CoupMalForme, m.Ligne, m.Texte);
+    const std::optional<int> n = Nombre(nombre);
+    if (n && *n == 0)
+        Echouer(erreur, TFaute::CoupMalForme, m.Ligne, m.Texte);
+    if (!PositionValide(depart.NbLignes, comptes))
+        Echouer(erreur, TFaute::PartieFinie, m.Ligne, m.Texte);
+    const std::optional<int> l = Nombre(ligne);
+    if (!l || *l < 1 || *l > depart.NbLignes)
+        Echouer(erreur, TFaute::LigneHorsPlateau, m.Ligne, m.Texte);
+    if (!n || *n > comptes[*l])
+        Echouer(erreur, TFaute::TropDePions, m.Ligne, m.Texte);
+    comptes[*l] -= *n;
+    return {*l, *n};
+}
+
+// The moves and comments, after the tags; the game's verdicts dropped.
+void LireCoups(const TLexique& lexique, TNotation& notation, TErreurNotation& erreur) {
+    TComptes comptes = notation.Depart.Comptes;
+    bool apresCoup = false; // the element before was a move
+    for (const TLexique::Element& m : lexique.Elements) {
+        if (m.Commentaire) {
+            if (!m.Texte.isEmpty() && !(apresCoup && EstVerdict(m.Texte)))
+                notation.Commentaires.push_back({int(notation.Coups.size()), m.Texte});
+            apresCoup = false;
+            continue;
+        }
+        const QStringView mot = SansNumero(m.Texte);
+        apresCoup = !mot.isEmpty();
+        if (apresCoup)
+            notation.Coups.push_back(LireCoup(m, mot, notation.Depart, comptes, erreur));
+    }
+}
 
 } // namespace
 
@@ -187,18 +313,33 @@ QString CodePosition(const TPosition& position) {
     return code;
 }
 
-std::optional<TPosition> LireCodePosition(const QString& code, TErreurNotation* erreur) {
+std::optional<bool> LireRegle(QStringView mot) {
+    struct Mot {
+        const char* texte; // UTF-8
+        bool misere;
+    };
+    static const Mot Regles[] = {{"normal", false}, {"misere", true}, {"misère", true}};
+    for (const Mot& r : Regles)
+        if (mot == QString::fromUtf8(r.texte))
+            return r.misere;
+    return std::nullopt;
+}
+
+std::optional<TPosition> LireCodePosition(const QString& code, TErreurNotation* erreur,
+                                          bool* regleEcrite) {
     TErreurNotation faute;
     QList<QStringView> mots = Mots(QStringView(code).trimmed());
-    bool misere = false;
-    if (!mots.isEmpty() && !EstChiffres(mots.last())) {
-        if (mots.last() == Misere)
-            misere = true;
-        else if (mots.last() != Normale) {
-            faute.Faute = TFaute::RegleInconnue;
-            faute.Mot = mots.last().toString();
-        }
+    std::optional<bool> misere = false;
+    // Words none of which is a count are no position at all, whatever the last one is.
+    if (std::none_of(mots.begin(), mots.end(), EstChiffres)) {
+        faute.Faute = TFaute::PasUnePosition;
+    } else if (!EstChiffres(mots.last())) {
+        misere = LireRegle(mots.last());
+        if (!misere)
+            faute = {TFaute::RegleInconnue, 0, mots.last().toString()};
         mots.removeLast();
+        if (regleEcrite)
+            *regleEcrite = true;
     }
     std::optional<TPosition> p;
     if (faute.Faute == TFaute::Aucune)
@@ -208,8 +349,20 @@ std::optional<TPosition> LireCodePosition(const QString& code, TErreurNotation* 
             *erreur = faute;
         return std::nullopt;
     }
-    p->Misere = misere;
+    p->Misere = *misere;
     return p;
+}
+
+std::vector<TCommentaire> CommentairesSuivis(const TNotation& notation,
+                                             const std::vector<TCoupChoisi>& coups) {
+    const auto ecart =
+        std::mismatch(notation.Coups.begin(), notation.Coups.end(), coups.begin(), coups.end());
+    const int suivis = int(ecart.first - notation.Coups.begin());
+    std::vector<TCommentaire> gardes;
+    for (const TCommentaire& c : notation.Commentaires)
+        if (c.Apres <= suivis)
+            gardes.push_back(c);
+    return gardes;
 }
 
 std::optional<TComptes> PositionApres(const TNotation& notation) {
@@ -247,247 +400,29 @@ QByteArray EcrireNotation(const TNotation& notation) {
     tag(QStringLiteral("Start"), TexteComptes(d.NbLignes, d.Comptes));
     for (int j = 1; j <= 2; ++j)
         tag(QStringLiteral("Player%1").arg(j),
-            QString::fromUtf8(GenreJoueur(notation.Joueurs[j]).Id));
+            QString::fromUtf8(GenreJoueur(notation.Joueurs[std::size_t(j)]).Id));
     tag(QStringLiteral("Date"),
         notation.Date.isEmpty() ? QStringLiteral("????.??.??") : notation.Date);
     tag(QStringLiteral("Result"), ResultatNotation(notation));
     for (const auto& [nom, valeur] : notation.AutresTags)
         tag(nom, valeur);
     texte += QLatin1Char('\n');
-
-    // The review judges the moves from the start: the pawns a move takes are only counted.
-    std::vector<TCoup> joues;
-    TComptes fin = d.Comptes;
-    for (std::size_t k = 0; k < notation.Coups.size(); ++k) {
-        TCoup coup;
-        coup.Ligne = notation.Coups[k].Ligne;
-        coup.Pions.assign(std::size_t(std::max(notation.Coups[k].Nombre, 0)), 0);
-        coup.Joueur = 1 + int(k % 2);
-        coup.Tour = int(k) + 1;
-        if (coup.Ligne >= 1 && coup.Ligne <= NbLignesMax)
-            fin[coup.Ligne] -= notation.Coups[k].Nombre;
-        joues.push_back(std::move(coup));
-    }
-    const TRevue revue = Revoir(fin, d.NbLignes, joues, d.Misere);
-
-    // Moves run on lines of at most 79 characters, a move never cut from its number and
-    // its comment.
-    constexpr int Largeur = 79;
-    QString ligne;
-    for (std::size_t k = 0; k < notation.Coups.size(); ++k) {
-        QString unite = QStringLiteral("%1. ").arg(k + 1) +
-                        Coup(notation.Coups[k].Ligne, notation.Coups[k].Nombre);
-        if (k < revue.Coups.size())
-            unite += QLatin1String(" {") + Commentaire(revue.Coups[k]) + QLatin1Char('}');
-        if (!ligne.isEmpty() && ligne.size() + 1 + unite.size() > Largeur) {
-            texte += ligne + QLatin1Char('\n');
-            ligne.clear();
-        }
-        ligne += (ligne.isEmpty() ? QString() : QStringLiteral(" ")) + unite;
-    }
-    if (!ligne.isEmpty())
-        texte += ligne + QLatin1Char('\n');
-    return texte.toUtf8();
+    return (texte + EcrireCoups(notation, RevoirNotation(notation))).toUtf8();
 }
 
 std::optional<TNotation> LireNotation(const QByteArray& octets, TErreurNotation* erreur) {
     TErreurNotation faute;
-    auto echec = [&](TFaute f, int ligne, const QString& mot = QString()) {
-        faute = {f, ligne, mot};
+    TNotation notation;
+    std::optional<TLexique> lexique = LireLexique(octets, faute);
+    try {
+        if (!lexique)
+            throw Echec{};
+        LireTags(*lexique, notation, faute);
+        LireCoups(*lexique, notation, faute);
+    } catch (const Echec&) {
         if (erreur)
             *erreur = faute;
         return std::nullopt;
-    };
-
-    QByteArray bytes = octets;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    const QList<QByteArray> lignes = bytes.split('\n');
-    std::vector<std::pair<QString, Tag>> tags; // in their order
-    QSet<QString> noms;
-    std::vector<MotCoup> mots;
-    int commentaire = 0; // the line of the open comment, 0 outside one
-    for (int l = 0; l < lignes.size(); ++l) {
-        const int numero = l + 1;
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString texte = utf8.decode(lignes[l]);
-        if (utf8.hasError() || texte.contains(QChar(0)))
-            return echec(TFaute::PasDuTexte, numero);
-        if (texte.endsWith(QLatin1Char('\r')))
-            texte.chop(1);
-        const QStringView vue = QStringView(texte).trimmed();
-        if (!commentaire && vue.startsWith(QLatin1Char('['))) {
-            const auto tag = LireTag(vue);
-            if (!tag)
-                return echec(TFaute::TagMalForme, numero);
-            // A set of the names, so that a file of many tags reads in linear time.
-            if (noms.contains(tag->first))
-                return echec(TFaute::TagEnDouble, numero, tag->first);
-            noms.insert(tag->first);
-            tags.push_back({tag->first, Tag{tag->second, numero}});
-            continue;
-        }
-        // The moves: words between comments, a comment running on over lines.
-        qsizetype i = 0;
-        while (i < vue.size()) {
-            if (commentaire) {
-                const qsizetype fin = vue.indexOf(QLatin1Char('}'), i);
-                if (fin < 0)
-                    break;
-                commentaire = 0;
-                i = fin + 1;
-                continue;
-            }
-            const QChar c = vue[i];
-            if (EstBlanc(c)) {
-                ++i;
-            } else if (c == QLatin1Char('{')) {
-                commentaire = numero;
-                ++i;
-            } else {
-                const qsizetype debut = i;
-                while (i < vue.size() && !EstBlanc(vue[i]) && vue[i] != QLatin1Char('{'))
-                    ++i;
-                mots.push_back({vue.mid(debut, i - debut).toString(), numero});
-            }
-        }
-    }
-    if (commentaire)
-        return echec(TFaute::CommentaireOuvert, commentaire);
-
-    auto trouver = [&](const char* nom) -> const Tag* {
-        for (const auto& t : tags)
-            if (t.first == QLatin1String(nom))
-                return &t.second;
-        return nullptr;
-    };
-    TNotation notation;
-    if (const Tag* jeu = trouver("Game"); jeu && jeu->valeur != QLatin1String("Nim"))
-        return echec(TFaute::JeuInconnu, jeu->ligne, jeu->valeur);
-    const Tag* regle = trouver("Rule");
-    if (regle && regle->valeur != Normale && regle->valeur != Misere)
-        return echec(TFaute::RegleInconnue, regle->ligne, regle->valeur);
-    const Tag* depart = trouver("Start");
-    if (!depart)
-        return echec(TFaute::SansDepart, 1);
-    std::optional<TPosition> p = LireComptes(Mots(depart->valeur), faute);
-    if (!p)
-        return echec(faute.Faute, depart->ligne, faute.Mot);
-    notation.Depart = *p;
-    notation.Depart.Misere = regle && regle->valeur == Misere;
-    for (int j = 1; j <= 2; ++j) {
-        const QByteArray nom = "Player" + QByteArray::number(j);
-        const Tag* joueur = trouver(nom.constData());
-        if (!joueur)
-            continue;
-        const std::optional<TTypeJoueur> genre = GenreSelonId(joueur->valeur.toStdString());
-        if (!genre)
-            return echec(TFaute::JoueurInconnu, joueur->ligne, joueur->valeur);
-        notation.Joueurs[j] = *genre;
-    }
-    if (const Tag* resultat = trouver("Result");
-        resultat && resultat->valeur != QLatin1String("1") &&
-        resultat->valeur != QLatin1String("2") && resultat->valeur != QLatin1String("*"))
-        return echec(TFaute::ResultatInconnu, resultat->ligne, resultat->valeur);
-    if (const Tag* date = trouver("Date"))
-        notation.Date = date->valeur == QLatin1String("????.??.??") ? QString() : date->valeur;
-    static const char* const Connus[] = {"Game",    "Rule", "Start", "Player1",
-                                         "Player2", "Date", "Result"};
-    for (const auto& entree : tags) {
-        const QString& nom = entree.first;
-        if (std::none_of(std::begin(Connus), std::end(Connus),
-                         [&](const char* c) { return nom == QLatin1String(c); }))
-            notation.AutresTags.push_back({nom, entree.second.valeur});
-    }
-
-    TComptes comptes = notation.Depart.Comptes;
-    for (const MotCoup& m : mots) {
-        QStringView mot = m.texte;
-        // A move number: digits and one or more dots, the move itself possibly glued on.
-        qsizetype chiffres = 0;
-        while (chiffres < mot.size() && EstChiffre(mot[chiffres]))
-            ++chiffres;
-        if (chiffres > 0 && chiffres < mot.size() && mot[chiffres] == QLatin1Char('.')) {
-            mot = mot.mid(chiffres);
-            while (!mot.isEmpty() && mot.front() == QLatin1Char('.'))
-                mot = mot.mid(1);
-            if (mot.isEmpty())
-                continue;
-        }
-        const qsizetype deuxPoints = mot.indexOf(QLatin1Char(':'));
-        const QStringView ligne = mot.left(std::max<qsizetype>(deuxPoints, 0));
-        const QStringView nombre = mot.mid(deuxPoints + 1);
-        if (deuxPoints < 0 || !EstChiffres(ligne) || !EstChiffres(nombre))
-            return echec(TFaute::CoupMalForme, m.ligne, m.texte);
-        const std::optional<int> l = Nombre(ligne);
-        if (!l || *l < 1 || *l > notation.Depart.NbLignes)
-            return echec(TFaute::LigneHorsPlateau, m.ligne, m.texte);
-        const std::optional<int> n = Nombre(nombre);
-        if (n && *n == 0)
-            return echec(TFaute::CoupMalForme, m.ligne, m.texte);
-        if (!n || *n > comptes[*l])
-            return echec(TFaute::TropDePions, m.ligne, m.texte);
-        comptes[*l] -= *n;
-        notation.Coups.push_back({*l, *n});
     }
     return notation;
-}
-
-QString DecrireErreur(const TErreurNotation& e) {
-    QString quoi;
-    switch (e.Faute) {
-    case TFaute::Aucune:
-        quoi = QStringLiteral("no error");
-        break;
-    case TFaute::PasDuTexte:
-        quoi = QStringLiteral("not UTF-8 text");
-        break;
-    case TFaute::TagMalForme:
-        quoi = QStringLiteral("a tag is not [Name \"value\"]");
-        break;
-    case TFaute::TagEnDouble:
-        quoi = QStringLiteral("tag given twice");
-        break;
-    case TFaute::JeuInconnu:
-        quoi = QStringLiteral("not a game of Nim");
-        break;
-    case TFaute::RegleInconnue:
-        quoi = QStringLiteral("unknown rule");
-        break;
-    case TFaute::SansDepart:
-        quoi = QStringLiteral("no Start tag");
-        break;
-    case TFaute::DepartMalForme:
-        quoi = QStringLiteral("a position is 3 to 9 counts");
-        break;
-    case TFaute::CompteHorsPyramide:
-        quoi = QStringLiteral("a count outside the pyramid");
-        break;
-    case TFaute::DepartVide:
-        quoi = QStringLiteral("no pawn in the position");
-        break;
-    case TFaute::JoueurInconnu:
-        quoi = QStringLiteral("unknown kind of player");
-        break;
-    case TFaute::ResultatInconnu:
-        quoi = QStringLiteral("unknown result");
-        break;
-    case TFaute::CoupMalForme:
-        quoi = QStringLiteral("a move is ROW:COUNT");
-        break;
-    case TFaute::LigneHorsPlateau:
-        quoi = QStringLiteral("a row outside the board");
-        break;
-    case TFaute::TropDePions:
-        quoi = QStringLiteral("more pawns than the row holds");
-        break;
-    case TFaute::CommentaireOuvert:
-        quoi = QStringLiteral("a comment never closed");
-        break;
-    }
-    QString texte = e.Ligne > 0 ? QStringLiteral("line %1: ").arg(e.Ligne) : QString();
-    texte += quoi;
-    if (!e.Mot.isEmpty())
-        texte += QStringLiteral(" \"%1\"").arg(e.Mot);
-    return texte;
 }

@@ -82,8 +82,7 @@ bool Partie::Reprendre(const TNotation& notation, bool couleursJoueurs) {
             joueur_ = Autre(joueur_);
         }
     }
-    date_ = notation.Date;
-    autresTags_ = notation.AutresTags;
+    lue_ = notation;
     Notifier(Changement::Position | Changement::Selection | Changement::Tour | Changement::Regle |
              Changement::Joueurs);
     return true;
@@ -101,13 +100,14 @@ TNotation Partie::Noter() const {
     }
     notation.Joueurs = types_;
     notation.Joueurs[0] = tjHumain;
-    notation.Date = date_;
-    notation.AutresTags = autresTags_;
+    notation.Date = lue_.Date;
+    notation.AutresTags = lue_.AutresTags;
+    notation.Commentaires = CommentairesSuivis(lue_, notation.Coups);
     return notation;
 }
 
 Partie::Sauvegarde Partie::Sauver() const {
-    Sauvegarde s{etats_, couleur_, tour_, joueur_, types_, misere_, historique_};
+    Sauvegarde s{etats_, couleur_, tour_, joueur_, types_, misere_, historique_, lue_};
     for (std::size_t i = 1; i < s.Etats.size(); ++i)
         for (TEtatAllum& etat : s.Etats[i])
             if (etat == eaSelectionne)
@@ -125,6 +125,7 @@ void Partie::Reprendre(const Sauvegarde& s) {
     types_ = s.Types;
     misere_ = s.Misere;
     historique_ = s.Historique;
+    lue_ = s.Lue;
     Notifier(Changement::Position | Changement::Selection | Changement::Tour | Changement::Regle |
              Changement::Joueurs);
 }
@@ -143,8 +144,7 @@ void Partie::Disposer(int n, const TComptes& comptes) {
     historique_.Vider();
     tour_ = 1;
     joueur_ = 1;
-    date_.clear();
-    autresTags_.clear();
+    lue_ = TNotation{};
 }
 
 bool Partie::Existe(int ligne, int pion) const {

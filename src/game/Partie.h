@@ -51,14 +51,19 @@ public:
     // A game opened from its record, in one operation and one notification: its start, its
     // rule and its players' kinds, then its moves played in turn from player 1 (each takes
     // the first pawns left in its row, drawn in the mover's colour set when
-    // couleursJoueurs, else in set 2), so that undo steps back through them. Its date and
-    // the tags the game does not know are kept for Noter. False, and nothing changes nor is
-    // told, when a move takes what its row does not hold.
+    // couleursJoueurs, else in set 2), so that undo steps back through them. Its date, the
+    // tags the game does not know and a person's comments are kept for Noter. False, and nothing
+    // changes nor is told, when a move takes what its row does not hold.
     bool Reprendre(const TNotation& notation, bool couleursJoueurs);
     // The record of the game so far: the position before its first move, the moves played
-    // (not those taken back), the rule, the players' kinds, and the date and other tags of
-    // the record it was opened from (none for a game started here).
+    // (not those taken back), the rule, the players' kinds, and the date, other tags and
+    // comments of the record it was opened from (none for a game started here): the
+    // comments on the moves the game still plays as the record did.
     TNotation Noter() const;
+    // The record's comments on the moves coups, played from the start.
+    std::vector<TCommentaire> Commentaires(const std::vector<TCoupChoisi>& coups) const {
+        return CommentairesSuivis(lue_, coups);
+    }
     int NbLignes() const { return int(etats_.size()) - 1; }
     int NbAllum(int ligne) const;
     // A pawn outside the board reads as taken.
@@ -131,6 +136,7 @@ public:
         std::array<TTypeJoueur, 3> Types{};
         bool Misere = false;
         THistorique Historique;
+        TNotation Lue;
     };
     Sauvegarde Sauver() const;
     // Takes up a saved game, told in one notification of every change.
@@ -164,8 +170,9 @@ private:
     std::array<TTypeJoueur, 3> types_{};
     bool misere_ = false;
     THistorique historique_;
-    QString date_;
-    std::vector<std::pair<QString, QString>> autresTags_;
+    // The record the game was opened from, for its date, its other tags and its comments;
+    // empty for a game started here.
+    TNotation lue_;
     std::vector<Abonne> abonnes_;
 };
 

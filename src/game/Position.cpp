@@ -12,3 +12,10 @@ bool PositionValide(int n, const TComptes& comptes) {
     }
     return total > 0;
 }
+
+bool SeulementDesUns(const TComptes& comptes, int n) {
+    for (int i = 1; i <= n; ++i)
+        if (comptes[i] > 1)
+            return false;
+    return true;
+}

@@ -12,6 +12,9 @@ constexpr int NbLignesJeu = 9;
 // is left in all.
 bool PositionValide(int n, const TComptes& comptes);
 
+// True when no row of the n rows holds two pawns or more: where the misère game's end starts.
+bool SeulementDesUns(const TComptes& comptes, int n);
+
 // A position of the pyramid and the rule it is played under.
 struct TPosition {
     int NbLignes = 0;

@@ -7,7 +7,8 @@
 bool TCoupJuge::operator==(const TCoupJuge& a) const {
     return Numero == a.Numero && Joueur == a.Joueur && Genre == a.Genre && Ligne == a.Ligne &&
            Nombre == a.Nombre && Verdict == a.Verdict && LigneGagnante == a.LigneGagnante &&
-           NombreGagnant == a.NombreGagnant && Premiere == a.Premiere;
+           NombreGagnant == a.NombreGagnant && Premiere == a.Premiere &&
+           Commentaire == a.Commentaire;
 }
 
 bool TDecision::operator==(const TDecision& a) const {

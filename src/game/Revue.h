@@ -6,6 +6,7 @@
 #include "game/Historique.h"
 #include "game/Types.h"
 
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct TCoupJuge {
     int NombreGagnant = 0;
     // The first win this player threw away in the game.
     bool Premiere = false;
+    // A person's comments on the move, from the record it was opened from.
+    QString Commentaire;
 
     bool operator==(const TCoupJuge& autre) const;
 };

@@ -146,6 +146,18 @@ void TAccueil::RestaurerEnseignement() {
         OuvrirEnseignement(true, false);
 }
 
+void TAccueil::AjouterCommentaires(TRevue& revue, const std::vector<TCoup>& coups) const {
+    std::vector<TCoupChoisi> choisis;
+    for (const TCoup& c : coups)
+        choisis.push_back({c.Ligne, int(c.Pions.size())});
+    for (const TCommentaire& c : Jeu->Commentaires(choisis)) {
+        if (c.Apres < 1 || c.Apres > int(revue.Coups.size()))
+            continue;
+        QString& texte = revue.Coups[std::size_t(c.Apres - 1)].Commentaire;
+        texte += (texte.isEmpty() ? QString() : QStringLiteral(" ")) + c.Texte;
+    }
+}
+
 void TAccueil::AfficherRevueCoups(int n) {
     // The moves played, then those ahead, judged as one game from its start.
     const THistorique& historique = Jeu->Historique();
@@ -157,6 +169,7 @@ void TAccueil::AfficherRevueCoups(int n) {
         coups.push_back(*coup);
     }
     TRevue revue = Revoir(fin, n, coups, Jeu->Misere());
+    AjouterCommentaires(revue, coups);
     // Where the game was decided is told once the game on the board is over.
     if (!historique.Annules().empty())
         revue.Decision = {};

@@ -44,7 +44,8 @@ const platform::TextRow<TTextesFichiers> TextesFichiers[] = {
     {{"FichierNonEnregistre", "La partie n'a pas pu être enregistrée ; le fichier est resté "
                               "tel qu'il était."},
      &TTextesFichiers::NonEnregistre},
-    {{"FormatLignePartie", "Ligne %d :"}, &TTextesFichiers::FormatLigne},
+    {{"FormatFauteLigne", "Ligne %1 du fichier : %2"}, &TTextesFichiers::FormatLigne},
+    {{"FormatFauteMot", "%1 : « %2 »"}, &TTextesFichiers::FormatMot},
     {{"PasUnePosition", "Le presse-papiers ne contient pas une position :"},
      &TTextesFichiers::PasUnePosition},
     {{"PositionVide", "Il ne reste aucun pion : remettez-en au moins un."},
@@ -54,26 +55,10 @@ const platform::TextRow<TTextesFichiers> TextesFichiers[] = {
      &TTextesFichiers::FormatEdition},
 };
 
-// The faults of a record or a code, in the order of TFaute.
-const platform::FormText TextesFautes[] = {
-    {"Faute0", "aucune erreur"},
-    {"Faute1", "ce n'est pas du texte UTF-8"},
-    {"Faute2", "une étiquette n'a pas la forme [Nom \"valeur\"]"},
-    {"Faute3", "une étiquette est donnée deux fois"},
-    {"Faute4", "ce n'est pas une partie de Nim"},
-    {"Faute5", "règle inconnue (normal ou misere)"},
-    {"Faute6", "l'étiquette Start manque"},
-    {"Faute7", "une position est de 3 à 9 nombres"},
-    {"Faute8", "un nombre dépasse sa rangée de la pyramide"},
-    {"Faute9", "la position n'a aucun pion"},
-    {"Faute10", "genre de joueur inconnu"},
-    {"Faute11", "résultat inconnu (1, 2 ou *)"},
-    {"Faute12", "un coup s'écrit RANGÉE:NOMBRE"},
-    {"Faute13", "rangée hors du plateau"},
-    {"Faute14", "le coup prend plus de pions que la rangée n'en a"},
-    {"Faute15", "un commentaire n'est pas fermé"},
-};
-static_assert(std::size(TextesFautes) == std::tuple_size_v<decltype(TTextesFichiers::Fautes)>);
+// A fault's row of the language files.
+platform::FormText TexteDeLaFaute(std::size_t i) {
+    return {TextesFautes[i].Cle, TextesFautes[i].Francais};
+}
 
 platform::Seam<DateHook>& dateHook() {
     static platform::Seam<DateHook> hook;
@@ -90,13 +75,12 @@ QDate Aujourdhui() {
 }
 
 QString TexteFaute(const TTextesFichiers& textes, const TErreurNotation& erreur) {
-    QString texte;
-    if (erreur.Ligne > 0)
-        texte = platform::Format(textes.FormatLigne, {erreur.Ligne}) + QLatin1Char(' ');
-    texte += textes.Fautes[std::size_t(erreur.Faute) % textes.Fautes.size()];
-    if (!erreur.Mot.isEmpty())
-        texte += QStringLiteral(" : « %1 »").arg(erreur.Mot.left(80));
-    return texte;
+    std::size_t i = 0;
+    while (i + 1 < TextesFautes.size() && TextesFautes[i].Faute != erreur.Faute)
+        ++i;
+    TErreurNotation montree = erreur;
+    montree.Mot.truncate(80);
+    return ComposerFaute(textes.Fautes[i], textes.FormatLigne, textes.FormatMot, montree);
 }
 
 QAction* TAccueil::CreerCommande(const char* nom, const platform::FormText& texte,
@@ -123,8 +107,8 @@ void TAccueil::CreerMenuFichiers() {
     M_PositionLibre = CreerCommande("M_PositionLibre", TextePositionLibre, QKeySequence(),
                                     &TAccueil::M_PositionLibreClick);
     platform::showDefaultTexts(TextesDesFichiers, TextesFichiers);
-    for (std::size_t i = 0; i < std::size(TextesFautes); ++i)
-        TextesDesFichiers.Fautes[i] = TextesFautes[i].defaultText();
+    for (std::size_t i = 0; i < TextesFautes.size(); ++i)
+        TextesDesFichiers.Fautes[i] = TexteDeLaFaute(i).defaultText();
     setAcceptDrops(true);
 }
 
@@ -135,8 +119,8 @@ void TAccueil::ChargerMenuFichiers(const platform::IniFile& langue) {
     M_Coller->setText(TexteColler.read(langue, Section));
     M_PositionLibre->setText(TextePositionLibre.read(langue, Section));
     platform::readTexts(TextesDesFichiers, TextesFichiers, langue, Section);
-    for (std::size_t i = 0; i < std::size(TextesFautes); ++i)
-        TextesDesFichiers.Fautes[i] = TextesFautes[i].read(langue, Section);
+    for (std::size_t i = 0; i < TextesFautes.size(); ++i)
+        TextesDesFichiers.Fautes[i] = TexteDeLaFaute(i).read(langue, Section);
 }
 
 void TAccueil::AvertirFichier(const QString& texte, const QString& chemin) {
@@ -144,23 +128,22 @@ void TAccueil::AvertirFichier(const QString& texte, const QString& chemin) {
                           chemin.isEmpty() ? texte : texte + QStringLiteral("\n\n") + chemin);
 }
 
-void TAccueil::M_OuvrirClick() {
+QString TAccueil::DemanderFichier(platform::FileDialogKind sorte, const QAction* item) {
     if (!Deroulement->peutExecuter())
-        return;
-    const QString chemin =
-        platform::askFileName(this, platform::FileDialogKind::Open, M_Ouvrir->text(),
-                              DossierParties, TextesDesFichiers.Filtre, QStringLiteral("pionnade"));
-    if (!chemin.isEmpty())
+        return QString();
+    return platform::askFileName(this, sorte, item->text(), DossierParties,
+                                 TextesDesFichiers.Filtre, QStringLiteral("pionnade"));
+}
+
+void TAccueil::M_OuvrirClick() {
+    if (const QString chemin = DemanderFichier(platform::FileDialogKind::Open, M_Ouvrir);
+        !chemin.isEmpty())
         OuvrirPartie(chemin);
 }
 
 void TAccueil::M_EnregistrerClick() {
-    if (!Deroulement->peutExecuter())
-        return;
-    const QString chemin =
-        platform::askFileName(this, platform::FileDialogKind::Save, M_Enregistrer->text(),
-                              DossierParties, TextesDesFichiers.Filtre, QStringLiteral("pionnade"));
-    if (!chemin.isEmpty())
+    if (const QString chemin = DemanderFichier(platform::FileDialogKind::Save, M_Enregistrer);
+        !chemin.isEmpty())
         EnregistrerPartie(chemin);
 }
 
@@ -220,9 +203,10 @@ void TAccueil::M_PositionLibreClick() {
         NouvellePartie();
         return;
     }
-    AvantEdition = Jeu->Noter();
+    const Partie::Sauvegarde partie = Jeu->Sauver();
+    AvantEdition = partie;
     EnEdition = true;
-    CommencerEditionDepuis(Jeu->Sauver());
+    CommencerEditionDepuis(partie);
 }
 
 void TAccueil::CommencerEdition() {
@@ -237,8 +221,11 @@ void TAccueil::QuitterEdition() {
     if (!EnEdition || !Deroulement->peutExecuter())
         return;
     EnEdition = false;
-    DepartDemande = std::exchange(AvantEdition, std::nullopt);
-    NouvellePartie();
+    // The game set aside is taken up again as it was, and files as it ends.
+    if (const std::optional<Partie::Sauvegarde> avant = std::exchange(AvantEdition, std::nullopt))
+        ReprendrePartie(*avant);
+    else
+        NouvellePartie();
     RendreClavier();
 }
 
@@ -258,7 +245,7 @@ void TAccueil::M_CollerClick() {
     if (texte.size() <= MaxCode)
         position = LireCodePosition(texte, &erreur);
     else
-        erreur.Faute = TFaute::DepartMalForme;
+        erreur.Faute = TFaute::PasUnePosition;
     if (!position) {
         AvertirFichier(TextesDesFichiers.PasUnePosition + QLatin1Char(' ') +
                            TexteFaute(TextesDesFichiers, erreur),

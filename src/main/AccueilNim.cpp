@@ -154,34 +154,18 @@ bool TAccueil::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TAccueil::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    const bool shiftSeul =
+        (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
+        Qt::ShiftModifier;
     switch (key) {
     case Qt::Key_Escape:
-        // Leaves the editor of a position, or stops the computers: the game so far is
-        // given up.
-        if (EnEdition) {
-            QuitterEdition();
-            break;
-        }
-        ClasserPartie();
-        B_1_humainClick();
-        B_2_humainClick();
+        ToucheEchap();
         break;
     case Qt::Key_F1:
-        if ((modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
-            Qt::ShiftModifier) {
-            if (!Plateau)
-                break;
-            QString texte;
-            if (Enigmes->Actif()) {
-                texte = Enigmes->Conseil();
-            } else {
-                AssisterPartie();
-                Plateau->Conseil(texte);
-            }
-            platform::showMessage(platform::MessageKind::Information, TitreInformation, texte);
-        } else {
+        if (shiftSeul)
+            MontrerConseil();
+        else
             B_AboutClick();
-        }
         break;
     case Qt::Key_F2:
         B_NouveauClick();
@@ -206,16 +190,44 @@ void TAccueil::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
             B_JouerClick();
         break;
     default:
-        switch (platform::historyKey(key, modifiers)) {
-        case platform::HistoryKey::Undo:
-            Annuler();
-            break;
-        case platform::HistoryKey::Redo:
-            Retablir();
-            break;
-        case platform::HistoryKey::None:
-            break;
-        }
+        ToucheHistorique(key, modifiers);
+        break;
+    }
+}
+
+void TAccueil::ToucheEchap() {
+    // Leaves the editor of a position, or stops the computers: the game so far is given up.
+    if (EnEdition) {
+        QuitterEdition();
+        return;
+    }
+    ClasserPartie();
+    B_1_humainClick();
+    B_2_humainClick();
+}
+
+void TAccueil::MontrerConseil() {
+    if (!Plateau)
+        return;
+    QString texte;
+    if (Enigmes->Actif()) {
+        texte = Enigmes->Conseil();
+    } else {
+        AssisterPartie();
+        Plateau->Conseil(texte);
+    }
+    platform::showMessage(platform::MessageKind::Information, TitreInformation, texte);
+}
+
+void TAccueil::ToucheHistorique(int key, Qt::KeyboardModifiers modifiers) {
+    switch (platform::historyKey(key, modifiers)) {
+    case platform::HistoryKey::Undo:
+        Annuler();
+        break;
+    case platform::HistoryKey::Redo:
+        Retablir();
+        break;
+    case platform::HistoryKey::None:
         break;
     }
 }

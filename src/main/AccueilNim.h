@@ -6,14 +6,15 @@
 #include "board/ObjNim.h"
 #include "dialogs/Gagnant.h"
 #include "dialogs/Statistiques.h"
-#include "game/Bilan.h"
 #include "game/GenresJoueurs.h"
 #include "game/Partie.h"
+#include "main/CheminReglages.h"
 #include "main/DeroulementPartie.h"
 #include "main/Fichiers.h"
-#include "main/MagasinProgres.h"
 #include "main/Sons.h"
 #include "platform/io/FormText.h"
+#include "training/Bilan.h"
+#include "training/MagasinProgres.h"
 
 #include <QIcon>
 #include <QString>
@@ -37,7 +38,8 @@ class TEnigmes;
 
 namespace platform {
 class IniFile;
-}
+enum class FileDialogKind;
+} // namespace platform
 
 class TAccueil : public QWidget {
 public:
@@ -111,7 +113,7 @@ public:
     // A position being set out on the board (Position libre…), and the game to go back to
     // when the editor is left with Esc.
     bool EnEdition = false;
-    std::optional<TNotation> AvantEdition;
+    std::optional<Partie::Sauvegarde> AvantEdition;
     TTextesStatistiques TextesStatistiques;
     // The puzzle mode (F6): while it is on, a new game is the next puzzle.
     std::unique_ptr<TEnigmes> Enigmes;
@@ -158,6 +160,12 @@ public:
     void FormClose();
     // Returns nothing: the key always goes on to the focused control.
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // Esc: leaves the position editor, or stops the computers.
+    void ToucheEchap();
+    // Shift+F1: the hint, of the puzzle or of the game (which marks the game assisted).
+    void MontrerConseil();
+    // Ctrl+Z and Ctrl+Y, and the desktop's other keys for undo and redo.
+    void ToucheHistorique(int key, Qt::KeyboardModifiers modifiers);
     void B_NouveauClick();
     void B_JouerClick();
     void B_AboutClick();
@@ -209,6 +217,15 @@ private:
     // A new board of the size of the game to come: a new game, the next puzzle, or the
     // saved game taken up.
     void DisposerPartie(const Partie::Sauvegarde* reprise);
+    // The number of rows of the game to come, and what it starts from when it is no game
+    // taken up again: a record or a position asked for, else a puzzle or a new game.
+    int ChoisirDepart(const Partie::Sauvegarde* reprise, std::optional<TNotation>& depart);
+    // A board of n rows in place of the former one; false when the window was closed meanwhile.
+    bool PoserPlateau(int n);
+    // The game on the new board: the one taken up again, the start asked for, a puzzle, or a
+    // new game (none while a position is set out).
+    void LancerPartie(const Partie::Sauvegarde* reprise, const std::optional<TNotation>& depart,
+                      int n);
     void CreerControles();
     // The tool bar and its controls; the options menu and the players' menus.
     void CreerBarreOutils();
@@ -258,6 +275,8 @@ private:
     void OuvrirEnseignement(bool ouvrir, bool retenir);
     // The coach's list: the moves played and those ahead, judged.
     void AfficherRevueCoups(int n);
+    // The record's comments on the moves, beside their verdicts.
+    void AjouterCommentaires(TRevue& revue, const std::vector<TCoup>& coups) const;
     void AfficherEnseignement();
     void ChargerLangueEnseignement(const platform::IniFile& langue);
     void RestaurerEnseignement();
@@ -280,6 +299,9 @@ private:
     void CreerMenuFichiers();
     void ChargerMenuFichiers(const platform::IniFile& langue);
     void AvertirFichier(const QString& texte, const QString& chemin);
+    // The file the user names in the dialog of that kind, titled as the item; nothing when
+    // the command may not run now or the user cancels.
+    QString DemanderFichier(platform::FileDialogKind sorte, const QAction* item);
     // The progress record: each game filed once, when it ends or is given up after a move;
     // help used marks it assisted; the adaptive player's strength read before it moves.
     void CreerMenuStatistiques();
@@ -289,7 +311,7 @@ private:
     void ChangerGenrePartie();
     void ClasserPartie();
     void DonnerForceAdaptatif(TTypeJoueur type);
-    MagasinProgres progression_;
+    MagasinProgres progression_{&reglages::CheminProgresDuJeu};
     TSuiviPartie suivi_;
     // What the record made of the last game filed, for the end-of-game dialog's note.
     TBilanFin bilanFin_;

@@ -13,11 +13,11 @@
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
 #include "main/Enigmes.h"
-#include "main/MagasinProgres.h"
 #include "platform/app/Application.h"
 #include "platform/app/Desktop.h"
 #include "platform/app/Dialogs.h"
 #include "platform/io/Format.h"
+#include "training/MagasinProgres.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -49,6 +49,18 @@ void TAccueil::ReprendrePartie(const Partie::Sauvegarde& partie) {
     DisposerPartie(&partie);
 }
 
+int TAccueil::ChoisirDepart(const Partie::Sauvegarde* reprise, std::optional<TNotation>& depart) {
+    // A record or a position asked for starts this game, on its own number of rows; a game
+    // taken up again, on its own; a puzzle, on the rows it chose.
+    depart = reprise ? std::nullopt : std::exchange(DepartDemande, std::nullopt);
+    if (reprise)
+        return int(reprise->Etats.size()) - 1;
+    if (depart)
+        return depart->Depart.NbLignes;
+    const int n = BoxNbLignes->currentIndex() + 3;
+    return Enigmes->Actif() ? Enigmes->Preparer(n) : n;
+}
+
 void TAccueil::DisposerPartie(const Partie::Sauvegarde* reprise) {
     if (!Deroulement->demanderNouvellePartie()) {
         // Deferred: a computer's move in progress stops at its next pumping point.
@@ -56,59 +68,19 @@ void TAccueil::DisposerPartie(const Partie::Sauvegarde* reprise) {
             Plateau->Abandonner();
         return;
     }
-    // The game that ran is given up.
+    // The puzzles and the editor of a position set the game aside: it is not given up. Any
+    // other new game gives up the game that ran.
+    if (Enigmes->Actif() || EnEdition)
+        suivi_.MettreDeCote();
     ClasserPartie();
     {
         Deroulement->commencer(Phase::NouvellePartie);
         const auto fin = qScopeGuard([this] { Deroulement->terminer(Phase::NouvellePartie); });
-        // A record or a position asked for starts this game, on its own number of rows; a
-        // game taken up again, on its own; a puzzle, on the rows it chose.
-        const std::optional<TNotation> depart =
-            reprise ? std::nullopt : std::exchange(DepartDemande, std::nullopt);
-        int n = BoxNbLignes->currentIndex() + 3;
-        if (reprise)
-            n = int(reprise->Etats.size()) - 1;
-        else if (depart)
-            n = depart->Depart.NbLignes;
-        else if (Enigmes->Actif())
-            n = Enigmes->Preparer(n);
-        if (BoxNbLignes->currentIndex() != n - 3) {
-            const QSignalBlocker bloque(BoxNbLignes);
-            BoxNbLignes->setCurrentIndex(n - 3);
-        }
-        if (Plateau) {
-            Tplateau1* ancien = Plateau;
-            Plateau = nullptr;
-            delete ancien;
-            platform::Application::processMessages();
-            // The window may have been closed meanwhile: no game for a closed window.
-            if (Deroulement->phase() == Phase::Fermee)
-                return;
-        }
-        setFixedSize(geometrie::LargeurFenetre(n), geometrie::HauteurFenetre(n));
-        CoolBar1->resize(width(), CoolBar1->height());
-        platform::centreOnDesktop(*this);
-        // The new game starts in one step once its board shows it, so that no view ever
-        // shows the rows of one game with the turn of another.
-        Plateau = new Tplateau1(this, n, BoxFormes->currentIndex() + 1, Jeu);
-        Plateau->Textes = TextesPlateau;
-        Plateau->Edition = EnEdition;
-        AnimerPlateau();
-        Plateau->show();
-        // Puzzles and a game taken up again after them are not filed in the progress record.
-        if (reprise) {
-            Jeu->Reprendre(*reprise);
-            M_Misere->setChecked(Jeu->Misere());
-        } else if (depart) {
-            Jeu->Reprendre(*depart, M_ChangeCouleur->isChecked());
-            B_Jouer->setEnabled(Jeu->EnCours());
-            SuivrePartie();
-        } else if (Enigmes->Actif()) {
-            Enigmes->Poser();
-        } else {
-            Jeu->Commencer(n);
-            SuivrePartie();
-        }
+        std::optional<TNotation> depart;
+        const int n = ChoisirDepart(reprise, depart);
+        if (!PoserPlateau(n))
+            return;
+        LancerPartie(reprise, depart, n);
         // Tab goes from the tool bar's controls, in their order, to the board.
         QWidget* ordre[] = {B_Nouveau, BoxNbLignes, BoxFormes, B_Options,
                             B_Jouer,   B_About,     B_Quitter, Plateau};
@@ -120,6 +92,54 @@ void TAccueil::DisposerPartie(const Partie::Sauvegarde* reprise) {
     if (Deroulement->nouvellePartieDemandee())
         return;
     DonnerLaMain();
+}
+
+bool TAccueil::PoserPlateau(int n) {
+    if (BoxNbLignes->currentIndex() != n - 3) {
+        const QSignalBlocker bloque(BoxNbLignes);
+        BoxNbLignes->setCurrentIndex(n - 3);
+    }
+    if (Plateau) {
+        Tplateau1* ancien = Plateau;
+        Plateau = nullptr;
+        delete ancien;
+        platform::Application::processMessages();
+        // The window may have been closed meanwhile: no game for a closed window.
+        if (Deroulement->phase() == Phase::Fermee)
+            return false;
+    }
+    setFixedSize(geometrie::LargeurFenetre(n), geometrie::HauteurFenetre(n));
+    CoolBar1->resize(width(), CoolBar1->height());
+    platform::centreOnDesktop(*this);
+    // The new game starts in one step once its board shows it, so that no view ever
+    // shows the rows of one game with the turn of another.
+    Plateau = new Tplateau1(this, n, BoxFormes->currentIndex() + 1, Jeu);
+    Plateau->Textes = TextesPlateau;
+    Plateau->Edition = EnEdition;
+    AnimerPlateau();
+    Plateau->show();
+    return true;
+}
+
+void TAccueil::LancerPartie(const Partie::Sauvegarde* reprise,
+                            const std::optional<TNotation>& depart, int n) {
+    // Puzzles are not filed in the progress record; a game taken up again files as it ends.
+    if (reprise) {
+        Jeu->Reprendre(*reprise);
+        M_Misere->setChecked(Jeu->Misere());
+        suivi_.Reprendre();
+    } else if (depart) {
+        Jeu->Reprendre(*depart, M_ChangeCouleur->isChecked());
+        B_Jouer->setEnabled(Jeu->EnCours());
+        SuivrePartie();
+    } else if (Enigmes->Actif()) {
+        Enigmes->Poser();
+    } else {
+        Jeu->Commencer(n);
+        // The editor's board is no game: the one set aside stays the one to file.
+        if (!EnEdition)
+            SuivrePartie();
+    }
 }
 
 void TAccueil::AfficherTitre() {

@@ -2,9 +2,9 @@
 // it is given up (a new game, Esc, the window closed) after at least one move; a game in
 // which help was used is filed as assisted; the adaptive player plays at the record's
 // strength, which each game filed against it moves.
-#include "game/Adaptatif.h"
-#include "game/Bilan.h"
 #include "main/AccueilNim.h"
+#include "training/Bilan.h"
+#include "training/ForceAdaptatif.h"
 
 MagasinProgres& TAccueil::Progression() {
     return progression_;
@@ -40,14 +40,16 @@ void TAccueil::ClasserPartie() {
                                        Jeu->Misere(), TypesJoueurs, MagasinProgres::Maintenant());
     if (!partie)
         return;
-    TProgres& progres = Progression().Donnees();
     const bool humain = partie->Genres[1] == tjHumain || partie->Genres[2] == tjHumain;
     bilanFin_.Aidee = humain && partie->Assistee && partie->Gagnant != 0;
     bilanFin_.Adaptatif = HumainContreAdaptatif(*partie) != 0;
-    bilanFin_.ForceAvant = progres.ForceAdaptatif();
-    NoterPartie(progres, *partie);
-    bilanFin_.ForceApres = progres.ForceAdaptatif();
-    Progression().Enregistrer();
+    // The strength moves from the record as the file holds it, other windows' games included;
+    // the note at the end of the game shows it before and after this game.
+    Progression().Noter([this, &partie](TProgres& progres) {
+        bilanFin_.ForceAvant = progres.ForceAdaptatif();
+        NoterPartie(progres, *partie);
+        bilanFin_.ForceApres = progres.ForceAdaptatif();
+    });
 }
 
 void TAccueil::DonnerForceAdaptatif(TTypeJoueur type) {

@@ -1,6 +1,8 @@
 #include "main/CheminReglages.h"
 
+#include "platform/app/Application.h"
 #include "platform/io/Paths.h"
+#include "platform/io/PrivateFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +39,7 @@ QString Chemin(const QString& programme) {
     const QString chemin =
         Chemin(programme, inscriptible, qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
     if (!inscriptible)
-        QDir().mkpath(QFileInfo(chemin).absolutePath());
+        platform::makePrivateFolder(QFileInfo(chemin).absolutePath());
     return chemin;
 }
 
@@ -56,8 +58,12 @@ QString CheminProgres(const QString& programme) {
     const QString chemin = CheminProgres(programme, inscriptible,
                                          qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
     if (!inscriptible)
-        QDir().mkpath(QFileInfo(chemin).absolutePath());
+        platform::makePrivateFolder(QFileInfo(chemin).absolutePath());
     return chemin;
+}
+
+QString CheminProgresDuJeu() {
+    return CheminProgres(platform::Application::exeName());
 }
 
 } // namespace reglages

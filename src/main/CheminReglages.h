@@ -17,7 +17,8 @@ QString Chemin(const QString& programme, bool dossierInscriptible, const QString
                const QString& maison);
 
 // The settings file of this program for this user. When the configuration folder is the
-// one chosen, it is created if need be (a failure shows when the file is written).
+// one chosen, it is created if need be, for the user alone (a failure shows when the file
+// is written).
 QString Chemin(const QString& programme);
 
 // The progress record, chosen as the settings are: beside the program when its folder can
@@ -25,7 +26,10 @@ QString Chemin(const QString& programme);
 // ~/.local/share), in a folder "pionnade".
 QString CheminProgres(const QString& programme, bool dossierInscriptible, const QString& donneesXdg,
                       const QString& maison);
-// The progress record of this program for this user; the data folder is created if need be.
+// The progress record of this program for this user; the data folder is created if need be,
+// for the user alone.
 QString CheminProgres(const QString& programme);
+// The progress record of the program that runs.
+QString CheminProgresDuJeu();
 
 } // namespace reglages

@@ -1,12 +1,13 @@
 #include "main/Enigmes.h"
 
-#include "game/Glicko.h"
 #include "game/Position.h"
 #include "main/AccueilNim.h"
-#include "main/MagasinProgres.h"
 #include "platform/app/Application.h"
 #include "platform/app/Dialogs.h"
 #include "platform/io/Format.h"
+#include "platform/io/IniFile.h"
+#include "training/MagasinProgres.h"
+#include "training/NoterEnigme.h"
 
 #include <QAction>
 #include <QMenu>
@@ -241,14 +242,12 @@ void TEnigmes::Poser() {
 }
 
 QString TEnigmes::SuiteVerdict(bool reussie) {
-    TProgres& progres = accueil_.Progression().Donnees();
+    const TProgres& progres = accueil_.Progression().Donnees();
     if (sorte_ == Sorte::Serie && classee_) {
-        if (reussie) {
+        if (reussie)
             ++longueurSerie_;
-            progres.NoterSerie(longueurSerie_);
-        } else {
+        else
             serieFinie_ = true;
-        }
         return platform::formatOrAsWritten(serieFinie_ ? textes_.SerieFinie : textes_.SerieEnCours,
                                            {longueurSerie_, progres.MeilleureSerie()});
     }
@@ -273,20 +272,23 @@ void TEnigmes::Juger() {
             joue = {i, p.Comptes[i] - jeu.Comptes()[i]};
     const TExplication explication = ExpliquerCoup(p.Comptes, p.NbLignes, p.Misere, joue);
     const bool reussie = explication.Gagnant();
-    MagasinProgres& magasin = accueil_.Progression();
-    TProgres& progres = magasin.Donnees();
-    const int avant = Cote(progres.Classement().Cote);
     TReponseEnigme reponse;
     reponse.Date = MagasinProgres::Maintenant();
     reponse.Position = p;
     reponse.CoteEnigme = enigme_.Cote;
     reponse.Reussie = reussie;
     reponse.Classee = classee_;
-    reponse.Apres =
-        classee_ ? NoterReponse(progres.Classement(), enigme_.Cote, reussie) : progres.Classement();
-    progres.AjouterReponse(reponse);
+    // The rating moves from the record as the file holds it, other windows' answers included;
+    // the change shown is the one this answer made.
+    int avant = Cote(accueil_.Progression().Donnees().Classement().Cote);
+    accueil_.Progression().Noter([&](TProgres& progres) {
+        avant = Cote(progres.Classement().Cote);
+        NoterEnigme(progres, reponse);
+        if (sorte_ == Sorte::Serie && classee_ && reussie)
+            progres.NoterSerie(longueurSerie_ + 1);
+    });
+    const TProgres& progres = accueil_.Progression().Donnees();
     const QString suite = SuiteVerdict(reussie);
-    magasin.Enregistrer();
 
     repondue_ = true;
     rateeDerniere_ = !reussie;

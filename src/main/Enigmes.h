@@ -5,9 +5,9 @@
 // The game that was running is set aside on the way in and taken up on the way out.
 #pragma once
 
-#include "game/Enigme.h"
 #include "game/Partie.h"
 #include "main/TextesEnigmes.h"
+#include "training/GenerateurEnigmes.h"
 
 #include <QString>
 #include <cstdint>

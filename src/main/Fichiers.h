@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <tuple>
 
 // The largest record opened: far above a game's few kilobytes.
 constexpr qint64 MaxPartie = qint64(1) << 20;
@@ -15,17 +16,19 @@ constexpr qint64 MaxPartie = qint64(1) << 20;
 constexpr qsizetype MaxCode = 256;
 
 struct TTextesFichiers {
-    QString Filtre;                 // the file dialog's filter, "(*.pionnade)" in it
-    QString Absent;                 // a file that is not there
-    QString PasUnFichier;           // a folder, a pipe, a device
-    QString TropGrand;              // larger than MaxPartie
-    QString Illisible;              // there, but unreadable
-    QString NonEnregistre;          // the save failed: the file is as it was
-    QString FormatLigne;            // "Ligne %d : ", before a record's fault
-    QString PasUnePosition;         // the clipboard holds no position code
-    QString PositionVide;           // the editor's position has no pawn
-    QString FormatEdition;          // the caption while a position is set out
-    std::array<QString, 16> Fautes; // by TFaute
+    QString Filtre;         // the file dialog's filter, "(*.pionnade)" in it
+    QString Absent;         // a file that is not there
+    QString PasUnFichier;   // a folder, a pipe, a device
+    QString TropGrand;      // larger than MaxPartie
+    QString Illisible;      // there, but unreadable
+    QString NonEnregistre;  // the save failed: the file is as it was
+    QString FormatLigne;    // "Ligne %1 du fichier : %2", the line and the fault
+    QString FormatMot;      // "%1 : « %2 »", the fault and the word at fault
+    QString PasUnePosition; // the clipboard holds no position code
+    QString PositionVide;   // the editor's position has no pawn
+    QString FormatEdition;  // the caption while a position is set out
+    // By the rows of TextesFautes.
+    std::array<QString, std::tuple_size_v<decltype(TextesFautes)>> Fautes;
 };
 
 // What the user reads of a record's fault: its line and what is wrong.

@@ -1,5 +1,6 @@
-// The command line, read before any window opens: --help and --version, a game record to
-// open, or a position to start from and its rule. Reading it needs no display, so that a
+// The command line, read before any window opens: --help, --help-all and --version, a game
+// record to open, or a position to start from and its rule; Qt's own options are left to
+// the application object. Reading it needs no display, so that a
 // terminal without one still gets the usage, the version or the error.
 #pragma once
 
@@ -21,6 +22,8 @@ struct TLigneCommande {
     std::optional<TPosition> Position;
     // --misere: the game started from Position, or the usual new game, under that rule.
     bool Misere = false;
+    // -style given: the application keeps the user's style rather than the game's.
+    bool StyleQt = false;
 };
 
 // Reads the arguments, the program's name first. Needs no application object.

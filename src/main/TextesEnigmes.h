@@ -2,8 +2,8 @@
 // verdict of an answer put together from them: what the move did, why, and the rating.
 #pragma once
 
-#include "game/Enigme.h"
 #include "game/Explication.h"
+#include "training/GenerateurEnigmes.h"
 
 #include <QString>
 

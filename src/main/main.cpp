@@ -16,7 +16,7 @@
 
 int main(int argc, char** argv) {
     TLigneCommande ligne;
-    // Without arguments the start-up is as it always was.
+    // Without arguments there is nothing to read, and no application object is made for it.
     if (argc > 1) {
         // Arguments decoded as Qt decodes them, with no window system yet.
         const QCoreApplication lecture(argc, argv);
@@ -32,7 +32,9 @@ int main(int argc, char** argv) {
     platform::Application::setTitle(QStringLiteral("Nim"));
     // Desktops find the menu entry, and with it the icon, under this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.pionnade"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The game's look is Fusion's, unless -style asked for another.
+    if (!ligne.StyleQt)
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFont::insertSubstitution(platform::formFontFamily(), QStringLiteral("DejaVu Sans"));
 
     // Each window sets its global (Accueil, AboutBoxWindow, GagnantWindow) itself.

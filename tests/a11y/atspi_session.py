@@ -1,15 +1,32 @@
-"""What the AT-SPI clients of run.sh share: the AT-SPI bus started in the client's own
-D-Bus session, a wait that serves the bus, the game started and found on the bus and on
-the X server, and every process ended when the client ends."""
+"""What the AT-SPI clients of run.sh share: their steps and failures told, the AT-SPI bus
+started in the client's own D-Bus session, a wait that serves the bus, what a screen reader
+hears shown, the game started and found on the bus and on the X server, its objects found
+and acted on, and every process ended when the client ends."""
 import os
 import subprocess
+import sys
 import time
 
 
 class Session:
-    def __init__(self, work, timeout, fail):
-        self.work, self.timeout, self.fail = work, timeout, fail
+    def __init__(self, work, timeout):
+        self.work, self.timeout = work, timeout
         self.processes, self.game, self.context = [], None, None
+        self.started = time.monotonic()
+        # The notifications shown (by name) and the menus shown, in order: listen() fills them.
+        self.heard, self.menus = [], []
+
+    def step(self, text):
+        print(f"== {text}  [{time.monotonic() - self.started:.1f} s]", flush=True)
+
+    def fail(self, text):
+        print(f"FAIL: {text}", file=sys.stderr, flush=True)
+        log = os.path.join(self.work, "program.log")
+        if os.path.exists(log):
+            with open(log, errors="replace") as f:
+                print("--- program output (last lines) ---\n" + "".join(f.readlines()[-20:]),
+                      file=sys.stderr)
+        sys.exit(1)
 
     def start(self, args, log, env=None, cwd=None):
         with open(os.path.join(self.work, log), "ab") as out:
@@ -18,6 +35,8 @@ class Session:
         return p
 
     def start_bus(self, launcher):
+        """The AT-SPI bus, listened to as a screen reader does."""
+        self.step("starting the AT-SPI bus")
         self.start([launcher, "--launch-immediately", "--a11y=1"], "at-spi.log")
         query = ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
                  "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
@@ -31,6 +50,7 @@ class Session:
         from gi.repository import GLib
         self.context = GLib.MainContext.default()
         GLib.timeout_add(50, lambda: True)  # wakes the waits at least every 50 ms
+        self.listen()
 
     def wait_until(self, condition, what):
         end = time.monotonic() + self.timeout
@@ -43,6 +63,45 @@ class Session:
             if time.monotonic() > end:
                 self.fail(f"{what} within {self.timeout} s")
             self.context.iteration(True)
+
+    def listen(self):
+        """Hears every notification and menu shown, as a screen reader does."""
+        import pyatspi
+
+        def on_showing(event):
+            if not event.detail1:
+                return
+            try:
+                role = event.source.getRole()
+                if role == pyatspi.ROLE_NOTIFICATION:
+                    self.heard.append(event.source.name)
+                elif role in (pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU):
+                    self.menus.append(event.source)
+            except Exception:  # a source gone meanwhile is heard by no one
+                pass
+
+        pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+
+    def find(self, root, name, role=None):
+        """The object of that name (and role) under root, once it is there."""
+        import pyatspi
+
+        def match(x):
+            return x is not None and x.name == name and (role is None or x.getRole() == role)
+        return self.wait_until(lambda: pyatspi.findDescendant(root, match),
+                               f"no object named '{name}'")
+
+    def act(self, obj, action):
+        actions = obj.queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        if action not in names:
+            self.fail(f"'{obj.name}' has the actions {names}, not {action}")
+        actions.doAction(names.index(action))
+
+    def keys(self, window_id, *names):
+        """Real key presses in the X window, focused first."""
+        subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
+        subprocess.run(["xdotool", "key", *names], check=True)
 
     def check_game(self):
         if self.game.poll() is not None:

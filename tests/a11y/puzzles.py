@@ -11,30 +11,15 @@ winning move is worked out here from the rows' names, by a search over the rules
 Usage: puzzles.py PROGRAM AT-SPI-BUS-LAUNCHER LOG-FOLDER (through run.sh)
 """
 import functools
-import os
 import re
 import sys
-import time
 
 from atspi_session import Session
 
 PROGRAM, LAUNCHER, WORK = sys.argv[1:4]
 TIMEOUT = 10
-STARTED = time.monotonic()
-
-
-def step(text):
-    print(f"== {text}  [{time.monotonic() - STARTED:.1f} s]", flush=True)
-
-
-def fail(text):
-    print(f"FAIL: {text}", file=sys.stderr, flush=True)
-    log = os.path.join(WORK, "program.log")
-    if os.path.exists(log):
-        with open(log, errors="replace") as f:
-            print("--- program output (last lines) ---\n" + "".join(f.readlines()[-20:]),
-                  file=sys.stderr)
-    sys.exit(1)
+session = Session(WORK, TIMEOUT)
+step, fail = session.step, session.fail
 
 
 @functools.lru_cache(maxsize=None)
@@ -64,26 +49,11 @@ def moves(counts, misere):
 
 
 def run():
-    step("starting the AT-SPI bus")
     session.start_bus(LAUNCHER)
     import pyatspi
 
-    wait_until = session.wait_until
-    heard, menus = [], []
-
-    def on_showing(event):
-        if not event.detail1:
-            return
-        try:
-            role = event.source.getRole()
-            if role == pyatspi.ROLE_NOTIFICATION:
-                heard.append(event.source.name)
-            elif role in (pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU):
-                menus.append(event.source)
-        except Exception:
-            pass
-
-    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    wait_until, act = session.wait_until, session.act
+    heard, menus = session.heard, session.menus
     state = {}
 
     def start():
@@ -92,22 +62,10 @@ def run():
         state["frame"], state["window"] = session.start_game(PROGRAM)
 
     def find(name, role=None, root=None):
-        def match(x):
-            return x is not None and x.name == name and (role is None or x.getRole() == role)
-        return wait_until(lambda: pyatspi.findDescendant(root or state["frame"], match),
-                          f"no object named '{name}'")
-
-    def act(obj, action):
-        actions = obj.queryAction()
-        names = [actions.getName(i) for i in range(actions.nActions)]
-        if action not in names:
-            fail(f"'{obj.name}' has the actions {names}, not {action}")
-        actions.doAction(names.index(action))
+        return session.find(root or state["frame"], name, role)
 
     def keys(*names):
-        import subprocess
-        subprocess.run(["xdotool", "windowfocus", "--sync", state["window"]], check=True)
-        subprocess.run(["xdotool", "key", *names], check=True)
+        session.keys(state["window"], *names)
 
     def heard_starting(prefix, what):
         text = wait_until(lambda: next((h for h in heard if h.startswith(prefix)), None),
@@ -247,7 +205,6 @@ def run():
     print("PASS", flush=True)
 
 
-session = Session(WORK, TIMEOUT, fail)
 try:
     run()
 finally:

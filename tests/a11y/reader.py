@@ -13,71 +13,29 @@ mistake's action takes the game back to the position before it.
 
 Usage: reader.py PROGRAM AT-SPI-BUS-LAUNCHER LOG-FOLDER
 """
-import os
 import subprocess
 import sys
-import time
 
 from atspi_session import Session
 
 PROGRAM, LAUNCHER, WORK = sys.argv[1:4]
 TIMEOUT = 10  # seconds for anything to happen; nothing here waits longer when all goes well
-STARTED = time.monotonic()
-
-
-def step(text):
-    print(f"== {text}  [{time.monotonic() - STARTED:.1f} s]", flush=True)
-
-
-def fail(text):
-    print(f"FAIL: {text}", file=sys.stderr, flush=True)
-    log = os.path.join(WORK, "program.log")
-    if os.path.exists(log):
-        with open(log, errors="replace") as f:
-            print("--- program output (last lines) ---\n" + "".join(f.readlines()[-20:]),
-                  file=sys.stderr)
-    sys.exit(1)
+session = Session(WORK, TIMEOUT)
+step, fail = session.step, session.fail
 
 
 def run():
-    step("starting the AT-SPI bus")
     session.start_bus(LAUNCHER)
     import pyatspi  # connects to the AT-SPI bus, which is up by now
 
-    wait_until = session.wait_until
-
-    # The notifications shown (by name) and the menus shown, in order.
-    heard, menus = [], []
-
-    def on_showing(event):
-        if not event.detail1:
-            return
-        try:
-            role = event.source.getRole()
-            if role == pyatspi.ROLE_NOTIFICATION:
-                heard.append(event.source.name)
-            elif role in (pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU):
-                menus.append(event.source)
-        except Exception:  # a source gone meanwhile is heard by no one
-            pass
-
-    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    wait_until, act = session.wait_until, session.act
+    heard, menus = session.heard, session.menus
 
     step("starting the game")
     frame, window_id = session.start_game(PROGRAM)
 
     def find(name, role=None, root=None):
-        def match(x):
-            return x is not None and x.name == name and (role is None or x.getRole() == role)
-        return wait_until(lambda: pyatspi.findDescendant(root or frame, match),
-                          f"no object named '{name}'")
-
-    def act(obj, action):
-        actions = obj.queryAction()
-        names = [actions.getName(i) for i in range(actions.nActions)]
-        if action not in names:
-            fail(f"'{obj.name}' has the actions {names}, not {action}")
-        actions.doAction(names.index(action))
+        return session.find(root or frame, name, role)
 
     def click(obj):
         x, y, w, h = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -85,8 +43,7 @@ def run():
                        check=True)
 
     def keys(*names):
-        subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
-        subprocess.run(["xdotool", "key", *names], check=True)
+        session.keys(window_id, *names)
 
     def expect_heard(text, what):
         wait_until(lambda: text in heard, f"'{text}' was not announced {what} (heard: {heard})")
@@ -249,7 +206,6 @@ def coach(find, act, keys, wait_until, expect_heard, turn, pawns, menus, heard):
     print(f"   '{won}'", flush=True)
 
 
-session = Session(WORK, TIMEOUT, fail)
 try:
     run()
 finally:

@@ -295,6 +295,9 @@ public:
         ligne("ChargerImages", "ChargerImages, 9 rows", Image);
         ligne("LireIniPireCas", "1 MiB of the worst ini lines", IniPireCas);
         ligne("EnigmeNeufLignes", "a 9-row puzzle made, checked", 1.0);
+        ligne("LireProgres100000Parties", "progress: 100,000 games read", 50.0);
+        ligne("LireProgres100000Parties50000Ratees", "progress: + 50,000 missed read", 50.0);
+        ligne("AjouterUnePartie", "progress: one game saved", 5.0);
         if (mediane_.count("per_move"))
             std::printf("  %-30s %9.4f ms  cv %5.1f %%  goal <= %4.1f ms  %s   (%.3f us)\n",
                         "one move (batched)", mediane_.at("per_move"), Variation("UnCoup"), Image,
@@ -352,7 +355,8 @@ int main(int argc, char** argv) {
     benchmark::AddCustomContext("goals",
                                 "new game of 9 rows <= 8 ms CPU; board, pictures, one move < 16 "
                                 "ms; computer move 1000 +- 10 ms for >= 95 % of moves; worst "
-                                "ini lines < 10 ms");
+                                "ini lines < 10 ms; progress of 100,000 games and 50,000 missed "
+                                "puzzles read <= 50 ms, one game saved <= 5 ms");
     Rapport rapport;
     benchmark::RunSpecifiedBenchmarks(&rapport);
     rapport.Resumer();

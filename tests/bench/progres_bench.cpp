@@ -1,8 +1,11 @@
-// The progress record of 100,000 games: read from its file into the record (goal: 50 ms at
-// most), and one game added and saved, synced to the disk (goal: 5 ms at most, whatever the
-// size of the record, as a save adds one line).
-#include "game/ProgresTexte.h"
-#include "main/MagasinProgres.h"
+// The progress record of 100,000 games, and of as many games and 50,000 puzzles missed and
+// not yet solved: read from its file into the record (goal: 50 ms at most at the median),
+// and one game added and saved, synced to the disk (goal: 5 ms at most, whatever the size
+// of the record, as a save reads what other copies added and adds one line). The goals are
+// printed with the others at the end (board_bench.cpp).
+#include "training/MagasinProgres.h"
+#include "training/NoterEnigme.h"
+#include "training/ProgresTexte.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -10,6 +13,7 @@
 namespace {
 
 constexpr int NbParties = 100000;
+constexpr int NbRatees = 50000;
 
 TPartieJouee Partie(int i) {
     TPartieJouee p;
@@ -27,11 +31,27 @@ TPartieJouee Partie(int i) {
     return p;
 }
 
-// A record file of NbParties games, one save each, as the program leaves it.
-QString Fichier(const QTemporaryDir& dossier) {
+// A missed puzzle of its own: each of the 9-row pyramid's positions, numbered.
+TReponseEnigme Ratee(int i) {
+    TReponseEnigme r;
+    r.Date = QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC).addSecs(qint64(i) * 61);
+    r.Position.NbLignes = 9;
+    for (int l = 1, reste = i; l <= 9; ++l) {
+        r.Position.Comptes[l] = 1 + reste % (2 * l - 1);
+        reste /= 2 * l - 1;
+    }
+    r.CoteEnigme = 1500 + i % 300;
+    r.Classee = true;
+    return r;
+}
+
+// A record file of NbParties games and `ratees` missed puzzles, as the program leaves it.
+QString Fichier(const QTemporaryDir& dossier, int ratees = 0) {
     TProgres progres;
     for (int i = 0; i < NbParties; ++i)
         progres.AjouterPartie(Partie(i));
+    for (int i = 0; i < ratees; ++i)
+        NoterEnigme(progres, Ratee(i));
     const QString chemin = dossier.path() + QStringLiteral("/progres.txt");
     QFile f(chemin);
     f.open(QIODevice::WriteOnly);
@@ -52,14 +72,28 @@ BENCHMARK(LireProgres100000Parties)
     ->Repetitions(5)
     ->DisplayAggregatesOnly(true);
 
+void LireProgres100000Parties50000Ratees(benchmark::State& state) {
+    const QTemporaryDir dossier;
+    const QString chemin = Fichier(dossier, NbRatees);
+    for (auto _ : state) {
+        MagasinProgres magasin(chemin);
+        if (magasin.Donnees().Ratees().size() != std::size_t(NbRatees))
+            state.SkipWithError("the missed puzzles did not read back");
+    }
+}
+BENCHMARK(LireProgres100000Parties50000Ratees)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
+
 void AjouterUnePartie(benchmark::State& state) {
     const QTemporaryDir dossier;
     MagasinProgres magasin(Fichier(dossier));
     magasin.Donnees();
     int i = 0;
     for (auto _ : state) {
-        magasin.Donnees().AjouterPartie(Partie(i++));
-        if (!magasin.Enregistrer())
+        const TPartieJouee partie = Partie(i++);
+        if (!magasin.Noter([&partie](TProgres& p) { p.AjouterPartie(partie); }))
             state.SkipWithError("the save failed");
     }
 }

@@ -1,7 +1,7 @@
 // A puzzle of nine rows generated and checked: drawn near a rating over the whole range of
 // the model, avoiding the last 100 seen, and its one winning move counted again. Goal:
 // 1 ms at the median.
-#include "game/Enigme.h"
+#include "training/GenerateurEnigmes.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,33 +9,11 @@
 # Usage: animation.sh PROGRAM [XPROBE]   (as run.sh; needs Xvfb and xdotool)
 set -uo pipefail
 
-PROGRAM=${1:?usage: animation.sh PROGRAM [XPROBE]}
-PROGRAM=$(cd "$(dirname "$PROGRAM")" && pwd)/$(basename "$PROGRAM")
-XPROBE=${2:-${PIONNADE_XPROBE:-$(dirname "$PROGRAM")/tests/e2e/pionnade_xprobe}}
-BUILT=$(dirname "$PROGRAM")
-# now_ms, poll, start_xvfb
-source "$(dirname "${BASH_SOURCE[0]}")/../x11/xvfb.sh"
-
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/pionnade-animation.XXXXXX")
-XVFB_PID='' PROGRAM_PID=''
-cleanup() {
-    [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null && wait "$PROGRAM_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
-}
-trap cleanup EXIT
 fail() {
     echo "FAIL: $* (grabs in $WORK)" >&2
     exit 1
 }
-command -v Xvfb >/dev/null || fail "Xvfb is not installed (Debian package xvfb)"
-command -v xdotool >/dev/null || fail "xdotool is not installed (Debian package xdotool)"
-[ -x "$XPROBE" ] || fail "no helper at $XPROBE (build the target pionnade_xprobe)"
-echo "Grabs and logs: $WORK"
-APP=$WORK/app
-if ! mkdir "$APP" || ! cp -r "$PROGRAM" "$BUILT/res" "$BUILT"/*.nlg "$BUILT"/*.nhs "$APP/"; then
-    fail "cannot copy the program and its data files"
-fi
-start_xvfb "$WORK/xvfb.log" $(seq 140 179) || fail "no Xvfb started"
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh" animation 140-179 "$@"
 
 # Row 5 of the 5-row board: 9 pawns from x 57, its top 28 + 250 in the window.
 ROW=57,278,388,41
@@ -46,12 +24,12 @@ CHOSEN=$APP/res/boule_rouge.bmp
 # One move of pawns 1 to 3 of row 5, grabbed: the number of distinct pictures of the row
 # goes to PICTURES, the grabs to $WORK/$1.
 play_and_grab() {
-    local dir=$WORK/$1 win i
+    local dir=$WORK/$1 i
     mkdir -p "$dir"
     "$APP/pionnade" >"$WORK/$1.log" 2>&1 &
     PROGRAM_PID=$!
-    found() { win=$(xdotool search --onlyvisible --name '^Pionnade \[' 2>/dev/null | head -n 1) && [ -n "$win" ]; }
-    poll 20000 found || fail "the game's window did not appear"
+    find_game_window
+    local win=$WIN
     eval "$(xdotool getwindowgeometry --shell "$win")"
     local expect=()
     for i in 1 2 3; do

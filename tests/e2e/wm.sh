@@ -12,44 +12,15 @@
 # Usage: wm.sh PROGRAM [XPROBE]   (as run.sh; needs Xvfb, xdotool and openbox)
 set -uo pipefail
 
-PROGRAM=${1:?usage: wm.sh PROGRAM [XPROBE]}
-PROGRAM=$(cd "$(dirname "$PROGRAM")" && pwd)/$(basename "$PROGRAM")
-XPROBE=${2:-${PIONNADE_XPROBE:-$(dirname "$PROGRAM")/tests/e2e/pionnade_xprobe}}
-BUILT=$(dirname "$PROGRAM")
-# now_ms, step, poll, start_xvfb
-source "$(dirname "${BASH_SOURCE[0]}")/../x11/xvfb.sh"
-
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/pionnade-wm.XXXXXX")
-XVFB_PID='' WM_PID='' PROGRAM_PID=''
-cleanup() {
-    [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null && wait "$PROGRAM_PID" 2>/dev/null
-    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
-}
-trap cleanup EXIT
 fail() {
     [ -n "${ROOT:-}" ] && "$XPROBE" check "$ROOT" 0 "$WORK/failure.png" >/dev/null 2>&1
     echo "FAIL: $* (screens and logs in $WORK)" >&2
     [ -s "$WORK/program.log" ] && tail -n 20 "$WORK/program.log" >&2
     exit 1
 }
-command -v Xvfb >/dev/null || fail "Xvfb is not installed (Debian package xvfb)"
-command -v xdotool >/dev/null || fail "xdotool is not installed (Debian package xdotool)"
-command -v openbox >/dev/null || fail "openbox is not installed (Debian package openbox)"
-[ -x "$XPROBE" ] || fail "no helper at $XPROBE (build the target pionnade_xprobe)"
-echo "Screens and logs: $WORK"
-APP=$WORK/app
-if ! mkdir "$APP" || ! cp -r "$PROGRAM" "$BUILT/res" "$BUILT"/*.nlg "$BUILT"/*.nhs "$APP/"; then
-    fail "cannot copy the program and its data files"
-fi
-
-step "starting Xvfb and openbox"
-start_xvfb "$WORK/xvfb.log" $(seq 180 219) || fail "no Xvfb started"
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-poll 10000 wm_ready || fail "openbox did not start"
-ROOT=$(xwininfo -root -int 2>/dev/null | awk '/Window id:/ {print $4}')
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh" wm 180-219 "$@"
+step "starting openbox"
+start_openbox
 
 WIN='' VIEW=''
 geometry() { # WINDOW: X, Y, WIDTH, HEIGHT of its client area on the screen
@@ -65,8 +36,7 @@ start_program() {
     # The first start speaks the desktop's language: French, whatever the test's desktop.
     (cd "$APP" && exec env LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=xcb ./pionnade) >>"$WORK/program.log" 2>&1 &
     PROGRAM_PID=$!
-    found() { WIN=$(xdotool search --onlyvisible --name '^Pionnade \[' 2>/dev/null | head -n 1) && [ -n "$WIN" ]; }
-    poll 20000 found || fail "the game's window did not appear"
+    find_game_window
 }
 view_shown() { VIEW=$(xdotool search --onlyvisible --name "^Apprendre " 2>/dev/null | head -n 1) && [ -n "$VIEW" ]; }
 ended() { ! kill -0 "$PROGRAM_PID" 2>/dev/null; }

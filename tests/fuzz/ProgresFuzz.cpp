@@ -2,7 +2,7 @@
 // record read is written back as text that reads as the same record, that the length kept
 // ends at a line end, and that every game and answer read is a position of the pyramid.
 #include "game/Position.h"
-#include "game/ProgresTexte.h"
+#include "training/ProgresTexte.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,24 +1,14 @@
 // The command line, read with no window: the usage and the version end the program with
 // status 0, an unknown option or a bad position with a message on standard error and a
-// non-zero status; a record or a position (and its rule) goes on to the window. Then the
-// real program, with no display at all, for --help and a bad option.
+// non-zero status; a record or a position (and its rule) goes on to the window; Qt's own
+// options are left to Qt. Then the real program, with no display at all, for --help and a
+// bad option.
+#include "Comptes.h"
 #include "main/LigneCommande.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
-
-namespace {
-
-TComptes comptes(std::initializer_list<int> rangs) {
-    TComptes c{};
-    int i = 1;
-    for (int r : rangs)
-        c[i++] = r;
-    return c;
-}
-
-} // namespace
 
 TEST(CommandLine, ArgumentsAndTheirOutcome) {
     struct Cas {
@@ -30,7 +20,10 @@ TEST(CommandLine, ArgumentsAndTheirOutcome) {
         QString fichier;
         std::optional<TPosition> position;
         bool misere;
+        bool style = false; // -style given
     };
+    const TPosition p135{3, comptes({1, 3, 5})};
+    const TPosition p135m{3, comptes({1, 3, 5}), true};
     const Cas cas[] = {
         {{}, false, 0, "", "", {}, std::nullopt, false},
         {{"--help"}, true, 0, "Usage: pionnade [options] [file]", "", {}, std::nullopt, false},
@@ -75,6 +68,33 @@ TEST(CommandLine, ArgumentsAndTheirOutcome) {
         {{"--position", "1 4 5"}, true, 2, "", "bad position \"1 4 5\"", {}, std::nullopt, false},
         {{"--position", "0 0 0"}, true, 2, "", "no pawn", {}, std::nullopt, false},
         {{"--position"}, true, 2, "", "Missing value after '--position'", {}, std::nullopt, false},
+        // Qt's options, before or after the game's, in Qt's forms, and their values are
+        // never the game's.
+        {{"-platform", "offscreen"}, false, 0, "", "", {}, std::nullopt, false},
+        {{"--position", "1 3 5", "-reverse"}, false, 0, "", "", {}, p135, false},
+        {{"-style", "fusion", "--misere"}, false, 0, "", "", {}, std::nullopt, true, true},
+        {{"--style=windows"}, false, 0, "", "", {}, std::nullopt, false, true},
+        {{"-qwindowgeometry", "640x480+0+0", "-qwindowtitle", "x.pionnade", "a.pionnade"},
+         false,
+         0,
+         "",
+         "",
+         "a.pionnade",
+         std::nullopt,
+         false},
+        {{"-platform", "--position"}, false, 0, "", "", {}, std::nullopt, false},
+        {{"-reverse=1"}, true, 2, "", "Unknown option", {}, std::nullopt, false},
+        {{"--help-all"}, true, 0, "  -platform <name[:options]>", "", {}, std::nullopt, false},
+        // A rule word and --misere agree, or it is an error.
+        {{"--position", "1 3 5 misère", "--misere"}, false, 0, "", "", {}, p135m, true},
+        {{"--position", "1 3 5 normal", "--misere"},
+         true,
+         2,
+         "",
+         "contradicts",
+         {},
+         std::nullopt,
+         false},
         {{"--position", "1 3 5", "x.pionnade"},
          true,
          2,
@@ -99,6 +119,7 @@ TEST(CommandLine, ArgumentsAndTheirOutcome) {
         EXPECT_EQ(l.Fichier, c.fichier) << quoi;
         EXPECT_EQ(l.Position, c.position) << quoi;
         EXPECT_EQ(l.Misere, c.misere) << quoi;
+        EXPECT_EQ(l.StyleQt, c.style) << quoi;
     }
 }
 
@@ -116,6 +137,8 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
         {{"--version"}, 0, "pionnade " PIONNADE_VERSION, ""},
         {{"--bogus"}, 2, "", "Unknown option 'bogus'"},
         {{"--position", "9 9 9"}, 2, "", "bad position"},
+        {{"-platform", "offscreen", "--help-all"}, 0, "-qwindowtitle <title>", ""},
+        {{"--position", "1 3 5 normal", "--misere"}, 2, "", "contradicts"},
     };
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})

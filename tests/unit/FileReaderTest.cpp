@@ -8,6 +8,7 @@
 
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,6 +69,32 @@ TEST(FileReader, ReadsRegularFilesOnlyAndNoFurtherThanTheCap) {
     // /dev/zero by its own name, and a character device that ends at once.
     EXPECT_EQ(platform::readFile(QStringLiteral("/dev/zero"), 100).status, Status::NotAFile);
     EXPECT_EQ(platform::readFile(QStringLiteral("/dev/null"), 100).status, Status::NotAFile);
+}
+
+// Reading on from an offset: the bytes past it, the cap counted on the whole file, and the
+// file's identity, which another file renamed over the name changes.
+TEST(FileReader, FromAnOffsetWithTheFilesIdentity) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/f");
+    const auto write = [](const QString& p, const QByteArray& bytes) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(path, "0123456789");
+    const platform::FileRead whole = platform::readFile(path, 100);
+    const platform::FileRead tail = platform::readFileFrom(path, 7, 100);
+    ASSERT_TRUE(tail.ok());
+    EXPECT_EQ(tail.bytes, "789");
+    EXPECT_EQ(tail.size, 10);
+    EXPECT_TRUE(tail.sameFile(whole));
+    EXPECT_EQ(platform::readFileFrom(path, 12, 100).bytes, "");
+    EXPECT_EQ(platform::readFileFrom(path, 7, 9).status, platform::FileRead::Status::TooLarge);
+    const QString other = dir.path() + QStringLiteral("/g");
+    write(other, "0123456789");
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()),
+              0);
+    EXPECT_FALSE(platform::probeFile(path, 100).sameFile(whole));
 }
 
 TEST(FileReader, ErrorsNameTheFile) {

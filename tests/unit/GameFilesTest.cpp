@@ -140,7 +140,7 @@ TEST_F(GameFiles, FilesThatCannotBeUsedChangeNothing) {
         {QStringLiteral("/dev/zero"), "Ce n'est pas un fichier ordinaire."},
         {d + QStringLiteral("grand.pionnade"), "Ce fichier est trop grand pour être une partie."},
         {d + QStringLiteral("faux.pionnade"),
-         "Ligne 4 : le coup prend plus de pions que la rangée n'en a : « 2:4 »"},
+         "Ligne 4 du fichier : le coup prend plus de pions que la ligne n'en a : « 2:4 »"},
     };
     for (const auto& [chemin, texte] : cas) {
         recorder.messages.clear();
@@ -188,6 +188,59 @@ TEST_F(GameFiles, PositionCodeThroughTheClipboard) {
             QStringLiteral("Le presse-papiers ne contient pas une position : ")))
             << recorder.messages[0].text.toStdString();
         EXPECT_EQ(vue(), attendue);
+    }
+}
+
+// A record's fault and a text that is no position, told in each shipped language from its
+// own formats: the line of the file, the fault, the word; no French punctuation elsewhere.
+TEST_F(GameFiles, FaultsAreToldInEachLanguagesOwnWords) {
+    start();
+    const QString faux = dir.path() + QStringLiteral("faux.pionnade");
+    dir.write(QStringLiteral("faux.pionnade"), "[Start \"1 3 5\"]\n\n1. 3:2\n2. 2:4\n");
+    dir.write(QStringLiteral("finie.pionnade"), "[Start \"1 0 0\"]\n1. 1:1\n2. 1:1\n");
+    struct Cas {
+        int langue;
+        const char* faute;  // the record's fault, line 4
+        const char* finie;  // a move after the end, line 3
+        const char* pasUne; // "bonjour" pasted
+    };
+    const Cas cas[] = {
+        {0, "Ligne 4 du fichier : le coup prend plus de pions que la ligne n'en a : « 2:4 »",
+         "la partie est finie à la ligne 3 du fichier : « 1:1 »",
+         "Le presse-papiers ne contient pas une position : ce n'est pas une position (de 3 à 9 "
+         "nombres de pions, puis la règle)"},
+        {1, "Line 4 of the file: the move takes more pawns than the row holds: \"2:4\"",
+         "the game is over at line 3: \"1:1\"",
+         "The clipboard holds no position: not a position (3 to 9 counts of pawns, then the "
+         "rule)"},
+        {2, nullptr, nullptr, nullptr},
+        {3, nullptr, nullptr, nullptr},
+    };
+    for (const Cas& c : cas) {
+        window->findChild<QAction*>(QStringLiteral("M_NLG%1").arg(c.langue))->trigger();
+        recorder.messages.clear();
+        EXPECT_FALSE(window->OuvrirPartie(faux));
+        EXPECT_FALSE(window->OuvrirPartie(dir.path() + QStringLiteral("finie.pionnade")));
+        QGuiApplication::clipboard()->setText(QStringLiteral("bonjour"));
+        key(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(recorder.messages.size(), 3u) << c.langue;
+        QStringList textes;
+        for (const auto& m : recorder.messages)
+            textes << m.text.section(QStringLiteral("\n\n"), 0, 0);
+        if (c.faute) {
+            EXPECT_EQ(textes[0], QString::fromUtf8(c.faute));
+            EXPECT_EQ(textes[1], QString::fromUtf8(c.finie));
+            EXPECT_EQ(textes[2], QString::fromUtf8(c.pasUne));
+        }
+        EXPECT_TRUE(textes[0].contains(QLatin1Char('4')) && textes[0].contains("2:4")) << c.langue;
+        EXPECT_TRUE(textes[1].contains(QLatin1Char('3')) && textes[1].contains("1:1")) << c.langue;
+        for (const QString& t : textes) {
+            if (c.langue == 0)
+                continue;
+            for (const char* francais : {"«", "»", " :"})
+                EXPECT_FALSE(t.contains(QString::fromUtf8(francais)))
+                    << c.langue << ' ' << t.toStdString();
+        }
     }
 }
 

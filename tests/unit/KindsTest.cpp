@@ -1,8 +1,8 @@
 // The kinds of players as one table: a computer's move is a function of the position, the
 // rule and a random source alone, which is reseeded before each random choice and may stop
 // the random player's search between two draws; a human has no move.
+#include "game/Adaptatif.h"
 #include "game/GenresJoueurs.h"
-#include "game/Progres.h"
 
 #include <deque>
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "WindowTest.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/Gagnant.h"
+#include "game/FautesNotation.h"
 #include "main/AccueilNim.h"
 #include "main/Langues.h"
 #include "platform/io/Cursors.h"
@@ -199,30 +200,16 @@ const char* const ClesAccueil[] = {"Caption",
                                    "FichierTropGrand",
                                    "FichierIllisible",
                                    "FichierNonEnregistre",
-                                   "FormatLignePartie",
+                                   "FormatFauteLigne",
+                                   "FormatFauteMot",
                                    "PasUnePosition",
                                    "PositionVide",
                                    "CaptionPositionLibre",
-                                   "Faute0",
-                                   "Faute1",
-                                   "Faute2",
-                                   "Faute3",
-                                   "Faute4",
-                                   "Faute5",
-                                   "Faute6",
-                                   "Faute7",
-                                   "Faute8",
-                                   "Faute9",
-                                   "Faute10",
-                                   "Faute11",
-                                   "Faute12",
-                                   "Faute13",
-                                   "Faute14",
-                                   "Faute15",
                                    "MenuJoueurPCAdaptatif",
                                    "MenuStatistiques",
                                    "ProgresMisDeCote",
                                    "ProgresNonMisDeCote",
+                                   "ProgresLigneAbimee",
                                    "ProgresEchec",
                                    "LigneEdition",
                                    "TitreMisere"};
@@ -377,11 +364,20 @@ TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
             EXPECT_EQ(format.count(QLatin1String("%d")), 2) << cle;
             EXPECT_NO_THROW(platform::Format(format, {7, 2}));
         }
-        // The line of a record's fault: one number.
-        const QString ligne = langue.readString(QStringLiteral("AccueilNim"),
-                                                QStringLiteral("FormatLignePartie"), "");
-        EXPECT_EQ(ligne.count(QLatin1Char('%')), 1);
-        EXPECT_EQ(ligne.count(QLatin1String("%d")), 1);
+        // Every fault of a record, by its key; a fault's text names at most the line, in
+        // %1, and the formats of its message take two texts each.
+        for (const TTexteFaute& faute : TextesFautes) {
+            const QString texte =
+                langue.readString(QStringLiteral("AccueilNim"), QLatin1String(faute.Cle), "");
+            EXPECT_FALSE(texte.isEmpty()) << n << ' ' << faute.Cle;
+            EXPECT_EQ(texte.count(QLatin1Char('%')), texte.count(QLatin1String("%1"))) << faute.Cle;
+        }
+        for (const char* cle : {"FormatFauteLigne", "FormatFauteMot"}) {
+            const QString format =
+                langue.readString(QStringLiteral("AccueilNim"), QLatin1String(cle), "");
+            EXPECT_EQ(format.count(QLatin1Char('%')), 2) << cle;
+            EXPECT_TRUE(format.contains(QLatin1String("%1")) && format.contains("%2")) << cle;
+        }
         // The teaching view's formats: row and count, or one number.
         const std::pair<const char*, int> formatsVue[] = {{"Ligne", 1},
                                                           {"CoupGagnant", 2},

@@ -1,19 +1,13 @@
 // The lesson of a position: the columns of bits a board needs, the nim-sum and its odd
 // columns, the winning move or its absence, what a selection leaves and whether it wins,
 // and the end game of the misère rule, on tables of positions.
+#include "Comptes.h"
 #include "game/Lecon.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
-
-TComptes comptes(const std::vector<int>& counts) {
-    TComptes c{};
-    for (size_t i = 0; i < counts.size(); ++i)
-        c[i + 1] = counts[i];
-    return c;
-}
 
 TEST(Lesson, ColumnsFollowTheBoardNotThePawnsLeft) {
     struct Cas {

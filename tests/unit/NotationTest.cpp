@@ -1,23 +1,17 @@
 // Positions and games as text: the position code both ways, a game written and read back
 // under both rules, with every kind of player, from full and partial starts, through the
-// model too; the review's verdicts as comments; and bad records, each refused with its
-// fault and its line.
+// model too; the review's verdicts as comments and a person's comments kept beside them;
+// bad records, each refused with its fault and its line, and the faults' texts.
 #include "game/Notation.h"
 
+#include "Comptes.h"
 #include "game/GenresJoueurs.h"
 #include "game/Partie.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
-
-TComptes comptes(std::initializer_list<int> rangs) {
-    TComptes c{};
-    int i = 1;
-    for (int r : rangs)
-        c[i++] = r;
-    return c;
-}
 
 TPosition position(std::initializer_list<int> rangs, bool misere = false) {
     return TPosition{int(rangs.size()), comptes(rangs), misere};
@@ -39,7 +33,10 @@ TEST(Notation, PositionCodeBothWays) {
         {"  1 0 0\t misere ", position({1, 0, 0}, true), TFaute::Aucune},
         {"1 3 5 normal", position({1, 3, 5}), TFaute::Aucune},
         {"1 3 5 7 9 11 13 15 17", position({1, 3, 5, 7, 9, 11, 13, 15, 17}), TFaute::Aucune},
-        {"", std::nullopt, TFaute::DepartMalForme},
+        {"", std::nullopt, TFaute::PasUnePosition},
+        {"bonjour", std::nullopt, TFaute::PasUnePosition},
+        {"1,3,5", std::nullopt, TFaute::PasUnePosition},
+        {"1,3,5 misere", std::nullopt, TFaute::PasUnePosition},
         {"1 3", std::nullopt, TFaute::DepartMalForme},
         {"1 3 5 7 9 11 13 15 17 19", std::nullopt, TFaute::DepartMalForme},
         {"1 x 5", std::nullopt, TFaute::DepartMalForme},
@@ -48,7 +45,8 @@ TEST(Notation, PositionCodeBothWays) {
         {"2 3 5", std::nullopt, TFaute::CompteHorsPyramide},
         {"1 3 99999999999", std::nullopt, TFaute::CompteHorsPyramide},
         {"0 0 0 0", std::nullopt, TFaute::DepartVide},
-        {"1 3 5 misère", std::nullopt, TFaute::RegleInconnue},
+        {"1 3 5 misère", position({1, 3, 5}, true), TFaute::Aucune},
+        {"1 3 5 Misere", std::nullopt, TFaute::RegleInconnue},
         {"1 3 5 misere misere", std::nullopt, TFaute::DepartMalForme},
     };
     for (const Cas& c : cas) {
@@ -194,7 +192,10 @@ TEST(Notation, BadRecordsNameTheirFaultAndLine) {
         {"[Start \"1 4 5\"]\n", TFaute::CompteHorsPyramide, 1, "4"},
         {"\n[Start \"1 3\"]\n", TFaute::DepartMalForme, 2, ""},
         {"[Start \"0 0 0\"]\n", TFaute::DepartVide, 1, ""},
-        {QByteArray(Tete) + "[Rule \"misère\"]\n", TFaute::RegleInconnue, 3, "misère"},
+        {QByteArray(Tete) + "[Rule \"misère \"]\n", TFaute::RegleInconnue, 3, "misère "},
+        // A move after the last pawn, however it is written.
+        {QByteArray(Tete) + "1. 1:1 2. 2:3\n3. 3:5 4. 1:1", TFaute::PartieFinie, 4, "1:1"},
+        {QByteArray(Tete) + "1:1 2:3 3:5 4:1", TFaute::PartieFinie, 3, "4:1"},
         {"[Game \"Chess\"]\n[Start \"1 3 5\"]\n", TFaute::JeuInconnu, 1, "Chess"},
         {QByteArray(Tete) + "[Player2 \"PC expert\"]\n", TFaute::JoueurInconnu, 3, "PC expert"},
         {QByteArray(Tete) + "[Result \"1-0\"]\n", TFaute::ResultatInconnu, 3, "1-0"},
@@ -224,4 +225,65 @@ TEST(Notation, HandWrittenRecordsRead) {
     EXPECT_EQ(lue->Depart, position({1, 3, 5}));
     EXPECT_EQ(lue->Joueurs, (std::array<TTypeJoueur, 3>{}));
     EXPECT_EQ(lue->Coups, (std::vector<TCoupChoisi>{{3, 2}, {2, 1}, {1, 1}, {3, 3}}));
+    EXPECT_EQ(lue->Commentaires, (std::vector<TCommentaire>{{0, "opening"}, {1, "x"}, {2, "y"}}));
+    // The rule's word with its accent.
+    const std::optional<TNotation> misere = LireNotation("[Start \"1 3 5\"]\n[Rule \"misère\"]\n");
+    ASSERT_TRUE(misere);
+    EXPECT_TRUE(misere->Depart.Misere);
+}
+
+// A person's words stay where they were written, through reading, writing and the model;
+// the game's own verdicts are written afresh, never doubled.
+TEST(Notation, APersonsCommentsAreKeptBesideTheVerdicts) {
+    const QByteArray ecrit = "[Start \"1 3 5\"]\n[Site \"club\"]\n\n"
+                             "{my own note: the classic opening}\n"
+                             "1. 3:1 {throws the win away: 3:3} {too greedy?\nperhaps}\n"
+                             "2. 2:1 {wins} 3. 1:1 {no winning move} {hopeless}\n";
+    const std::optional<TNotation> lue = LireNotation(ecrit);
+    ASSERT_TRUE(lue);
+    const std::vector<TCommentaire> attendus = {
+        {0, "my own note: the classic opening"}, {1, "too greedy? perhaps"}, {3, "hopeless"}};
+    EXPECT_EQ(lue->Commentaires, attendus);
+    const QByteArray reecrit = EcrireNotation(*lue);
+    EXPECT_TRUE(reecrit.contains("\n\n{my own note: the classic opening} 1. 3:1 {throws the win "
+                                 "away: 3:3}\n{too greedy? perhaps} 2. 2:1 {"))
+        << reecrit.toStdString();
+    EXPECT_EQ(LireNotation(reecrit), lue);
+
+    // Through the model: kept while the game follows the record, dropped from a move that
+    // differs.
+    Partie jeu;
+    ASSERT_TRUE(jeu.Reprendre(*lue, false));
+    EXPECT_EQ(jeu.Noter().Commentaires, attendus);
+    ASSERT_TRUE(jeu.Annuler());
+    ASSERT_TRUE(jeu.Annuler());
+    EXPECT_EQ(jeu.Noter().Commentaires, (std::vector<TCommentaire>{attendus[0], attendus[1]}));
+    for (int ligne : {1, 2}) { // three moves again, the second not the record's
+        jeu.Selectionner(ligne, 1);
+        jeu.Jouer(1);
+    }
+    ASSERT_EQ(jeu.Noter().Coups.size(), 3u);
+    EXPECT_EQ(jeu.Noter().Commentaires, (std::vector<TCommentaire>{attendus[0], attendus[1]}));
+    EXPECT_EQ(jeu.Commentaires(lue->Coups), attendus);
+    // A comment beyond the last move, in a model's record, is written after it.
+    TNotation au_dela = *lue;
+    au_dela.Commentaires = {{7, "later {}"}};
+    EXPECT_TRUE(EcrireNotation(au_dela).endsWith("3. 1:1 {throws the win away: 3:1} {later {}\n"));
+}
+
+// Every fault has its row, in the enum's order, with a key no other fault has; the English
+// message names the line once, and the word.
+TEST(Notation, EachFaultHasOneRowAndItsMessage) {
+    QSet<QString> cles;
+    for (std::size_t i = 0; i < TextesFautes.size(); ++i) {
+        EXPECT_EQ(std::size_t(TextesFautes[i].Faute), i);
+        EXPECT_FALSE(cles.contains(QLatin1String(TextesFautes[i].Cle))) << TextesFautes[i].Cle;
+        cles.insert(QLatin1String(TextesFautes[i].Cle));
+    }
+    EXPECT_EQ(TextesFautes.back().Faute, TFaute::PasUnePosition);
+    EXPECT_EQ(DecrireErreur({TFaute::TropDePions, 4, "2:4"}),
+              "line 4: the move takes more pawns than the row holds \"2:4\"");
+    EXPECT_EQ(DecrireErreur({TFaute::PartieFinie, 8, "1:1"}), "the game is over at line 8 \"1:1\"");
+    EXPECT_EQ(DecrireErreur({TFaute::PasUnePosition, 0, ""}),
+              "not a position (3 to 9 counts of pawns, then the rule)");
 }

@@ -7,15 +7,16 @@
 // answer, without the coach's list, and the board keeps the keys; "Réessayer" replays a
 // missed puzzle unrated; a series climbs from its start, numbered, and ends at its first
 // miss; the missed puzzles come back under review, counted, until solved; F6 again gives
-// back the game as it was, the board holding the keys.
-#include "TestSupport.h"
-#include "WindowTest.h"
+// back the game as it was, the board holding the keys; each day without an answer widens
+// the rating's deviation, by the record's clock.
+#include "PlayingWindowTest.h"
 #include "board/Enseignement.h"
-#include "game/Enigme.h"
 #include "main/Enigmes.h"
-#include "main/MagasinProgres.h"
 #include "platform/app/Application.h"
 #include "platform/io/ScopedOverride.h"
+#include "training/GenerateurEnigmes.h"
+#include "training/Glicko.h"
+#include "training/MagasinProgres.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,16 +26,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
-using testing_support::ProgramDir;
-using testing_support::Recorder;
-
 namespace {
 
-QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-class PuzzleWindow : public WindowTest {
+class PuzzleWindow : public PlayingWindowTest {
 protected:
     Partie& jeu() const { return *window->Jeu; }
     TEnigmes& enigmes() const { return *window->Enigmes; }
@@ -51,15 +45,8 @@ protected:
     std::vector<TCoupChoisi> gagnants() const {
         return CoupsGagnants(jeu().Comptes(), jeu().NbLignes(), jeu().Misere());
     }
-    // Takes count pawns from a row, as the player would, and validates with F5.
-    void jouer(const TCoupChoisi& coup) {
-        for (int i = 1, pris = 0; pris < coup.Nombre; ++i)
-            if (jeu().Etat(coup.Ligne, i) == eaLibre) {
-                jeu().Selectionner(coup.Ligne, i);
-                ++pris;
-            }
-        QTest::keyClick(Plateau, Qt::Key_F5);
-    }
+    using PlayingWindowTest::jouer;
+    void jouer(const TCoupChoisi& coup) { jouer(coup.Ligne, coup.Nombre); }
     // A move that loses: any other than the one winning move.
     TCoupChoisi perdant() const {
         const TCoupChoisi gagnant = gagnants().at(0);
@@ -90,8 +77,6 @@ protected:
                QApplication::focusWidget() == Plateau;
     }
 
-    ProgramDir dir{true, true};
-    Recorder recorder;
     // The computer's pauses pass at once.
     platform::ScopedOverride<platform::Application::WaitHook> attente_{
         &platform::Application::setWaitHook,
@@ -321,6 +306,27 @@ TEST_F(PuzzleWindow, MissedPuzzlesComeBackUnratedUntilSolved) {
     EXPECT_TRUE(window->windowTitle().startsWith(u8("Pionnade [Énigme ")));
     item("M_RevoirErreurs")->trigger();
     EXPECT_EQ(dernierMessage(), u8("Aucune erreur à revoir."));
+}
+
+// The days away are rating periods without a game: after 90 days, the answer moves the
+// rating from a wider deviation than the same answer the next day.
+TEST_F(PuzzleWindow, DaysWithoutAnAnswerWidenTheDeviation) {
+    QDateTime maintenant(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+    const platform::ScopedOverride<MagasinProgres::Horloge> horloge{
+        &MagasinProgres::setHorloge, [&maintenant] { return maintenant; }};
+    start();
+    QTest::keyClick(Plateau, Qt::Key_F6);
+    jouer(gagnants().at(0));
+    for (const int jours : {1, 90}) {
+        SCOPED_TRACE(jours);
+        const TReponseEnigme avant = window->Progression().Donnees().Reponses().back();
+        maintenant = maintenant.addDays(jours);
+        QTest::keyClick(Plateau, Qt::Key_F2);
+        jouer(gagnants().at(0));
+        const TReponseEnigme reponse = window->Progression().Donnees().Reponses().back();
+        EXPECT_EQ(reponse.Date, maintenant);
+        EXPECT_EQ(reponse.Apres, NoterReponse(avant.Apres, reponse.CoteEnigme, true, jours - 1));
+    }
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // Every game is filed in the progress record once: when it ends, or when it is given up (a
 // new game, Esc, the window closed) after a move; an undo or the hint marks it assisted;
 // each human's figures come from the review; the adaptive player's strength moves after a
-// game against it and is read back from the file. Nothing is read before it is needed.
+// game against it and is read back from the file. Nothing is read before it is needed. A
+// game set aside (the puzzles, the editor of a position) is taken up again and filed as it
+// ends, never as given up.
 #include "TestSupport.h"
 #include "WindowTest.h"
-#include "game/Statistiques.h"
+#include "game/Notation.h"
+#include "training/CalculStatistiques.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,6 +126,67 @@ TEST_F(Recording, TheAdaptivePlayersStrengthMovesAfterAGameAgainstIt) {
     EXPECT_DOUBLE_EQ(window->Progression().Donnees().ForceAdaptatif(), gagnant == 1 ? 0.7 : 0.3);
     EXPECT_DOUBLE_EQ(MagasinProgres(fichier()).Donnees().ForceAdaptatif(),
                      gagnant == 1 ? 0.7 : 0.3);
+}
+
+// Each way a game is set aside or replaced, between the second and third moves of a game
+// that player 1 then wins: what is filed when, and what at the end.
+TEST_F(Recording, AGameSetAsideIsTakenUpAgainAndFiledAsItEnds) {
+    const QString record = dir.path() + QStringLiteral("record.pgn");
+    {
+        QFile f(record);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(EcrireNotation(window->Jeu->Noter()));
+    }
+    const struct {
+        const char* quoi;
+        std::function<void()> faire;
+        int classeesAvant; // filed by the time the game goes on
+    } cas[] = {
+        {"the puzzles, F6 twice",
+         [this] {
+             key(Qt::Key_F6);
+             key(Qt::Key_F6);
+         },
+         0},
+        {"the editor, left with Esc",
+         [this] {
+             window->M_PositionLibre->trigger();
+             key(Qt::Key_Escape);
+         },
+         0},
+        {"the editor, a position of its own started: the game set aside is dropped",
+         [this] {
+             window->M_PositionLibre->trigger();
+             ASSERT_TRUE(window->CommencerPosition(TPosition{3, {0, 1, 3, 3}, false}));
+         },
+         0},
+        {"a record opened: a new game, which gives the one that ran up",
+         [this, &record] { ASSERT_TRUE(window->OuvrirPartie(record)); }, 1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        key(Qt::Key_F2);
+        const std::size_t avant = parties().size();
+        jouer(3, 2); // 1 3 3
+        jouer(2, 1); // 1 2 3
+        c.faire();
+        EXPECT_EQ(parties().size(), avant + c.classeesAvant);
+        // Played to its end wherever it went on from: the last row that holds pawns, whole.
+        for (int coups = 0; window->Jeu->EnCours() && coups < 10; ++coups) {
+            int l = 3;
+            while (l > 1 && window->Jeu->NbRestants(l) == 0)
+                --l;
+            jouer(l, window->Jeu->NbRestants(l));
+        }
+        ASSERT_FALSE(window->Jeu->EnCours());
+        ASSERT_EQ(parties().size(), avant + c.classeesAvant + 1);
+        EXPECT_EQ(parties().back().Gagnant, window->Jeu->Issue().joueur);
+        EXPECT_FALSE(parties().back().Assistee);
+        if (c.classeesAvant > 0) {
+            EXPECT_EQ(parties()[avant].Gagnant, 0) << "the game that ran, given up";
+        }
+    }
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('\n').toStdString();
 }
 
 } // namespace

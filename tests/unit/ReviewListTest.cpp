@@ -3,8 +3,7 @@
 // the list after undo, redo, a new game, a rule and a language; a line activated takes the
 // game back through the undo, stopping at a human's turn against each computer; the view
 // placed clear of the tool bar and the board.
-#include "TestSupport.h"
-#include "WindowTest.h"
+#include "PlayingWindowTest.h"
 #include "board/ListeCoups.h"
 #include "board/TextesRevue.h"
 #include "game/GenresJoueurs.h"
@@ -24,16 +23,9 @@
 #include <QTest>
 #include <QToolButton>
 
-using testing_support::ProgramDir;
-using testing_support::Recorder;
-
 namespace {
 
-QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-class ReviewList : public WindowTest {
+class ReviewList : public PlayingWindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
@@ -62,12 +54,6 @@ protected:
             QAccessibleActionInterface::pressAction()));
         ligne->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
-    // The human's move: count pawns from a row.
-    void jouer(int ligne, int nombre) {
-        for (int p : PionsAPrendre(window->Jeu->EtatsLigne(ligne), nombre))
-            window->Jeu->Selectionner(ligne, p);
-        window->B_Jouer->click();
-    }
     // One pawn from the first row that has any.
     void jouerUn() {
         for (int i = 1; i <= window->Jeu->NbLignes(); ++i)
@@ -78,8 +64,6 @@ protected:
     }
     int joues() const { return int(window->Jeu->Historique().Joues().size()); }
 
-    ProgramDir dir{true, true};
-    Recorder recorder;
     platform::ScopedOverride<platform::Application::WaitHook> attente_{
         &platform::Application::setWaitHook, [](int, const std::function<void()>&) {}};
     platform::ScopedOverride<platform::Random::Clock> horloge_{&platform::Random::setClock,
@@ -132,6 +116,25 @@ TEST_F(ReviewList, LinesFollowUndoRedoRuleLanguageAndNewGame) {
     EXPECT_TRUE(noms().isEmpty());
     EXPECT_FALSE(liste().isVisible());
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
+}
+
+// A person's comment in a record opened is shown with its move, in the language's words,
+// and goes with the move when another is played in its place.
+TEST_F(ReviewList, ARecordsCommentIsShownWithItsMove) {
+    dir.write(QStringLiteral("notes.pionnade"),
+              "[Start \"1 3 5\"]\n{before any move} 1. 3:1 {too greedy?} 2. 2:1\n");
+    ASSERT_TRUE(window->OuvrirPartie(dir.path() + QStringLiteral("notes.pionnade")));
+    ASSERT_EQ(noms().size(), 2);
+    EXPECT_TRUE(noms()[0].endsWith(u8(" — note : « too greedy? »"))) << noms()[0].toStdString();
+    EXPECT_FALSE(noms()[1].contains(u8("note")));
+    window->findChild<QAction*>(QStringLiteral("M_NLG1"))->trigger();
+    EXPECT_TRUE(noms()[0].endsWith(u8(" — note: “too greedy?”"))) << noms()[0].toStdString();
+
+    QTest::keyClick(Plateau, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(Plateau, Qt::Key_Z, Qt::ControlModifier);
+    jouer(1, 1);
+    ASSERT_EQ(noms().size(), 1);
+    EXPECT_FALSE(noms()[0].contains(u8("note"))) << noms()[0].toStdString();
 }
 
 TEST_F(ReviewList, TheEndSentenceSaysWhereTheGameWasDecided) {
@@ -269,7 +272,7 @@ TEST(ReviewTexts, EveryKindOfTheTableGetsItsText) {
         TGenreJoueur{TTypeJoueur(4), "pc_cinq", "pc-five", "MenuJoueurCinq", "PC cinq", CoupExpert},
         TGenreJoueur{TTypeJoueur(5), "pc_six", "pc-six", "MenuJoueurSix", "PC six", CoupExpert},
     };
-    ProgramDir dossier(false);
+    testing_support::ProgramDir dossier(false);
     dossier.write(QStringLiteral("9.nlg"), "Test\r\n[AccueilNim]\r\nMenuJoueurSix=Sixth\r\n");
     const platform::IniFile langue(dossier.path() + QStringLiteral("9.nlg"));
     TCoupJuge coup;

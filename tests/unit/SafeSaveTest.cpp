@@ -133,11 +133,15 @@ TEST_F(SafeSave, LinksAreFollowedAndPermissionsKept) {
     EXPECT_EQ(QDir(path("real")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("settings.ini")});
 
-    // A new file gets the permissions of any new file.
+    // A new settings file is the user's alone; a new file the user saves where they choose
+    // gets the permissions of any new file.
     const mode_t mask = ::umask(022);
     IniFile(path("new.ini")).writeString("A", "x", "1");
+    const bool shared = platform::saveFile(path("record.pgn"), "x");
     ::umask(mask);
-    EXPECT_EQ(mode(path("new.ini")), 0644u);
+    EXPECT_EQ(mode(path("new.ini")), 0600u);
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(mode(path("record.pgn")), 0644u);
 }
 
 TEST_F(SafeSave, WritersAtTheSameTimeLoseNothing) {

@@ -1,5 +1,5 @@
-// The settings file's place: beside the program in a folder the user can write (exactly as
-// a portable folder always kept it), else in the user's configuration folder.
+// The settings file's place, and the progress record's: beside the program in a folder the
+// user can write, else in the user's configuration (or data) folder.
 #include "TestSupport.h"
 #include "main/CheminReglages.h"
 
@@ -44,6 +44,20 @@ TEST(SettingsPath, AWritableProgramFolderHoldsTheFile) {
     ASSERT_TRUE(dossier.isValid());
     EXPECT_EQ(reglages::Chemin(dossier.filePath(QStringLiteral("pionnade"))),
               dossier.filePath(QStringLiteral("pionnade.ini")));
+}
+
+TEST(ProgressPath, BesideTheProgramWhenItsFolderIsWritableElseInTheDataFolder) {
+    const QString prog = QStringLiteral("/opt/jeu/pionnade");
+    EXPECT_EQ(reglages::CheminProgres(prog, true, QStringLiteral("/x"), QStringLiteral("/home/u")),
+              QStringLiteral("/opt/jeu/pionnade-progres.txt"));
+    EXPECT_EQ(
+        reglages::CheminProgres(prog, false, QStringLiteral("/x/d"), QStringLiteral("/home/u")),
+        QStringLiteral("/x/d/pionnade/progres.txt"));
+    EXPECT_EQ(
+        reglages::CheminProgres(prog, false, QStringLiteral("rel"), QStringLiteral("/home/u")),
+        QStringLiteral("/home/u/.local/share/pionnade/progres.txt"));
+    EXPECT_EQ(reglages::CheminProgres(prog, false, QString(), QStringLiteral("/home/u")),
+              QStringLiteral("/home/u/.local/share/pionnade/progres.txt"));
 }
 
 } // namespace

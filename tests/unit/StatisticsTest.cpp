@@ -8,7 +8,8 @@
 #include "dialogs/EchelleCourbe.h"
 #include "dialogs/Statistiques.h"
 #include "game/Adaptatif.h"
-#include "game/Statistiques.h"
+#include "training/CalculStatistiques.h"
+#include "training/ForceAdaptatif.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,6 @@
 // The computer's strategy on plain values: the nim-sum, the choice of row and count on the
 // positions that matter, in normal and misère play, and the pawns a count takes.
+#include "Comptes.h"
 #include "game/Strategie.h"
 
 #include <algorithm>
@@ -8,11 +9,6 @@
 namespace {
 
 // The counts of rows 1 to counts.size().
-TComptes comptes(const std::vector<int>& counts) {
-    TComptes c{};
-    std::copy(counts.begin(), counts.end(), c.begin() + 1);
-    return c;
-}
 
 TEST(Strategy, SommeNim) {
     TComptes c{0, 1, 3, 5, 7};

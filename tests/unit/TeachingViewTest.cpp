@@ -3,6 +3,7 @@
 // language and what assistive technology reads; its cells drawn at scale 1 and 2; and in
 // the main window, F3 and the menu item that open and close it, its remembered state, and
 // the changes of the game it follows.
+#include "Comptes.h"
 #include "TestSupport.h"
 #include "WindowTest.h"
 #include "board/Enseignement.h"
@@ -31,13 +32,6 @@ namespace {
 
 QString u8(const char* text) {
     return QString::fromUtf8(text);
-}
-
-TComptes comptes(const std::vector<int>& counts) {
-    TComptes c{};
-    for (size_t i = 0; i < counts.size(); ++i)
-        c[i + 1] = counts[i];
-    return c;
 }
 
 QStringList nomsAccessibles(QWidget& vue) {

@@ -32,8 +32,9 @@ struct Descriptor {
 };
 
 // Opens the file without blocking and checks what was opened: Ok leaves `file` open on a
-// regular file of at most `maxBytes`, its size in `size`.
-FileRead::Status openChecked(const QString& path, qint64 maxBytes, Descriptor& file, qint64& size) {
+// regular file of at most `maxBytes`, its identity and size in `read`.
+FileRead::Status openChecked(const QString& path, qint64 maxBytes, Descriptor& file,
+                             FileRead& read) {
     const QByteArray name = QFile::encodeName(path);
     // Opening without blocking: a pipe with no writer would otherwise wait for one. The
     // kind is then asked of what was opened, not of the name, which could change between.
@@ -54,7 +55,9 @@ FileRead::Status openChecked(const QString& path, qint64 maxBytes, Descriptor& f
         return FileRead::Status::NotAFile;
     if (info.st_size > maxBytes)
         return FileRead::Status::TooLarge;
-    size = info.st_size;
+    read.device = quint64(info.st_dev);
+    read.inode = quint64(info.st_ino);
+    read.size = info.st_size;
     return FileRead::Status::Ok;
 }
 
@@ -62,29 +65,34 @@ FileRead::Status openChecked(const QString& path, qint64 maxBytes, Descriptor& f
 
 FileRead probeFile(const QString& path, qint64 maxBytes) {
     Descriptor file{-1};
-    qint64 size = 0;
-    return failed(openChecked(path, maxBytes, file, size));
+    FileRead read;
+    read.status = openChecked(path, maxBytes, file, read);
+    return read;
 }
 
 FileRead readFile(const QString& path, qint64 maxBytes) {
+    return readFileFrom(path, 0, maxBytes);
+}
+
+FileRead readFileFrom(const QString& path, qint64 offset, qint64 maxBytes) {
     Descriptor file{-1};
-    qint64 size = 0;
-    if (const FileRead::Status status = openChecked(path, maxBytes, file, size);
+    FileRead read;
+    if (const FileRead::Status status = openChecked(path, maxBytes, file, read);
         status != FileRead::Status::Ok)
         return failed(status);
 
     // The file may grow while it is read: one byte past the cap tells.
-    FileRead read;
-    read.bytes.resize(qsizetype(size));
+    const qint64 start = std::min(std::max<qint64>(offset, 0), read.size);
+    read.bytes.resize(qsizetype(read.size - start));
     qint64 done = 0;
     for (;;) {
         if (done == read.bytes.size()) {
-            if (done > maxBytes)
+            if (start + done > maxBytes)
                 return failed(FileRead::Status::TooLarge);
-            read.bytes.resize(std::min<qint64>(done + 4096, maxBytes + 1));
+            read.bytes.resize(std::min<qint64>(done + 4096, maxBytes + 1 - start));
         }
-        const ssize_t got =
-            ::read(file.fd, read.bytes.data() + done, std::size_t(read.bytes.size() - done));
+        const ssize_t got = ::pread(file.fd, read.bytes.data() + done,
+                                    std::size_t(read.bytes.size() - done), off_t(start + done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -93,7 +101,7 @@ FileRead readFile(const QString& path, qint64 maxBytes) {
             break;
         done += got;
     }
-    if (done > maxBytes)
+    if (start + done > maxBytes)
         return failed(FileRead::Status::TooLarge);
     read.bytes.resize(qsizetype(done));
     read.status = FileRead::Status::Ok;

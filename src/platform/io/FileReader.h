@@ -25,13 +25,23 @@ struct FileRead {
     };
     Status status = Status::Missing;
     QByteArray bytes; // the whole content when Ok
+    // When Ok: which file was read (another file renamed over the name has another) and its
+    // size when opened.
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
 
     bool ok() const { return status == Status::Ok; }
+    bool sameFile(const FileRead& other) const {
+        return device == other.device && inode == other.inode;
+    }
 };
 
 FileRead readFile(const QString& path, qint64 maxBytes);
-// What readFile would find there, without reading: its status, and no bytes. Cheap, for a
-// file that is to be read later.
+// The bytes from `offset` on (none when the file is shorter); `maxBytes` caps the whole file.
+FileRead readFileFrom(const QString& path, qint64 offset, qint64 maxBytes);
+// What readFile would find there, without reading: its status, identity and size, and no
+// bytes. Cheap, for a file that is to be read later.
 FileRead probeFile(const QString& path, qint64 maxBytes);
 
 // The error a caller raises for a read that failed: "File too large: <path>" or "Cannot

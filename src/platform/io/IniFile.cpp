@@ -61,7 +61,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     if (!read.ok() && read.status != FileRead::Status::Missing)
         writeError();
     const QByteArray updated = IniText(read.bytes).withValue(section, key, value);
-    if (!saveFile(fileName_, updated))
+    if (!saveFile(fileName_, updated, NewFile::Private))
         writeError();
     text_.emplace(updated);
 }

@@ -24,6 +24,11 @@ Seam<NewFileHook>& newFileHook() {
     return hook;
 }
 
+Seam<LockBusyHook>& lockBusyHook() {
+    static Seam<LockBusyHook> hook;
+    return hook;
+}
+
 bool readAll(int fd, QByteArray& bytes) {
     qint64 done = 0;
     while (done < bytes.size()) {
@@ -38,13 +43,13 @@ bool readAll(int fd, QByteArray& bytes) {
     return true;
 }
 
-mode_t newFileMode() {
+mode_t newFileMode(NewFile newFile) {
     static const mode_t mask = [] {
         const mode_t m = ::umask(0);
         ::umask(m);
         return m;
     }();
-    return 0666 & ~mask;
+    return (newFile == NewFile::Private ? 0600 : 0666) & ~mask;
 }
 
 void syncFolder(const QByteArray& folder) {
@@ -58,14 +63,17 @@ void syncFolder(const QByteArray& folder) {
 // Through a temporary file in the folder; -1 when the folder takes no new file, else
 // whether the file was replaced.
 int saveThroughTemporary(const QByteArray& target, const QByteArray& folder, const struct stat* old,
-                         const QByteArray& bytes) {
+                         const QByteArray& bytes, NewFile newFile) {
     if (newFileHook() && !newFileHook()(QFile::decodeName(folder)))
         return -1;
     QByteArray temporary = folder + "/." + target.mid(target.lastIndexOf('/') + 1) + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return -1;
-    bool ok = ::fchmod(fd, old ? old->st_mode & 07777 : newFileMode()) == 0;
+    // mkostemp creates the file 0600: a private file is never readable by others, not even
+    // for a moment.
+    const mode_t mode = old ? old->st_mode & 07777 : newFileMode(newFile);
+    bool ok = mode == 0600 || ::fchmod(fd, mode) == 0;
     if (old && ok && ::geteuid() == 0)
         ok = ::fchown(fd, old->st_uid, old->st_gid) == 0;
     ok = ok && writeAll(fd, bytes.constData(), bytes.size(), 0) && ::fsync(fd) == 0;
@@ -111,7 +119,7 @@ QString saveTarget(const QString& path) {
     return target;
 }
 
-bool saveFile(const QString& path, const QByteArray& bytes) {
+bool saveFile(const QString& path, const QByteArray& bytes, NewFile newFile) {
     const QString targetPath = saveTarget(path);
     const QByteArray target = QFile::encodeName(targetPath);
     const QByteArray folder = QFile::encodeName(QFileInfo(targetPath).absolutePath());
@@ -123,7 +131,8 @@ bool saveFile(const QString& path, const QByteArray& bytes) {
     // read-only mount) say whether the user may change it, as opening it to write would.
     if (exists && ::access(target.constData(), W_OK) != 0)
         return false;
-    const int replaced = saveThroughTemporary(target, folder, exists ? &old : nullptr, bytes);
+    const int replaced =
+        saveThroughTemporary(target, folder, exists ? &old : nullptr, bytes, newFile);
     if (replaced >= 0)
         return replaced == 1;
     return exists && saveInPlace(target, old, bytes);
@@ -140,6 +149,12 @@ FolderLock::FolderLock(const QString& path) {
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)
             return; // a file system without locks
+        if (lockBusyHook()) {
+            if (lockBusyHook()())
+                continue;
+            acquired_ = false;
+            return;
+        }
         if (steady_clock::now() >= deadline) {
             acquired_ = false;
             return;
@@ -155,6 +170,10 @@ FolderLock::~FolderLock() {
 
 NewFileHook setNewFileHook(NewFileHook hook) {
     return newFileHook().replace(std::move(hook));
+}
+
+LockBusyHook setLockBusyHook(LockBusyHook hook) {
+    return lockBusyHook().replace(std::move(hook));
 }
 
 } // namespace platform

@@ -1,10 +1,19 @@
-#include "game/Progres.h"
+#include "training/Progres.h"
 
 #include <algorithm>
 
-bool operator==(const TClassement& a, const TClassement& b) {
-    return a.Cote == b.Cote && a.Ecart == b.Ecart && a.Volatilite == b.Volatilite;
+namespace {
+
+// A position of the pyramid (at most 9 rows of at most 17 pawns) as one number: the rule,
+// the rows and each row's count in 5 bits.
+std::uint64_t Cle(const TPosition& p) {
+    std::uint64_t cle = (std::uint64_t(p.NbLignes) << 1) | (p.Misere ? 1 : 0);
+    for (int i = 1; i <= p.NbLignes && i < int(p.Comptes.size()); ++i)
+        cle = (cle << 5) | std::uint64_t(p.Comptes[i] & 31);
+    return cle;
 }
+
+} // namespace
 
 bool TReponseEnigme::operator==(const TReponseEnigme& autre) const {
     return Date == autre.Date && Position == autre.Position && CoteEnigme == autre.CoteEnigme &&
@@ -33,17 +42,25 @@ void TProgres::AjouterReponse(const TReponseEnigme& reponse) {
     reponses_.push_back(reponse);
     if (reponse.Classee)
         classement_ = reponse.Apres;
-    const auto ratee = std::find(ratees_.begin(), ratees_.end(), reponse.Position);
-    if (reponse.Reussie) {
-        if (ratee != ratees_.end())
-            ratees_.erase(ratee);
-    } else if (reponse.Classee && ratee == ratees_.end()) {
-        ratees_.push_back(reponse.Position);
-    }
+    const std::uint64_t cle = Cle(reponse.Position);
+    if (reponse.Reussie)
+        ratees_.erase(cle);
+    else if (reponse.Classee)
+        ratees_.try_emplace(cle, TRatee{reponses_.size() - 1, reponse.Position});
 }
 
 std::vector<TPosition> TProgres::Ratees() const {
-    return ratees_;
+    std::vector<const TRatee*> ordre;
+    ordre.reserve(ratees_.size());
+    for (const auto& [cle, ratee] : ratees_)
+        ordre.push_back(&ratee);
+    std::sort(ordre.begin(), ordre.end(),
+              [](const TRatee* a, const TRatee* b) { return a->Rang < b->Rang; });
+    std::vector<TPosition> positions;
+    positions.reserve(ordre.size());
+    for (const TRatee* ratee : ordre)
+        positions.push_back(ratee->Position);
+    return positions;
 }
 
 std::vector<TPosition> TProgres::DernieresVues(int k) const {
@@ -58,6 +75,13 @@ std::vector<TPosition> TProgres::DernieresVues(int k) const {
 
 const std::vector<TReponseEnigme>& TProgres::Reponses() const {
     return reponses_;
+}
+
+QDateTime TProgres::DerniereReponseClassee() const {
+    for (auto it = reponses_.rbegin(); it != reponses_.rend(); ++it)
+        if (it->Classee)
+            return it->Date;
+    return {};
 }
 
 void TProgres::AjouterPartie(const TPartieJouee& partie) {
@@ -86,6 +110,6 @@ void TProgres::Effacer() {
 
 bool TProgres::operator==(const TProgres& autre) const {
     return classement_ == autre.classement_ && meilleureSerie_ == autre.meilleureSerie_ &&
-           reponses_ == autre.reponses_ && ratees_ == autre.ratees_ && parties_ == autre.parties_ &&
-           forceAdaptatif_ == autre.forceAdaptatif_;
+           reponses_ == autre.reponses_ && Ratees() == autre.Ratees() &&
+           parties_ == autre.parties_ && forceAdaptatif_ == autre.forceAdaptatif_;
 }

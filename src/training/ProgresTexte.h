@@ -13,10 +13,12 @@
 // assisted, and per player the moves that kept a win over the moves made from a win.
 // "enigme": its date, rule, rows and position, the puzzle's rating, solved, rated, and the
 // player's rating, deviation and volatility after it. "serie": a best series; "force": the
-// adaptive player's strength. An entry of a name this version does not know is skipped.
+// adaptive player's strength. An entry of a name this version does not know is skipped. A
+// damaged line (an entry that does not read) is skipped whole, and the lines around it kept:
+// one line is one save.
 #pragma once
 
-#include "game/Progres.h"
+#include "training/Progres.h"
 
 #include <QByteArray>
 
@@ -36,12 +38,22 @@ QByteArray EntreeSerie(int longueur);
 QByteArray EntreeForce(double force);
 
 struct TLectureProgres {
-    bool Valide = false;    // false: the text is no record of this version, or is damaged
-    int LigneFautive = 0;   // when not valid: the line, from 1, where it went wrong
-    TProgres Progres;       // what was read, when valid
+    bool Valide = false;    // false: the text is no record of this version (its first line)
+    int LigneFautive = 0;   // the first line, from 1, that was skipped or made it invalid; 0: none
+    TProgres Progres;       // what was read of the good lines, when valid
+    int Lignes = 0;         // the whole lines read, the first included
     qsizetype Longueur = 0; // the bytes up to the last line end: what a cut save left whole
 };
 
 // Reads a record. An empty text, or one whose first line was cut short, is a new record of
 // length 0; a last line without its line end is left out.
 TLectureProgres LireProgres(const QByteArray& texte);
+
+// The lines another save added after those already read, numbered from `premiereLigne`.
+struct TSuiteProgres {
+    int LigneFautive = 0;   // the first line skipped; 0: none
+    int Lignes = 0;         // the whole lines read
+    qsizetype Longueur = 0; // the bytes up to the last line end
+};
+// Reads the whole lines of `texte` into `progres`, skipping each damaged one.
+TSuiteProgres LireSuiteProgres(QByteArrayView texte, int premiereLigne, TProgres& progres);

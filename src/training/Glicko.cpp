@@ -1,4 +1,4 @@
-#include "game/Glicko.h"
+#include "training/Glicko.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +89,25 @@ TClassement Glicko2(const TClassement& joueur, const std::vector<TResultat>& res
     return apres;
 }
 
-TClassement NoterReponse(const TClassement& joueur, double coteEnigme, bool reussie) {
-    return Glicko2(joueur, {TResultat{coteEnigme, EcartEnigme, reussie ? 1.0 : 0.0}});
+TClassement SansPartie(const TClassement& joueur, int periodes) {
+    // Each period adds the volatility's square to the deviation's, in Glicko-2's scale.
+    const double phi = joueur.Ecart / Echelle;
+    const double sigma = joueur.Volatilite;
+    TClassement apres = joueur;
+    apres.Ecart =
+        std::min(EcartMax, std::sqrt(phi * phi + std::max(periodes, 0) * sigma * sigma) * Echelle);
+    return apres;
+}
+
+int PeriodesSansReponse(const QDateTime& derniere, const QDateTime& date) {
+    if (!derniere.isValid() || !date.isValid())
+        return 0;
+    const qint64 jours = derniere.toUTC().date().daysTo(date.toUTC().date());
+    return int(std::clamp<qint64>(jours - 1, 0, 1000000));
+}
+
+TClassement NoterReponse(const TClassement& joueur, double coteEnigme, bool reussie,
+                         int periodesSansReponse) {
+    return Glicko2(SansPartie(joueur, periodesSansReponse),
+                   {TResultat{coteEnigme, EcartEnigme, reussie ? 1.0 : 0.0}});
 }

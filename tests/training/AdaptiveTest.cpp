@@ -2,6 +2,7 @@
 // that move it (finished, without help, a human against it), and a simulated player whom it
 // brings to win about half the games.
 #include "game/Adaptatif.h"
+#include "training/ForceAdaptatif.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

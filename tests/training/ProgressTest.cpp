@@ -2,7 +2,7 @@
 // answers; the text reads back as the record it was written from; a save cut at any byte
 // reads as the record before it; a damaged line makes the whole text unreadable, with its
 // line named.
-#include "game/ProgresTexte.h"
+#include "training/ProgresTexte.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -148,8 +148,11 @@ TEST(Progress, ASaveCutAtAnyByteReadsAsTheRecordBeforeIt) {
     }
 }
 
-TEST(Progress, ADamagedLineMakesTheTextUnreadableAndIsNamed) {
+// A first line of another file makes the whole text no record; any other damaged line costs
+// that line only: the lines around it are kept, and the first one skipped is named.
+TEST(Progress, ADamagedLineIsSkippedAndNamedAndTheOthersKept) {
     const QByteArray bonne = EntreePartie(Partie(1));
+    const QByteArray apres = EntreePartie(Partie(2));
     const struct {
         const char* quoi;
         QByteArray texte;
@@ -158,7 +161,6 @@ TEST(Progress, ADamagedLineMakesTheTextUnreadableAndIsNamed) {
         {"another format", "pionnade-progres 2\n", 1},
         {"no first line", "partie\n", 1},
         {"a cut first line of another file", "[Section]", 1},
-        {"a line end of another system", "pionnade-progres 1\r\n", 1},
         {"a field too many", bonne + " 1\n", 2},
         {"a field too few", bonne.first(bonne.lastIndexOf(' ')) + '\n', 2},
         {"a blank line", "\n", 2},
@@ -186,16 +188,36 @@ TEST(Progress, ADamagedLineMakesTheTextUnreadableAndIsNamed) {
          2},
         {"a strength past 1", "force 1.5\n", 2},
         {"a series below 0", "serie -1\n", 2},
-        {"a name in capitals", bonne + "\nPARTIE 1\n", 3},
+        {"a name in capitals", "PARTIE 1\n", 2},
     };
+    TProgres entourage;
+    entourage.AjouterPartie(Partie(1));
+    entourage.AjouterPartie(Partie(2));
     for (const auto& c : cas) {
+        if (c.ligne == 1) {
+            const TLectureProgres lecture = LireProgres(c.texte);
+            EXPECT_FALSE(lecture.Valide) << c.quoi;
+            EXPECT_EQ(lecture.LigneFautive, 1) << c.quoi;
+            EXPECT_EQ(lecture.Progres, TProgres()) << c.quoi;
+            continue;
+        }
+        // The damaged line between two good ones, twice: the first one is named.
         const QByteArray texte =
-            c.ligne == 1 ? c.texte : QByteArray(EnteteProgres) + '\n' + c.texte;
+            QByteArray(EnteteProgres) + '\n' + bonne + '\n' + c.texte + c.texte + apres + '\n';
         const TLectureProgres lecture = LireProgres(texte);
-        EXPECT_FALSE(lecture.Valide) << c.quoi;
-        EXPECT_EQ(lecture.LigneFautive, c.ligne) << c.quoi;
-        EXPECT_EQ(lecture.Progres, TProgres()) << c.quoi;
+        EXPECT_TRUE(lecture.Valide) << c.quoi;
+        EXPECT_EQ(lecture.LigneFautive, 3) << c.quoi;
+        EXPECT_EQ(lecture.Progres, entourage) << c.quoi;
+        EXPECT_EQ(lecture.Longueur, texte.size()) << c.quoi;
     }
+}
+
+TEST(Progress, ARecordWithTheLineEndsOfAnotherSystemReads) {
+    const QByteArray texte = QByteArray(EnteteProgres) + "\r\n" + EntreeSerie(4) + "\r\n";
+    const TLectureProgres lecture = LireProgres(texte);
+    ASSERT_TRUE(lecture.Valide);
+    EXPECT_EQ(lecture.LigneFautive, 0);
+    EXPECT_EQ(lecture.Progres.MeilleureSerie(), 4);
 }
 
 TEST(Progress, EntriesOfALaterVersionAreSkipped) {

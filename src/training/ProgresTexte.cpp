@@ -1,11 +1,13 @@
-#include "game/ProgresTexte.h"
+#include "training/ProgresTexte.h"
 
 #include "game/GenresJoueurs.h"
 #include "game/Position.h"
 
 #include <QByteArrayView>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 const char* const EnteteProgres = "pionnade-progres 1";
 
@@ -115,11 +117,13 @@ bool LireDate(QByteArrayView champ, QDateTime& date) {
         !LireChiffres(p + 11, 2, h) || !LireChiffres(p + 14, 2, mi) ||
         !LireChiffres(p + 17, 2, s) || !LireChiffres(p + 20, 3, ms))
         return false;
-    const QDate jour(a, mo, j);
-    const QTime heure(h, mi, s, ms);
-    if (!jour.isValid() || !heure.isValid())
+    if (!QDate::isValid(a, mo, j) || !QTime::isValid(h, mi, s, ms))
         return false;
-    date = QDateTime(jour, heure, Qt::UTC);
+    // From the milliseconds since the epoch: far cheaper than a date and a time joined in UTC.
+    constexpr qint64 JourEpoque = 2440588; // the Julian day of 1970-01-01
+    const qint64 jours = QDate(a, mo, j).toJulianDay() - JourEpoque;
+    date = QDateTime::fromMSecsSinceEpoch(
+        ((jours * 24 + h) * 60 + mi) * 60000 + qint64(s) * 1000 + ms, Qt::UTC);
     return true;
 }
 
@@ -161,7 +165,32 @@ bool LireJustes(QByteArrayView champ, int& justes, int& occasions, int nbCoups) 
            occasions <= nbCoups;
 }
 
-bool LirePartie(Champs& champs, TProgres& progres) {
+// The entries of one line, kept until the whole line has been read: a line is one save, read
+// whole or skipped whole.
+struct TLigne {
+    std::vector<TPartieJouee> Parties;
+    std::vector<TReponseEnigme> Reponses;
+    int Serie = 0;
+    double Force = -1; // none
+
+    void Vider() {
+        Parties.clear();
+        Reponses.clear();
+        Serie = 0;
+        Force = -1;
+    }
+    void Appliquer(TProgres& progres) {
+        for (TPartieJouee& partie : Parties)
+            progres.AjouterPartie(std::move(partie));
+        for (TReponseEnigme& reponse : Reponses)
+            progres.AjouterReponse(std::move(reponse));
+        progres.NoterSerie(Serie);
+        if (Force >= 0)
+            progres.ChangerForceAdaptatif(Force);
+    }
+};
+
+bool LirePartie(Champs& champs, TLigne& ligne) {
     TPartieJouee partie;
     if (!LireDate(champs.Suivant(), partie.Date) || !LirePosition(champs, partie.Depart) ||
         !LireGenre(champs.Suivant(), partie.Genres[1]) ||
@@ -173,7 +202,7 @@ bool LirePartie(Champs& champs, TProgres& progres) {
     for (int j = 1; j <= 2; ++j)
         if (!LireJustes(champs.Suivant(), partie.Justes[j], partie.Occasions[j], partie.NbCoups))
             return false;
-    progres.AjouterPartie(partie);
+    ligne.Parties.push_back(partie);
     return true;
 }
 
@@ -183,33 +212,34 @@ bool LireClassement(Champs& champs, TClassement& classement) {
            LireReel(champs.Suivant(), classement.Volatilite) && classement.Volatilite > 0;
 }
 
-bool LireReponse(Champs& champs, TProgres& progres) {
+bool LireReponse(Champs& champs, TLigne& ligne) {
     TReponseEnigme reponse;
     if (!LireDate(champs.Suivant(), reponse.Date) || !LirePosition(champs, reponse.Position) ||
         !LireReel(champs.Suivant(), reponse.CoteEnigme) ||
         !LireBooleen(champs.Suivant(), reponse.Reussie) ||
         !LireBooleen(champs.Suivant(), reponse.Classee) || !LireClassement(champs, reponse.Apres))
         return false;
-    progres.AjouterReponse(reponse);
+    ligne.Reponses.push_back(reponse);
     return true;
 }
 
-bool LireEntree(QByteArrayView entree, TProgres& progres) {
+bool LireEntree(QByteArrayView entree, TLigne& ligne) {
     Champs champs(entree);
     const QByteArrayView nom = champs.Suivant();
     bool lu = true;
     if (nom == "partie") {
-        lu = LirePartie(champs, progres);
+        lu = LirePartie(champs, ligne);
     } else if (nom == "enigme") {
-        lu = LireReponse(champs, progres);
+        lu = LireReponse(champs, ligne);
     } else if (nom == "serie") {
         int longueur = 0;
         lu = LireEntier(champs.Suivant(), longueur);
-        progres.NoterSerie(longueur);
+        ligne.Serie = std::max(ligne.Serie, longueur);
     } else if (nom == "force") {
         double force = 0;
         lu = LireReel(champs.Suivant(), force) && force >= 0 && force <= 1;
-        progres.ChangerForceAdaptatif(force);
+        if (lu)
+            ligne.Force = force;
     } else {
         // A later version's entry: its name is a word of small letters.
         if (nom.isEmpty())
@@ -220,6 +250,18 @@ bool LireEntree(QByteArrayView entree, TProgres& progres) {
         return true;
     }
     return lu && champs.Fini();
+}
+
+bool LireLigne(QByteArrayView texte, TLigne& ligne) {
+    ligne.Vider();
+    for (;;) {
+        const qsizetype point = texte.indexOf(';');
+        if (!LireEntree(point < 0 ? texte : texte.first(point), ligne))
+            return false;
+        if (point < 0)
+            return true;
+        texte = texte.sliced(point + 1);
+    }
 }
 
 } // namespace
@@ -278,6 +320,28 @@ QByteArray EcrireProgres(const TProgres& progres) {
     return texte;
 }
 
+TSuiteProgres LireSuiteProgres(QByteArrayView texte, int premiereLigne, TProgres& progres) {
+    TSuiteProgres suite;
+    const qsizetype fin = texte.lastIndexOf('\n') + 1;
+    TLigne ligne;
+    qsizetype debut = 0;
+    while (debut < fin) {
+        const qsizetype finLigne = texte.indexOf('\n', debut);
+        QByteArrayView lue = texte.sliced(debut, finLigne - debut);
+        // A record that passed through an editor of another system: its CR is no field.
+        if (lue.endsWith('\r'))
+            lue.chop(1);
+        if (LireLigne(lue, ligne))
+            ligne.Appliquer(progres);
+        else if (suite.LigneFautive == 0)
+            suite.LigneFautive = premiereLigne + suite.Lignes;
+        ++suite.Lignes;
+        debut = finLigne + 1;
+    }
+    suite.Longueur = fin;
+    return suite;
+}
+
 TLectureProgres LireProgres(const QByteArray& texte) {
     TLectureProgres lecture;
     const qsizetype finEntete = texte.indexOf('\n');
@@ -287,32 +351,18 @@ TLectureProgres LireProgres(const QByteArray& texte) {
         lecture.LigneFautive = lecture.Valide ? 0 : 1;
         return lecture;
     }
-    if (QByteArrayView(texte).first(finEntete) != EnteteProgres) {
+    QByteArrayView entete = QByteArrayView(texte).first(finEntete);
+    if (entete.endsWith('\r'))
+        entete.chop(1);
+    if (entete != EnteteProgres) {
         lecture.LigneFautive = 1;
         return lecture;
     }
-    const QByteArrayView tout(texte);
-    const qsizetype fin = texte.lastIndexOf('\n') + 1;
-    qsizetype debut = finEntete + 1;
-    int ligne = 1;
-    while (debut < fin) {
-        ++ligne;
-        const qsizetype finLigne = texte.indexOf('\n', debut);
-        QByteArrayView reste = tout.sliced(debut, finLigne - debut);
-        for (;;) {
-            const qsizetype point = reste.indexOf(';');
-            if (!LireEntree(point < 0 ? reste : reste.first(point), lecture.Progres)) {
-                lecture.LigneFautive = ligne;
-                lecture.Progres = TProgres();
-                return lecture;
-            }
-            if (point < 0)
-                break;
-            reste = reste.sliced(point + 1);
-        }
-        debut = finLigne + 1;
-    }
+    const TSuiteProgres suite =
+        LireSuiteProgres(QByteArrayView(texte).sliced(finEntete + 1), 2, lecture.Progres);
     lecture.Valide = true;
-    lecture.Longueur = fin;
+    lecture.LigneFautive = suite.LigneFautive;
+    lecture.Lignes = 1 + suite.Lignes;
+    lecture.Longueur = finEntete + 1 + suite.Longueur;
     return lecture;
 }

@@ -2,10 +2,11 @@
 // model rises with each thing it counts; every puzzle of a long seeded run, on every size
 // and under both rules, has exactly one winning move by an analysis that knows only the
 // rules; the generator is reproducible, avoids the puzzles seen and keeps near the rating.
+#include "Comptes.h"
 #include "TablePerdantes.h"
-#include "game/Enigme.h"
-#include "game/Glicko.h"
 #include "game/Position.h"
+#include "training/GenerateurEnigmes.h"
+#include "training/Glicko.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,18 +15,50 @@
 
 namespace {
 
-TComptes comptes(const std::vector<int>& counts) {
-    TComptes c{};
-    std::copy(counts.begin(), counts.end(), c.begin() + 1);
-    return c;
-}
-
 TEST(Glicko, PublishedExample) {
     const TClassement apres =
         Glicko2(TClassement{1500, 200, 0.06}, {{1400, 30, 1}, {1550, 100, 0}, {1700, 300, 0}});
     EXPECT_NEAR(apres.Cote, 1464.06, 0.015); // the paper rounds its steps
     EXPECT_NEAR(apres.Ecart, 151.52, 0.01);
     EXPECT_NEAR(apres.Volatilite, 0.05999, 0.00001);
+}
+
+// Step 6 of the paper for each whole day without an answer: the deviation grows as that
+// many periods without a game make it grow, never past a new player's; the days count in
+// UTC, from the last rated answer.
+TEST(Glicko, EachDayWithoutAnAnswerIsAPeriodWithoutAGame) {
+    const TClassement joueur{1620, 60, 0.06};
+    TClassement pasAPas = joueur;
+    for (int n = 0; n <= 400; ++n) {
+        SCOPED_TRACE(n);
+        const TClassement d = SansPartie(joueur, n);
+        EXPECT_NEAR(d.Ecart, pasAPas.Ecart, 1e-9);
+        EXPECT_EQ(d.Cote, joueur.Cote);
+        EXPECT_EQ(d.Volatilite, joueur.Volatilite);
+        EXPECT_LE(d.Ecart, EcartMax);
+        pasAPas = Glicko2(pasAPas, {});
+    }
+    const QDateTime midi(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+    const struct {
+        QDateTime derniere, date;
+        int periodes;
+    } cas[] = {
+        {QDateTime(), midi, 0},
+        {midi, midi.addSecs(3600), 0},
+        {midi, midi.addDays(1), 0},
+        {QDateTime(QDate(2026, 3, 1), QTime(23, 59), Qt::UTC),
+         QDateTime(QDate(2026, 3, 3), QTime(0, 1), Qt::UTC), 1},
+        {midi, midi.addDays(3), 2},
+        {midi, midi.addDays(365), 364},
+        {midi, midi.addDays(-2), 0},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(PeriodesSansReponse(c.derniere, c.date), c.periodes)
+            << c.derniere.toString(Qt::ISODate).toStdString() << " "
+            << c.date.toString(Qt::ISODate).toStdString();
+    // Back after a long time, one answer moves the rating further.
+    EXPECT_GT(NoterReponse(joueur, 1700, true, 200).Cote - joueur.Cote,
+              NoterReponse(joueur, 1700, true, 0).Cote - joueur.Cote);
 }
 
 TEST(Glicko, OnePeriodPerAnswer) {

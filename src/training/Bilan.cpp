@@ -1,4 +1,4 @@
-#include "game/Bilan.h"
+#include "training/Bilan.h"
 
 #include "game/Revue.h"
 
@@ -28,6 +28,7 @@ void TSuiviPartie::Commencer(const TPosition& depart, bool assistee) {
     commencee_ = true;
     classee_ = false;
     assistee_ = assistee;
+    deCote_ = false;
 }
 
 void TSuiviPartie::Assister() {

@@ -8,7 +8,7 @@
 // assisted game neither ends nor extends it.
 #pragma once
 
-#include "game/Progres.h"
+#include "training/Progres.h"
 
 #include <vector>
 

@@ -1,6 +1,7 @@
-#include "game/Statistiques.h"
+#include "training/CalculStatistiques.h"
 
 #include "game/Adaptatif.h"
+#include "training/ForceAdaptatif.h"
 
 #include <algorithm>
 #include <map>

@@ -3,7 +3,7 @@
 // from a seed. Plain values; no widget.
 #pragma once
 
-#include "game/Progres.h"
+#include "game/Position.h"
 #include "game/Strategie.h"
 
 #include <cstdint>

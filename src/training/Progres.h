@@ -3,21 +3,16 @@
 // the strength of the adaptive computer player. Plain values; no file, no widget.
 #pragma once
 
+#include "game/Adaptatif.h"
 #include "game/Position.h"
 #include "game/Types.h"
+#include "training/Classement.h"
 
 #include <QDateTime>
 #include <array>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
-
-// A Glicko-2 rating: the rating, its deviation and its volatility.
-struct TClassement {
-    double Cote = 1500;
-    double Ecart = 350;
-    double Volatilite = 0.06;
-};
-
-bool operator==(const TClassement& a, const TClassement& b);
 
 // One answer to a puzzle.
 struct TReponseEnigme {
@@ -47,9 +42,6 @@ struct TPartieJouee {
     bool operator==(const TPartieJouee& autre) const;
 };
 
-// The adaptive player's strength in a new record: a beginner's opponent.
-constexpr double ForceAdaptatifDepart = 0.5;
-
 class TProgres {
 public:
     // Puzzles.
@@ -62,6 +54,8 @@ public:
     std::vector<TPosition> Ratees() const;             // missed and not yet solved, oldest first
     std::vector<TPosition> DernieresVues(int k) const; // the last k puzzles answered
     const std::vector<TReponseEnigme>& Reponses() const;
+    // The date of the last rated answer; invalid when there is none.
+    QDateTime DerniereReponseClassee() const;
 
     // Games and the adaptive player.
     void AjouterPartie(const TPartieJouee& partie);
@@ -78,7 +72,13 @@ private:
     TClassement classement_;
     int meilleureSerie_ = 0;
     std::vector<TReponseEnigme> reponses_;
-    std::vector<TPosition> ratees_;
+    // The missed puzzles by their position's key, each with the rank of the answer that
+    // missed it: an answer finds its puzzle at once, so that reading is linear in the answers.
+    struct TRatee {
+        std::size_t Rang;
+        TPosition Position;
+    };
+    std::unordered_map<std::uint64_t, TRatee> ratees_;
     std::vector<TPartieJouee> parties_;
     double forceAdaptatif_ = ForceAdaptatifDepart;
 };

@@ -1,4 +1,6 @@
-#include "game/Enigme.h"
+#include "training/GenerateurEnigmes.h"
+
+#include "game/Position.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,14 +60,6 @@ bool UnSeulBit(int x) {
     return x != 0 && (x & (x - 1)) == 0;
 }
 
-// No row of two pawns or more.
-bool SansGrandeLigne(const TComptes& comptes, int n) {
-    for (int i = 1; i <= n; ++i)
-        if (comptes[i] > 1)
-            return false;
-    return true;
-}
-
 } // namespace
 
 TTraitsEnigme TraitsEnigme(const TComptes& comptes, int n, bool misere) {
@@ -81,7 +75,7 @@ TTraitsEnigme TraitsEnigme(const TComptes& comptes, int n, bool misere) {
         t.VideLigne = coup.Nombre == comptes[coup.Ligne];
         TComptes apres = comptes;
         apres[coup.Ligne] -= coup.Nombre;
-        t.FinMisere = misere && SansGrandeLigne(apres, n);
+        t.FinMisere = misere && SeulementDesUns(apres, n);
     }
     // A trap: a losing move after which every column of bits is even, or all but one.
     TComptes apres = comptes;
