@@ -68,15 +68,22 @@ const platform::TextRow<TTextesEnseignement> Textes[] = {
     {{"AccLigne", "Ligne %d, %d pions, en binaire :"}, &TTextesEnseignement::AccLigne},
     {{"AccSommeNim", "Somme de Nim %d, en binaire :"}, &TTextesEnseignement::AccSommeNim},
 };
+// Optional: its default is the French singular, or the plural of a language that gives one.
+const platform::FormText UnPion = {"AccLigneUnPion", "Ligne %d, %d pion, en binaire :"};
 } // namespace
 
 TTextesEnseignement::TTextesEnseignement() {
     platform::showDesignTexts(*this, Textes);
+    AccLigneUnPion = UnPion.designText();
 }
 
 TTextesEnseignement LireTextesEnseignement(const platform::IniFile& langue) {
     TTextesEnseignement t;
-    platform::readTexts(t, Textes, langue, QStringLiteral("Enseignement"));
+    const QString section = QStringLiteral("Enseignement");
+    const QString ligne = t.AccLigne;
+    platform::readTexts(t, Textes, langue, section);
+    t.AccLigneUnPion = langue.readString(section, QLatin1String(UnPion.key),
+                                         t.AccLigne == ligne ? UnPion.designText() : t.AccLigne);
     t.Revue = LireTextesRevue(langue);
     return t;
 }
@@ -157,7 +164,9 @@ void TEnseignement::AfficherRevue(const TRevue& revue, int joues) {
 
 QString TEnseignement::TexteLigne(int ligne) const {
     if (ligne >= 1 && ligne <= lecon_.NbLignes)
-        return platform::formatOrAsWritten(textes_.AccLigne, {ligne, lecon_.Comptes[ligne]}) +
+        return platform::formatOrAsWritten(lecon_.Comptes[ligne] == 1 ? textes_.AccLigneUnPion
+                                                                      : textes_.AccLigne,
+                                           {ligne, lecon_.Comptes[ligne]}) +
                QLatin1Char(' ') + Binaire(lecon_.Comptes[ligne], lecon_.NbColonnes);
     return platform::formatOrAsWritten(textes_.AccSommeNim, {lecon_.SommeNim}) + QLatin1Char(' ') +
            Binaire(lecon_.SommeNim, lecon_.NbColonnes);

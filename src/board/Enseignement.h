@@ -35,11 +35,12 @@ struct TTextesEnseignement {
     QString SelectionGagnante; // row, count
     QString SelectionPerdante; // row, count
     QString ExceptionMisere;
-    QString DernierPion; // misère, one pawn left
-    QString UnsImpairs;  // misère, an odd number of single pawns
-    QString But;         // what the winning player aims for
-    QString AccLigne;    // row, count
-    QString AccSommeNim; // nim-sum
+    QString DernierPion;    // misère, one pawn left
+    QString UnsImpairs;     // misère, an odd number of single pawns
+    QString But;            // what the winning player aims for
+    QString AccLigne;       // row, count
+    QString AccLigneUnPion; // row, 1
+    QString AccSommeNim;    // nim-sum
     TTextesRevue Revue;
 };
 

@@ -70,7 +70,11 @@ bool TLigne::RetirerSelection() {
 
 QString TLigne::NomAccessible() const {
     const TTextesPlateau& textes = Plateau().Textes;
-    const int restants = NbRestants();
+    // While a position is set out, a marked pawn is one taken off.
+    int restants = NbRestants();
+    if (Plateau().Edition)
+        for (int i = 1; i <= NbAllum; ++i)
+            restants -= Allums[i]->Etat == eaSelectionne;
     return platform::formatOrAsWritten(restants == 1 ? textes.LigneUnPion : textes.Ligne,
                                        {Numero(), restants});
 }

@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 TAboutBoxWindow* AboutBoxWindow = nullptr;
 
@@ -248,11 +249,17 @@ void TAboutBoxWindow::CreerPageCreateur() {
     Label5 = CreerLabel<QLabel>(Panel2, "Label5", 96, 88, QString());
     L_Dev = CreerLabel<QLabel>(Panel2, "L_Dev", 16, 112, QString());
     // A row with no true value shows nothing; the documentation's only where installed.
-    for (QWidget* vide : {static_cast<QWidget*>(L_InfMail), static_cast<QWidget*>(L_Mail),
-                          static_cast<QWidget*>(L_InfICQ), static_cast<QWidget*>(Label5)})
+    // Hidden rows go to a holder that is a window of its own, never shown: a screen reader
+    // lists a page's hidden children too, and would read their names with no value.
+    auto* reserve = new QWidget(this, Qt::Window);
+    reserve->setObjectName(QStringLiteral("RangsVides"));
+    std::vector<QWidget*> vides = {L_InfMail, L_Mail, L_InfICQ, Label5};
+    if (L_Site->text().isEmpty())
+        vides.insert(vides.end(), {L_InfWeb, L_Site});
+    for (QWidget* vide : vides) {
         vide->hide();
-    L_InfWeb->setVisible(!L_Site->text().isEmpty());
-    L_Site->setVisible(!L_Site->text().isEmpty());
+        vide->setParent(reserve);
+    }
 }
 
 void TAboutBoxWindow::CreerPageHistorique() {

@@ -57,6 +57,10 @@ const platform::TextRow<TGagnantWindow> Textes[] = {
     {{"Titre", PartieTerminee},
      nullptr,
      [](auto& g, const QString& t) { g.L_PartieTerminee->setText(t); }},
+    {{"NoteAidee", "Partie aidée (coup annulé, indice ou vue d'apprentissage) : elle ne "
+                   "compte ni dans les séries ni pour « PC à ta mesure »."},
+     &TGagnantWindow::NoteAidee},
+    {{"NoteForce", "Force de « PC à ta mesure » : %1 % (%2)."}, &TGagnantWindow::NoteForce},
 };
 } // namespace
 
@@ -92,6 +96,11 @@ void TGagnantWindow::CreerControles() {
     L_PartieTerminee->setFont(platform::pixelFont(QStringLiteral("Arial"), 24, true));
 
     L_Texte = etiquette(Panel1, "L_Texte", QRect(64, 72, 241, 13), QStringLiteral("gagné"));
+    // Under the winner's line, across the panel: hidden when there is nothing to note.
+    L_Note = etiquette(Panel1, "L_Note", QRect(6, 86, 355, 26), QString());
+    L_Note->setWordWrap(true);
+    L_Note->setFont(platform::formFont(10));
+    L_Note->hide();
 
     Image1 = coupe(Panel1, "Image1", QPoint(15, 24));
     Image2 = coupe(Panel1, "Image2", QPoint(309, 24));
@@ -128,9 +137,19 @@ void TGagnantWindow::B_OKClick() {
     accept();
 }
 
-void TGagnantWindow::Annoncer(int NumJoueur, int NbCoups) {
+void TGagnantWindow::Annoncer(int NumJoueur, int NbCoups, const TBilanFin& bilan) {
     // The format comes from a language file: a bad one raises before anything is shown.
     L_Texte->setText(platform::Format(TexteGagnant, {NumJoueur, NbCoups}));
+    QString note;
+    if (bilan.Aidee) {
+        note = NoteAidee;
+    } else if (bilan.Adaptatif) {
+        const int avant = qRound(bilan.ForceAvant * 100);
+        const int apres = qRound(bilan.ForceApres * 100);
+        note = NoteForce.arg(apres).arg(platform::formatChange(apres - avant));
+    }
+    L_Note->setText(note);
+    L_Note->setVisible(!note.isEmpty());
     platform::execModal(*this);
 }
 

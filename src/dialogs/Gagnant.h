@@ -1,5 +1,7 @@
 // The end-of-game dialog: a cup on each side of the title, the winner's line under it and
-// an OK button below. It names the winner and the number of moves of the game.
+// an OK button below. It names the winner and the number of moves of the game, and under
+// it, when the record says so, why the game counts as assisted or the adaptive player's
+// new strength.
 #pragma once
 
 #include "platform/io/FormText.h"
@@ -23,6 +25,14 @@ class Picture;
 // the main window also announces to assistive technology.
 extern const platform::FormText FormeGagnant;
 
+// What the record made of the game that ended, for the note under the winner's line.
+struct TBilanFin {
+    bool Aidee = false;     // filed as assisted: help was used
+    bool Adaptatif = false; // filed against "PC à ta mesure", which it moved
+    double ForceAvant = 0;  // its strength before and after, from 0 to 1
+    double ForceApres = 0;
+};
+
 class TGagnantWindow : public QDialog {
 public:
     // The cup is read by the creation handler, unless it was read before (an empty picture
@@ -34,6 +44,7 @@ public:
     platform::Panel* Panel1 = nullptr;
     QLabel* L_PartieTerminee = nullptr;
     QLabel* L_Texte = nullptr;
+    QLabel* L_Note = nullptr;
     platform::Picture* Image1 = nullptr;
     platform::Picture* Image2 = nullptr;
     platform::Panel* Panel2 = nullptr;
@@ -42,10 +53,14 @@ public:
     // Winner format: the winning player's number, then the number of moves. Empty until a
     // language has been applied.
     QString TexteGagnant;
+    // The notes: why a game is assisted; the adaptive player's strength (%1) and its change
+    // (%2).
+    QString NoteAidee;
+    QString NoteForce;
 
     // Shows the dialog modally with the winner's line; returns when it is closed. A format
     // that does not take two integers raises EConvertError and nothing is shown.
-    void Annoncer(int NumJoueur, int NbCoups);
+    void Annoncer(int NumJoueur, int NbCoups, const TBilanFin& bilan = {});
     // Applies the texts of the section Gagnant of the open language file.
     void ChargerLangue(const platform::IniFile& FichierLangue);
 

@@ -3,6 +3,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Dialogs.h"
 #include "platform/io/FormText.h"
+#include "platform/io/Format.h"
 #include "platform/io/IniFile.h"
 
 #include <QAccessible>
@@ -16,6 +17,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 const platform::TextRow<TTextesStatistiques> LignesTextes[] = {
@@ -31,13 +34,20 @@ const platform::TextRow<TTextesStatistiques> LignesTextes[] = {
     {{"Assistees", "Aidées"}, &TTextesStatistiques::Assistees},
     {{"Serie", "Série"}, &TTextesStatistiques::Serie},
     {{"MeilleureSerie", "Record"}, &TTextesStatistiques::MeilleureSerie},
-    {{"Classement", "Classement : %1 (écart %2)"}, &TTextesStatistiques::Classement},
+    {{"Classement", "Classement : %1 (%3), incertitude ± %2"}, &TTextesStatistiques::Classement},
     {{"Enigmes", "Énigmes réussies : %1 sur %2"}, &TTextesStatistiques::Enigmes},
     {{"SerieEnigmes", "Meilleure série d'énigmes : %1"}, &TTextesStatistiques::SerieEnigmes},
     {{"Force", "Force de « PC à ta mesure » : %1 %"}, &TTextesStatistiques::Force},
     {{"CourbeClassement", "Classement des énigmes"}, &TTextesStatistiques::CourbeClassement},
     {{"CourbeJeu", "Coups gagnants gardés, partie après partie (%)"},
      &TTextesStatistiques::CourbeJeu},
+    {{"CourbeForce", "Force de « PC à ta mesure » (%)"}, &TTextesStatistiques::CourbeForce},
+    {{"AxeEnigmes", "énigmes classées"}, &TTextesStatistiques::AxeEnigmes},
+    {{"AxeParties", "parties"}, &TTextesStatistiques::AxeParties},
+    {{"NoteAssistees",
+      "Une partie est aidée quand un coup a été annulé, l'indice demandé ou la vue "
+      "d'apprentissage ouverte : elle ne compte ni dans les séries ni pour « PC à ta mesure »."},
+     &TTextesStatistiques::NoteAssistees},
     {{"Aucune", "aucune donnée"}, &TTextesStatistiques::Aucune},
     {{"Effacer", "&Effacer les statistiques", "&Effacer les statistiques"},
      &TTextesStatistiques::Effacer},
@@ -54,62 +64,6 @@ TTextesStatistiques::TTextesStatistiques() {
 
 void TTextesStatistiques::Lire(const platform::IniFile& langue) {
     platform::readTexts(*this, LignesTextes, langue, QStringLiteral("Statistiques"));
-}
-
-TCourbe::TCourbe(QWidget* parent, const QString& nom) : QWidget(parent), nom_(nom) {
-    setMinimumSize(320, 110);
-    setAccessibleName(nom);
-    setFocusPolicy(Qt::TabFocus);
-}
-
-void TCourbe::Afficher(const std::vector<double>& valeurs, double min, double max, int decimales,
-                       const QString& aucune) {
-    valeurs_ = valeurs;
-    min_ = min;
-    max_ = std::max(max, min + 1e-9);
-    QStringList chiffres;
-    for (double v : valeurs)
-        chiffres << QString::number(v, 'f', decimales);
-    // The figures themselves, for a screen reader: the chart says nothing else.
-    setAccessibleDescription(chiffres.isEmpty() ? aucune : chiffres.join(QStringLiteral(", ")));
-    update();
-}
-
-void TCourbe::paintEvent(QPaintEvent*) {
-    platform::guard([this] {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        // The title's line, then half a line for the top figure, centred on the frame's top.
-        const int ligne = fontMetrics().height();
-        const QRectF cadre = QRectF(rect()).adjusted(36, 2 + ligne + ligne / 2 + 2, -8, -8);
-        p.fillRect(rect(), palette().base());
-        p.setPen(palette().text().color());
-        p.drawText(QRectF(rect()).adjusted(4, 2, -4, 0), Qt::AlignTop | Qt::AlignLeft, nom_);
-        p.drawLine(cadre.bottomLeft(), cadre.bottomRight());
-        p.drawLine(cadre.bottomLeft(), cadre.topLeft());
-        p.drawText(QRectF(0, cadre.top() - ligne / 2.0, 34, ligne),
-                   Qt::AlignRight | Qt::AlignVCenter, QString::number(max_, 'f', 0));
-        p.drawText(QRectF(0, cadre.bottom() - ligne / 2.0, 34, ligne),
-                   Qt::AlignRight | Qt::AlignVCenter, QString::number(min_, 'f', 0));
-        if (valeurs_.empty())
-            return;
-        QPainterPath trait;
-        const int n = int(valeurs_.size());
-        for (int i = 0; i < n; ++i) {
-            const double x =
-                cadre.left() + (n == 1 ? cadre.width() / 2 : cadre.width() * i / (n - 1));
-            const double v = std::clamp(valeurs_[std::size_t(i)], min_, max_);
-            const double y = cadre.bottom() - cadre.height() * (v - min_) / (max_ - min_);
-            if (i == 0)
-                trait.moveTo(x, y);
-            else
-                trait.lineTo(x, y);
-            if (n <= 60)
-                p.drawEllipse(QPointF(x, y), 2, 2);
-        }
-        p.setPen(QPen(palette().highlight().color(), 2));
-        p.drawPath(trait);
-    });
 }
 
 TStatistiquesWindow::TStatistiquesWindow(QWidget* parent, const TTextesStatistiques& textes,
@@ -129,6 +83,11 @@ TStatistiquesWindow::TStatistiquesWindow(QWidget* parent, const TTextesStatistiq
     Tableau->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Tableau->setMinimumHeight(120);
     colonne->addWidget(Tableau);
+    L_Assistees = new QLabel(textes_.NoteAssistees, this);
+    L_Assistees->setObjectName(QStringLiteral("L_Assistees"));
+    L_Assistees->setTextFormat(Qt::PlainText);
+    L_Assistees->setWordWrap(true);
+    colonne->addWidget(L_Assistees);
     auto* grille = new QGridLayout;
     L_Classement = new QLabel(this);
     L_Enigmes = new QLabel(this);
@@ -146,8 +105,11 @@ TStatistiquesWindow::TStatistiquesWindow(QWidget* parent, const TTextesStatistiq
     C_Classement->setObjectName(QStringLiteral("C_Classement"));
     C_Jeu = new TCourbe(this, textes_.CourbeJeu);
     C_Jeu->setObjectName(QStringLiteral("C_Jeu"));
+    C_Force = new TCourbe(this, textes_.CourbeForce);
+    C_Force->setObjectName(QStringLiteral("C_Force"));
     courbes->addWidget(C_Classement);
     courbes->addWidget(C_Jeu);
+    courbes->addWidget(C_Force);
     colonne->addLayout(courbes);
     auto* boutons = new QHBoxLayout;
     B_Effacer = new QPushButton(textes_.Effacer, this);
@@ -163,7 +125,7 @@ TStatistiquesWindow::TStatistiquesWindow(QWidget* parent, const TTextesStatistiq
             [this] { platform::guard([this] { B_EffacerClick(); }); });
     connect(B_Fermer, &QPushButton::clicked, this,
             [this] { platform::guard([this] { accept(); }); });
-    resize(720, 420);
+    resize(900, 480);
 }
 
 void TStatistiquesWindow::Afficher(const TStatistiques& stats) {
@@ -183,23 +145,37 @@ void TStatistiquesWindow::Afficher(const TStatistiques& stats) {
             Tableau->setItem(r, c, item);
         }
     }
+    // The last change: from the rating before the last rated answer (the start's for the
+    // first).
+    const std::vector<TPointCourbe>& courbe = stats.CourbeClassement;
+    const double avant = courbe.size() >= 2 ? courbe[courbe.size() - 2].Valeur : TClassement().Cote;
+    const int ecart =
+        courbe.empty() ? 0 : int(std::lround(courbe.back().Valeur) - std::lround(avant));
     L_Classement->setText(textes_.Classement.arg(QString::number(stats.Classement.Cote, 'f', 0),
-                                                 QString::number(stats.Classement.Ecart, 'f', 0)));
+                                                 QString::number(stats.Classement.Ecart, 'f', 0),
+                                                 platform::formatChange(ecart)));
     L_Enigmes->setText(textes_.Enigmes.arg(stats.EnigmesReussies).arg(stats.EnigmesTentees));
     L_Serie->setText(textes_.SerieEnigmes.arg(stats.MeilleureSerie));
     L_Force->setText(textes_.Force.arg(qRound(stats.ForceAdaptatif * 100)));
+    AfficherCourbes(stats);
+}
 
-    std::vector<double> cotes;
-    for (const TPointCourbe& p : stats.CourbeClassement)
-        cotes.push_back(p.Valeur);
-    const auto [bas, haut] = std::minmax_element(cotes.begin(), cotes.end());
-    const double min = cotes.empty() ? 1000 : std::min(1000.0, std::floor(*bas / 100) * 100);
-    const double max = cotes.empty() ? 2000 : std::max(2000.0, std::ceil(*haut / 100) * 100);
-    C_Classement->Afficher(cotes, min, max, 0, textes_.Aucune);
-    std::vector<double> parts;
-    for (const TPointCourbe& p : stats.CourbeJeu)
-        parts.push_back(p.Valeur * 100);
-    C_Jeu->Afficher(parts, 0, 100, 0, textes_.Aucune);
+void TStatistiquesWindow::AfficherCourbes(const TStatistiques& stats) {
+    const auto valeurs = [](const std::vector<TPointCourbe>& points, double facteur) {
+        std::vector<double> v;
+        v.reserve(points.size());
+        for (const TPointCourbe& p : points)
+            v.push_back(p.Valeur * facteur);
+        return v;
+    };
+    const double infini = std::numeric_limits<double>::infinity();
+    const std::vector<double> cotes = valeurs(stats.CourbeClassement, 1);
+    C_Classement->Afficher(cotes, EchelleDe(cotes, 40, -infini, infini), 0, textes_.AxeEnigmes,
+                           textes_.Aucune);
+    const std::vector<double> parts = valeurs(stats.CourbeJeu, 100);
+    C_Jeu->Afficher(parts, EchelleDe(parts, 10, 0, 100), 0, textes_.AxeParties, textes_.Aucune);
+    const std::vector<double> forces = valeurs(stats.CourbeForce, 100);
+    C_Force->Afficher(forces, EchelleDe(forces, 10, 0, 100), 0, textes_.AxeParties, textes_.Aucune);
 }
 
 void TStatistiquesWindow::B_EffacerClick() {

@@ -1,9 +1,12 @@
-// The statistics window: per opponent and rule, the games and how they ended; the puzzle
-// rating, the puzzles and the best series; the adaptive player's strength; two charts, the
-// puzzle rating over time and how well the player played game after game, whose figures a
-// screen reader reads in each chart's description. All of it from CalculerStatistiques.
+// The statistics window: per opponent and rule, the games and how they ended, and what
+// makes a game assisted; the puzzle rating and its last change, the puzzles and the best
+// series; the adaptive player's strength; three charts, the puzzle rating over the answers,
+// how well the player played game after game, and the adaptive player's strength over the
+// games against it, whose figures a screen reader reads in each chart's description. All
+// of it from CalculerStatistiques.
 #pragma once
 
+#include "dialogs/Courbe.h"
 #include "training/CalculStatistiques.h"
 
 #include <QDialog>
@@ -38,6 +41,10 @@ struct TTextesStatistiques {
     QString Force;
     QString CourbeClassement;
     QString CourbeJeu;
+    QString CourbeForce;
+    QString AxeEnigmes;
+    QString AxeParties;
+    QString NoteAssistees;
     QString Aucune;
     QString Effacer;
     QString Question;
@@ -48,25 +55,6 @@ struct TTextesStatistiques {
     // The texts of section [Statistiques] of a language file; a key left out keeps its
     // built-in text.
     void Lire(const platform::IniFile& langue);
-};
-
-// A line chart of values in order, drawn with QPainter; its accessible description lists
-// the values.
-class TCourbe : public QWidget {
-public:
-    TCourbe(QWidget* parent, const QString& nom);
-    void Afficher(const std::vector<double>& valeurs, double min, double max, int decimales,
-                  const QString& aucune);
-    const std::vector<double>& Valeurs() const { return valeurs_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString nom_;
-    std::vector<double> valeurs_;
-    double min_ = 0;
-    double max_ = 1;
 };
 
 class TStatistiquesWindow : public QDialog {
@@ -86,13 +74,16 @@ public:
     QLabel* L_Enigmes = nullptr;
     QLabel* L_Serie = nullptr;
     QLabel* L_Force = nullptr;
+    QLabel* L_Assistees = nullptr;
     TCourbe* C_Classement = nullptr;
     TCourbe* C_Jeu = nullptr;
+    TCourbe* C_Force = nullptr;
     QPushButton* B_Effacer = nullptr;
     QPushButton* B_Fermer = nullptr;
 
 private:
     void B_EffacerClick();
+    void AfficherCourbes(const TStatistiques& stats);
 
     TTextesStatistiques textes_;
     std::function<QString(TTypeJoueur)> nomGenre_;

@@ -125,7 +125,11 @@ void TAccueil::AfficherEnseignement() {
         Enseignement->AfficherRevue(TRevue{}, 0);
     else
         AfficherRevueCoups(n);
-    Enseignement->Afficher(Jeu->Comptes(), n, ligneSel, nombreSel, Jeu->Misere());
+    // While a position is set out, the one the marks leave, with no move selected.
+    if (EnEdition && Plateau)
+        Enseignement->Afficher(Plateau->ComptesEdition(), n, 0, 0, Jeu->Misere());
+    else
+        Enseignement->Afficher(Jeu->Comptes(), n, ligneSel, nombreSel, Jeu->Misere());
     if (Enseignement->isVisible() && (autreTaille || Enseignement->size() != taille ||
                                       Enseignement->frameGeometry().intersects(frameGeometry())))
         PlacerPres(*Enseignement, *this);

@@ -206,10 +206,14 @@ bool TAccueil::CommencerPosition(const TPosition& position) {
 void TAccueil::M_PositionLibreClick() {
     if (!Deroulement->peutExecuter())
         return;
-    if (!EnEdition)
-        AvantEdition = Jeu->Sauver();
+    if (EnEdition) {
+        NouvellePartie();
+        return;
+    }
+    const Partie::Sauvegarde partie = Jeu->Sauver();
+    AvantEdition = partie;
     EnEdition = true;
-    NouvellePartie();
+    CommencerEditionDepuis(partie);
 }
 
 void TAccueil::CommencerEdition() {
@@ -229,6 +233,7 @@ void TAccueil::QuitterEdition() {
         ReprendrePartie(*avant);
     else
         NouvellePartie();
+    RendreClavier();
 }
 
 void TAccueil::M_CopierClick() {

@@ -8,6 +8,7 @@
 #include "main/Langues.h"
 #include "main/Reglages.h"
 #include "platform/app/Application.h"
+#include "platform/app/QtTranslations.h"
 #include "platform/io/Exceptions.h"
 #include "platform/io/FormText.h"
 #include "platform/io/IniFile.h"
@@ -33,6 +34,10 @@ const platform::TextRow<TAccueil> TextesAuDepart[] = {
     {{"TitreAvertissement", "Warning"}, &TAccueil::TitreAvertissement},
     {{"TitreInformation", "Information"}, &TAccueil::TitreInformation},
     {{"AccTour", "Tour %d : au joueur %d de jouer"}, &TAccueil::FormatTour},
+    {{"LigneEdition", "Position libre : un clic ôte ou remet un pion. F5 commence la partie "
+                      "à partir de cette position, Échap revient à la partie."},
+     &TAccueil::TexteLigneEdition},
+    {{"TitreMisere", "Misère - %1"}, &TAccueil::TexteTitreMisere},
 };
 } // namespace
 
@@ -100,6 +105,12 @@ void TAccueil::ChoisirLangue(QObject* sender) {
     LangueAppliquee =
         std::make_shared<const platform::IniFile>(platform::Application::exeDir() + fichier);
     const platform::IniFile& langue = *LangueAppliquee;
+    // Qt's own dialogs and buttons in the same language; French, the built-in texts',
+    // when the file names none.
+    platform::useQtTranslations(
+        langue.readString(QStringLiteral("Langue"), QStringLiteral("Code"), QStringLiteral("fr"))
+            .trimmed()
+            .toLower());
     ChargerTextes(langue);
     ChargerMenu(langue);
     ChargerBarreOutils(langue);

@@ -8,6 +8,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Desktop.h"
 #include "platform/app/Dialogs.h"
+#include "platform/app/QtTranslations.h"
 #include "platform/io/Cursors.h"
 #include "platform/io/DoubleSize.h"
 #include "platform/widgets/FormFont.h"
@@ -82,9 +83,11 @@ TAccueil::TAccueil(QWidget* parent)
             AfficherTour();
         if (changements & Partie::Changement::Joueurs)
             AfficherJoueurs();
-        // A record opened brings its rule: the menu shows the game's.
-        if (changements & Partie::Changement::Regle)
+        // A record opened brings its rule: the menu and the caption show the game's.
+        if (changements & Partie::Changement::Regle) {
             M_Misere->setChecked(Jeu->Misere());
+            AfficherTitre();
+        }
     });
     Deroulement =
         new DeroulementPartie([this] { platform::guard([this] { NouvellePartie(); }); }, this);
@@ -95,6 +98,8 @@ TAccueil::TAccueil(QWidget* parent)
 
 TAccueil::~TAccueil() {
     qApp->removeEventFilter(this);
+    // Qt's own texts follow the window's language: with the window, back to Qt's English.
+    platform::useQtTranslations(QString());
     delete Plateau;
     Plateau = nullptr;
     if (Accueil == this)

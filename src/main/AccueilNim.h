@@ -4,6 +4,7 @@
 
 #include "board/Enseignement.h"
 #include "board/ObjNim.h"
+#include "dialogs/Gagnant.h"
 #include "dialogs/Statistiques.h"
 #include "game/GenresJoueurs.h"
 #include "game/Partie.h"
@@ -29,6 +30,7 @@ class QComboBox;
 class QDragEnterEvent;
 class QDropEvent;
 class QKeySequence;
+class QLabel;
 class QMenu;
 class QToolBar;
 class QToolButton;
@@ -116,6 +118,12 @@ public:
     std::optional<Partie::Sauvegarde> AvantEdition;
     // The puzzle mode (F6): while it is on, a new game is the next puzzle.
     std::unique_ptr<TEnigmes> Enigmes;
+    // The line under the board in the puzzle mode and the editor, built when first shown,
+    // and the editor's instruction in it.
+    QLabel* Bandeau = nullptr;
+    QString TexteLigneEdition;
+    // The caption of a game that is not normal Nim (%1 the caption).
+    QString TexteTitreMisere;
 
     // The player's progress record, read from its file the first time it is asked for.
     MagasinProgres& Progression();
@@ -181,9 +189,11 @@ public:
     void M_EnregistrerClick();
     void M_CopierClick();
     void M_CollerClick();
-    // The editor: opens on a full board of the chosen size; F5 or the play button starts
+    // The editor: opens on the position of the board; F5 or the play button starts
     // from the position set out (refused when no pawn is left), Esc goes back to the game.
     void M_PositionLibreClick();
+    // The editor on a board of the game's size, the pawns that game had taken marked off.
+    void CommencerEditionDepuis(const Partie::Sauvegarde& partie);
     void CommencerEdition();
     void QuitterEdition();
     // Opens the statistics window (F7).
@@ -233,6 +243,16 @@ private:
     // The texts that are no control's and stand before any language.
     void TextesDepart();
     void AfficherTitre();
+    // The caption with the rule of the game, when not normal Nim: one function, whatever
+    // the rule.
+    QString AvecRegle(const QString& titre) const;
+    // The line under the board: its text, none in a game; shown with the window grown to
+    // hold it, or hidden with the window back to a game's size.
+    QString TexteBandeau() const;
+    void AfficherBandeau();
+    // The main window active and the board holding the keys: after the puzzles, the
+    // editor, a record, and when the teaching view opens by itself.
+    void RendreClavier();
     // The caption, the play button of a game that runs, the pawns' pictures and the announcement of
     // the player to move: what the window shows of each new turn the game tells of.
     void AfficherTour();
@@ -294,6 +314,8 @@ private:
     void DonnerForceAdaptatif(TTypeJoueur type);
     MagasinProgres progression_{&reglages::CheminProgresDuJeu};
     TSuiviPartie suivi_;
+    // What the record made of the last game filed, for the end-of-game dialog's note.
+    TBilanFin bilanFin_;
 };
 
 // Each of the program's windows sets its global when built and clears it when destroyed.

@@ -143,15 +143,13 @@ void TAccueil::LancerPartie(const Partie::Sauvegarde* reprise,
 }
 
 void TAccueil::AfficherTitre() {
-    if (EnEdition) {
-        setWindowTitle(TextesDesFichiers.FormatEdition);
-        return;
-    }
-    if (Enigmes->Actif()) {
-        setWindowTitle(Enigmes->Titre());
-        return;
-    }
-    setWindowTitle(platform::Format(FormatTitre, {Tour, Joueur}));
+    AfficherBandeau();
+    if (EnEdition)
+        setWindowTitle(AvecRegle(TextesDesFichiers.FormatEdition));
+    else if (Enigmes->Actif())
+        setWindowTitle(AvecRegle(Enigmes->Titre()));
+    else
+        setWindowTitle(AvecRegle(platform::Format(FormatTitre, {Tour, Joueur})));
 }
 
 void TAccueil::AfficherTour() {
@@ -167,8 +165,9 @@ void TAccueil::AfficherTour() {
 }
 
 QString TAccueil::TexteTourAccessible() const {
-    if (Enigmes->Actif())
-        return Enigmes->TexteAccessible();
+    // No turn while a position is set out or a puzzle waits: the line under the board.
+    if (EnEdition || Enigmes->Actif())
+        return TexteBandeau();
     const IssueCoup issue = Jeu->Issue();
     if (issue.genre == IssueCoup::Genre::Gagne)
         return platform::formatOrAsWritten(FormatGagnant, {issue.joueur, Tour});
@@ -241,7 +240,7 @@ void TAccueil::FinCoup(IssueCoup issue) {
     // winner, with the game's change, before the dialog takes the focus.
     const auto fin = qScopeGuard([this] { B_Jouer->setEnabled(Jeu->EnCours()); });
     ClasserPartie();
-    dialogues::gagnant().Annoncer(issue.joueur, Tour);
+    dialogues::gagnant().Annoncer(issue.joueur, Tour, bilanFin_);
 }
 
 void TAccueil::Annuler() {

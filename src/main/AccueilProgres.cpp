@@ -31,6 +31,7 @@ void TAccueil::ChangerGenrePartie() {
 
 void TAccueil::ClasserPartie() {
     // Nothing is read before a game is to be filed: a game never started files nothing.
+    bilanFin_ = {};
     if (!suivi_.AClasser())
         return;
     const IssueCoup issue = Jeu->Issue();
@@ -39,8 +40,16 @@ void TAccueil::ClasserPartie() {
                                        Jeu->Misere(), TypesJoueurs, MagasinProgres::Maintenant());
     if (!partie)
         return;
-    // The strength moves from the record as the file holds it, other windows' games included.
-    Progression().Noter([&partie](TProgres& progres) { NoterPartie(progres, *partie); });
+    const bool humain = partie->Genres[1] == tjHumain || partie->Genres[2] == tjHumain;
+    bilanFin_.Aidee = humain && partie->Assistee && partie->Gagnant != 0;
+    bilanFin_.Adaptatif = HumainContreAdaptatif(*partie) != 0;
+    // The strength moves from the record as the file holds it, other windows' games included;
+    // the note at the end of the game shows it before and after this game.
+    Progression().Noter([this, &partie](TProgres& progres) {
+        bilanFin_.ForceAvant = progres.ForceAdaptatif();
+        NoterPartie(progres, *partie);
+        bilanFin_.ForceApres = progres.ForceAdaptatif();
+    });
 }
 
 void TAccueil::DonnerForceAdaptatif(TTypeJoueur type) {

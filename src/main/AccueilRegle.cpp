@@ -1,5 +1,5 @@
 // The main window's side of the rule of the game: the options menu's item that turns the
-// misere rule on or off, and the choice kept in the settings.
+// misere rule on or off, the choice kept in the settings, and the rule in the caption.
 #include "main/AccueilNim.h"
 #include "main/Enigmes.h"
 #include "main/Reglages.h"
@@ -20,4 +20,12 @@ void TAccueil::M_MisereClick() {
     if (!Enigmes->Actif())
         Jeu->ChangerRegle(M_Misere->isChecked());
     reglages::EcrireOption(CleMisere, M_Misere->isChecked());
+}
+
+QString TAccueil::AvecRegle(const QString& titre) const {
+    // Ahead of the rest, so that a caption cut short on a small board still shows it.
+    // A language's text without its place for the caption keeps the caption alone.
+    if (!Jeu->Misere() || !TexteTitreMisere.contains(QLatin1String("%1")))
+        return titre;
+    return TexteTitreMisere.arg(titre);
 }

@@ -4,7 +4,6 @@
 #include "main/AccueilNim.h"
 #include "platform/app/Application.h"
 #include "platform/app/Dialogs.h"
-#include "platform/io/FormText.h"
 #include "platform/io/Format.h"
 #include "platform/io/IniFile.h"
 #include "training/MagasinProgres.h"
@@ -16,46 +15,30 @@
 #include <cmath>
 
 namespace {
-const QString Section = QStringLiteral("Enigmes");
-
 // The puzzles answered last that a new one may not repeat.
 constexpr int VuesEvitees = 100;
-
-const platform::TextRow<TTextesEnigmes> Lignes[] = {
-    {{"Menu", "Énigmes"}, &TTextesEnigmes::Menu},
-    {{"MenuSerie", "Série"}, &TTextesEnigmes::MenuSerie},
-    {{"MenuRevoir", "Revoir mes erreurs"}, &TTextesEnigmes::MenuRevoir},
-    {{"MenuReessayer", "Réessayer"}, &TTextesEnigmes::MenuReessayer},
-    {{"Titre", "Pionnade [Énigme %d - Classement : %d]"}, &TTextesEnigmes::Titre},
-    {{"TitreSerie", "Pionnade [Série, énigme %d de cote %d - Classement : %d]"},
-     &TTextesEnigmes::TitreSerie},
-    {{"TitreRevue", "Pionnade [Erreur à revoir, énigme %d - Classement : %d]"},
-     &TTextesEnigmes::TitreRevue},
-    {{"AccEnigme", "Énigme de cote %d : un seul coup gagne, à vous de le "
-                   "trouver. Classement : %d"},
-     &TTextesEnigmes::AccEnigme},
-    {{"Juste", "Juste ! Le coup gagnant : sur la ligne %d, prendre %d."}, &TTextesEnigmes::Juste},
-    {{"Faux", "Faux. Le coup gagnant : sur la ligne %d, prendre %d."}, &TTextesEnigmes::Faux},
-    {{"Classement", "Classement : %d"}, &TTextesEnigmes::Classement},
-    {{"NonClassee", "Essai non classé."}, &TTextesEnigmes::NonClassee},
-    {{"SerieEnCours", "Série : %d. Meilleure série : %d."}, &TTextesEnigmes::SerieEnCours},
-    {{"SerieFinie", "Série terminée : %d. Meilleure série : %d."}, &TTextesEnigmes::SerieFinie},
-    {{"PasDeConseil", "Pas d'indice pendant une énigme : cherchez le seul coup gagnant."},
-     &TTextesEnigmes::PasDeConseil},
-    {{"Repondue", "Énigme terminée : F2 pour la suivante."}, &TTextesEnigmes::Repondue},
-    {{"AucuneErreur", "Aucune erreur à revoir."}, &TTextesEnigmes::AucuneErreur},
-};
+// The draws among which a series takes the one nearest its step.
+constexpr int TiragesSerie = 20;
 
 QAction* Item(QMenu& menu, const char* nom) {
     QAction* item = menu.addAction(QString());
     item->setObjectName(QLatin1String(nom));
     return item;
 }
+
+// The puzzle of a position under review: its one winning move, or none when it has
+// another count of winning moves (a record edited by hand).
+std::optional<TEnigme> EnigmeDe(const TPosition& p) {
+    if (!PositionValide(p.NbLignes, p.Comptes))
+        return std::nullopt;
+    const std::vector<TCoupChoisi> gagnants = CoupsGagnants(p.Comptes, p.NbLignes, p.Misere);
+    if (gagnants.size() != 1)
+        return std::nullopt;
+    return TEnigme{p, gagnants.front(), CoteEnigme(TraitsEnigme(p.Comptes, p.NbLignes, p.Misere))};
+}
 } // namespace
 
-TEnigmes::TEnigmes(TAccueil& accueil) : accueil_(accueil) {
-    platform::showDesignTexts(textes_, Lignes);
-}
+TEnigmes::TEnigmes(TAccueil& accueil) : accueil_(accueil) {}
 
 void TEnigmes::CreerMenu(QMenu& menu) {
     menu_ = Item(menu, "M_Enigmes");
@@ -78,7 +61,7 @@ void TEnigmes::CreerMenu(QMenu& menu) {
 }
 
 void TEnigmes::ChargerTextes(const platform::IniFile& langue) {
-    platform::readTexts(textes_, Lignes, langue, Section);
+    textes_.Lire(langue);
     MettreAJourMenu();
 }
 
@@ -133,38 +116,44 @@ void TEnigmes::Sortir() {
         accueil_.ReprendrePartie(partie);
     }
     accueil_.OuvrirEnseignement(enseignementOuvert_, false);
+    accueil_.RendreClavier();
+}
+
+void TEnigmes::Lancer(Sorte sorte) {
+    reessai_ = false;
+    if (actif_) {
+        sorte_ = sorte;
+        accueil_.NouvellePartie();
+    } else {
+        Entrer(sorte);
+    }
 }
 
 void TEnigmes::CommencerSerie() {
     if (!accueil_.Deroulement->peutExecuter())
         return;
     longueurSerie_ = 0;
+    numeroSerie_ = 0;
+    plancher_ = 0;
     serieFinie_ = false;
-    reessai_ = false;
-    if (actif_) {
-        sorte_ = Sorte::Serie;
-        accueil_.NouvellePartie();
-    } else {
-        Entrer(Sorte::Serie);
-    }
+    Lancer(Sorte::Serie);
 }
 
 void TEnigmes::RevoirErreurs() {
     if (!accueil_.Deroulement->peutExecuter())
         return;
-    if (accueil_.Progression().Donnees().Ratees().empty()) {
+    aRevoir_.clear();
+    for (const TPosition& p : accueil_.Progression().Donnees().Ratees())
+        if (EnigmeDe(p))
+            aRevoir_.push_back(p);
+    if (aRevoir_.empty()) {
         platform::showMessage(platform::MessageKind::Information, accueil_.TitreInformation,
                               textes_.AucuneErreur);
         return;
     }
-    reessai_ = false;
-    revue_ = 0;
-    if (actif_) {
-        sorte_ = Sorte::Revue;
-        accueil_.NouvellePartie();
-    } else {
-        Entrer(Sorte::Revue);
-    }
+    numeroRevue_ = 0;
+    revueFinie_ = false;
+    Lancer(Sorte::Revue);
 }
 
 void TEnigmes::Reessayer() {
@@ -172,6 +161,43 @@ void TEnigmes::Reessayer() {
         return;
     reessai_ = true;
     accueil_.NouvellePartie();
+}
+
+bool TEnigmes::PreparerRevue() {
+    // The missed puzzles in turn, from the oldest: a solved one leaves the review, a
+    // missed one comes back after the others.
+    while (!aRevoir_.empty()) {
+        const TPosition p = aRevoir_.front();
+        aRevoir_.pop_front();
+        if (const std::optional<TEnigme> enigme = EnigmeDe(p)) {
+            enigme_ = *enigme;
+            ++numeroRevue_;
+            return true;
+        }
+    }
+    return false;
+}
+
+void TEnigmes::PreparerSerie(int n, const std::vector<TPosition>& vues) {
+    // Each step a little harder, from the easiest the model rates; never below the last
+    // puzzle: of a few draws, the one nearest the step and not below, else the hardest.
+    const bool misere = accueil_.M_Misere->isChecked();
+    const double cible = std::max(CoteSerieDepart + PasSerie * numeroSerie_, plancher_);
+    std::optional<TEnigme> choisie;
+    for (int tirage = 0; tirage < TiragesSerie; ++tirage) {
+        const TEnigme e = GenererEnigme(n, misere, graine_++, cible, vues);
+        const bool valable = e.Cote >= plancher_;
+        const bool mieux =
+            !choisie ||
+            (valable && (choisie->Cote < plancher_ ||
+                         std::fabs(e.Cote - cible) < std::fabs(choisie->Cote - cible))) ||
+            (!valable && choisie->Cote < plancher_ && e.Cote > choisie->Cote);
+        if (mieux)
+            choisie = e;
+    }
+    enigme_ = *choisie;
+    plancher_ = std::max(plancher_, enigme_.Cote);
+    ++numeroSerie_;
 }
 
 int TEnigmes::Preparer(int n) {
@@ -183,40 +209,22 @@ int TEnigmes::Preparer(int n) {
         classee_ = false;
         return enigme_.Position.NbLignes;
     }
-    TProgres& progres = accueil_.Progression().Donnees();
     if (sorte_ == Sorte::Revue) {
-        // The missed puzzles in turn, from the oldest: a solved one leaves the
-        // list, a missed one comes back after the others.
-        const std::vector<TPosition> ratees = progres.Ratees();
-        for (std::size_t essai = 0; essai < ratees.size(); ++essai) {
-            const TPosition& p = ratees[(revue_ + essai) % ratees.size()];
-            const std::vector<TCoupChoisi> gagnants =
-                PositionValide(p.NbLignes, p.Comptes)
-                    ? CoupsGagnants(p.Comptes, p.NbLignes, p.Misere)
-                    : std::vector<TCoupChoisi>{};
-            if (gagnants.size() != 1)
-                continue;
-            revue_ = (revue_ + essai + 1) % ratees.size();
-            enigme_ = TEnigme{p, gagnants.front(),
-                              CoteEnigme(TraitsEnigme(p.Comptes, p.NbLignes, p.Misere))};
+        if (!revueFinie_ && PreparerRevue()) {
             classee_ = false;
-            return p.NbLignes;
+            return enigme_.Position.NbLignes;
         }
         sorte_ = Sorte::Classee;
     }
     if (sorte_ == Sorte::Serie && serieFinie_)
         sorte_ = Sorte::Classee;
-    const double cible = sorte_ == Sorte::Serie ? CoteSerieDepart + PasSerie * longueurSerie_
-                                                : progres.Classement().Cote;
+    TProgres& progres = accueil_.Progression().Donnees();
     const std::vector<TPosition> vues = progres.DernieresVues(VuesEvitees);
-    const double precedente = enigme_.Cote;
-    enigme_ = GenererEnigme(n, accueil_.M_Misere->isChecked(), graine_++, cible, vues);
-    // A series never steps down: a few more draws for one at least as hard as the last,
-    // as far as the board has them.
-    for (int essai = 0;
-         sorte_ == Sorte::Serie && longueurSerie_ > 0 && enigme_.Cote < precedente && essai < 50;
-         ++essai)
-        enigme_ = GenererEnigme(n, accueil_.M_Misere->isChecked(), graine_++, cible, vues);
+    if (sorte_ == Sorte::Serie)
+        PreparerSerie(n, vues);
+    else
+        enigme_ = GenererEnigme(n, accueil_.M_Misere->isChecked(), graine_++,
+                                progres.Classement().Cote, vues);
     classee_ = true;
     return n;
 }
@@ -233,49 +241,77 @@ void TEnigmes::Poser() {
     MettreAJourMenu();
 }
 
+QString TEnigmes::SuiteVerdict(bool reussie) {
+    const TProgres& progres = accueil_.Progression().Donnees();
+    if (sorte_ == Sorte::Serie && classee_) {
+        if (reussie)
+            ++longueurSerie_;
+        else
+            serieFinie_ = true;
+        return platform::formatOrAsWritten(serieFinie_ ? textes_.SerieFinie : textes_.SerieEnCours,
+                                           {longueurSerie_, progres.MeilleureSerie()});
+    }
+    if (sorte_ == Sorte::Revue && !reessai_) {
+        if (!reussie)
+            aRevoir_.push_back(enigme_.Position);
+        if (aRevoir_.empty()) {
+            revueFinie_ = true;
+            return textes_.RevueFinie;
+        }
+    }
+    return QString();
+}
+
 void TEnigmes::Juger() {
     Partie& jeu = *accueil_.Jeu;
     const TPosition& p = enigme_.Position;
-    const bool reussie = PositionPerdante(jeu.Comptes(), p.NbLignes, p.Misere);
+    // The move played: the row that lost pawns, and how many.
+    TCoupChoisi joue;
+    for (int i = 1; i <= p.NbLignes; ++i)
+        if (jeu.Comptes()[i] != p.Comptes[i])
+            joue = {i, p.Comptes[i] - jeu.Comptes()[i]};
+    const TExplication explication = ExpliquerCoup(p.Comptes, p.NbLignes, p.Misere, joue);
+    const bool reussie = explication.Gagnant();
     TReponseEnigme reponse;
     reponse.Date = MagasinProgres::Maintenant();
     reponse.Position = p;
     reponse.CoteEnigme = enigme_.Cote;
     reponse.Reussie = reussie;
     reponse.Classee = classee_;
-    // The rating moves from the record as the file holds it, other windows' answers included.
+    // The rating moves from the record as the file holds it, other windows' answers included;
+    // the change shown is the one this answer made.
+    int avant = Cote(accueil_.Progression().Donnees().Classement().Cote);
     accueil_.Progression().Noter([&](TProgres& progres) {
+        avant = Cote(progres.Classement().Cote);
         NoterEnigme(progres, reponse);
         if (sorte_ == Sorte::Serie && classee_ && reussie)
             progres.NoterSerie(longueurSerie_ + 1);
     });
     const TProgres& progres = accueil_.Progression().Donnees();
-    QString serie;
-    if (sorte_ == Sorte::Serie && classee_) {
-        if (reussie)
-            ++longueurSerie_;
-        else
-            serieFinie_ = true;
-        serie = platform::formatOrAsWritten(serieFinie_ ? textes_.SerieFinie : textes_.SerieEnCours,
-                                            {longueurSerie_, progres.MeilleureSerie()});
-    }
+    const QString suite = SuiteVerdict(reussie);
 
     repondue_ = true;
     rateeDerniere_ = !reussie;
-    verdict_ = platform::formatOrAsWritten(reussie ? textes_.Juste : textes_.Faux,
-                                           {enigme_.Solution.Ligne, enigme_.Solution.Nombre}) +
-               QLatin1Char(' ') +
-               (classee_ ? platform::formatOrAsWritten(textes_.Classement,
-                                                       {Cote(progres.Classement().Cote)})
+    const int apres = Cote(progres.Classement().Cote);
+    verdict_ = TexteVerdict(textes_, enigme_, explication) + QLatin1Char(' ') +
+               (classee_ ? textes_.Classement.arg(apres).arg(platform::formatChange(apres - avant))
                          : textes_.NonClassee);
-    if (!serie.isEmpty())
-        verdict_ += QLatin1Char(' ') + serie;
+    if (!suite.isEmpty())
+        verdict_ += QLatin1Char(' ') + suite;
     MettreAJourMenu();
-    // The puzzle's position again, which the teaching view now explains; the
-    // board announces the verdict with it.
-    jeu.Commencer(p.NbLignes, p.Comptes);
+    // Solved: the puzzle's position again, which the teaching view explains. Missed: the
+    // position the move left, the opponent's winning reply marked on it. The board
+    // announces the verdict with it; the line under the board shows it.
+    jeu.Commencer(p.NbLignes, reussie ? p.Comptes : explication.Apres);
+    if (explication.Reponse)
+        for (int i = 1, pris = 0;
+             pris < explication.Reponse->Nombre && i <= 2 * explication.Reponse->Ligne - 1; ++i)
+            if (jeu.Etat(explication.Reponse->Ligne, i) == eaLibre) {
+                jeu.Selectionner(explication.Reponse->Ligne, i);
+                ++pris;
+            }
     accueil_.OuvrirEnseignement(true, false);
-    platform::showMessage(platform::MessageKind::Information, accueil_.TitreInformation, verdict_);
+    accueil_.RendreClavier();
 }
 
 QString TEnigmes::Titre() const {
@@ -283,8 +319,7 @@ QString TEnigmes::Titre() const {
     const int cote = Cote(enigme_.Cote);
     switch (sorte_) {
     case Sorte::Serie:
-        return platform::formatOrAsWritten(
-            textes_.TitreSerie, {longueurSerie_ + (repondue_ ? 0 : 1), cote, classement});
+        return platform::formatOrAsWritten(textes_.TitreSerie, {numeroSerie_, cote, classement});
     case Sorte::Revue:
         return platform::formatOrAsWritten(textes_.TitreRevue, {cote, classement});
     case Sorte::Classee:
@@ -294,11 +329,20 @@ QString TEnigmes::Titre() const {
 }
 
 QString TEnigmes::TexteAccessible() const {
+    QString numero;
+    if (sorte_ == Sorte::Serie && classee_)
+        numero = textes_.NumeroSerie.arg(numeroSerie_) + QLatin1Char(' ');
+    else if (sorte_ == Sorte::Revue && !classee_)
+        numero =
+            textes_.NumeroRevue.arg(numeroRevue_)
+                .arg(numeroRevue_ + int(aRevoir_.size()) - (repondue_ && rateeDerniere_ ? 1 : 0)) +
+            QLatin1Char(' ');
     if (repondue_)
-        return verdict_;
-    return platform::formatOrAsWritten(
-        textes_.AccEnigme,
-        {Cote(enigme_.Cote), Cote(accueil_.Progression().Donnees().Classement().Cote)});
+        return numero + verdict_;
+    return numero +
+           platform::formatOrAsWritten(
+               textes_.AccEnigme,
+               {Cote(enigme_.Cote), Cote(accueil_.Progression().Donnees().Classement().Cote)});
 }
 
 QString TEnigmes::Conseil() const {

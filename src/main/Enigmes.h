@@ -1,14 +1,17 @@
 // The puzzle mode of the main window: the board set out as a puzzle of the chosen size and
-// rule, judged at the player's first move, rated, and explained once answered; the series
-// from easy to hard, a missed puzzle tried again, and the review of the missed ones. The
-// game that was running is set aside on the way in and taken up on the way out.
+// rule, judged at the player's first move, rated, and explained once answered (a miss by
+// the position it left and the opponent's reply, marked on the board); the series from
+// easy to hard, a missed puzzle tried again, and the review of the missed ones, counted.
+// The game that was running is set aside on the way in and taken up on the way out.
 #pragma once
 
 #include "game/Partie.h"
+#include "main/TextesEnigmes.h"
 #include "training/GenerateurEnigmes.h"
 
 #include <QString>
 #include <cstdint>
+#include <deque>
 #include <optional>
 
 class QAction;
@@ -18,27 +21,6 @@ class TAccueil;
 namespace platform {
 class IniFile;
 }
-
-// The texts of the puzzles, as the language gives them (section Enigmes).
-struct TTextesEnigmes {
-    QString Menu;
-    QString MenuSerie;
-    QString MenuRevoir;
-    QString MenuReessayer;
-    QString Titre;      // puzzle's rating, player's rating
-    QString TitreSerie; // number in the series, puzzle's rating, player's rating
-    QString TitreRevue; // puzzle's rating, player's rating
-    QString AccEnigme;  // puzzle's rating, player's rating
-    QString Juste;      // row, count of the winning move
-    QString Faux;       // row, count of the winning move
-    QString Classement; // player's rating
-    QString NonClassee;
-    QString SerieEnCours; // series, best series
-    QString SerieFinie;   // series, best series
-    QString PasDeConseil;
-    QString Repondue;
-    QString AucuneErreur;
-};
 
 class TEnigmes {
 public:
@@ -68,18 +50,27 @@ public:
     void Poser();
     // The player's move was played: judges it, records it, explains.
     void Juger();
-    // What the window's caption and the board's announcement say during a puzzle.
+    // What the window's caption says during a puzzle.
     QString Titre() const;
+    // The line under the board, which the board announces too: the task, the puzzle's
+    // rating and the player's before the answer; the verdict after it.
     QString TexteAccessible() const;
     // The hint during a puzzle: nothing that gives the answer away.
     QString Conseil() const;
 
 private:
     enum class Sorte { Classee, Serie, Revue };
+    // In the mode if need be, then the first puzzle of this kind.
+    void Lancer(Sorte sorte);
     void Entrer(Sorte sorte);
     void Sortir();
     void MettreAJourMenu();
     int Cote(double cote) const;
+    // The next puzzle of each kind; false when the review has none left.
+    bool PreparerRevue();
+    void PreparerSerie(int n, const std::vector<TPosition>& vues);
+    // The series' and the review's words for the verdict.
+    QString SuiteVerdict(bool reussie);
 
     TAccueil& accueil_;
     TTextesEnigmes textes_;
@@ -101,7 +92,11 @@ private:
     bool reessai_ = false;  // the next puzzle is the one just missed
     bool rateeDerniere_ = false;
     int longueurSerie_ = 0; // puzzles solved in the running series
-    std::size_t revue_ = 0; // the turn of the missed puzzles under review
+    int numeroSerie_ = 0;   // puzzles set out in the running series
+    double plancher_ = 0;   // the rating the series' next puzzle may not go below
     bool serieFinie_ = false;
-    QString verdict_; // the last answer's verdict, announced
+    std::deque<TPosition> aRevoir_; // the missed puzzles still to review, in turn
+    int numeroRevue_ = 0;           // the mistakes set out in this review
+    bool revueFinie_ = false;
+    QString verdict_; // the last answer's verdict, shown and announced
 };

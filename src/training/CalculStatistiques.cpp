@@ -1,5 +1,8 @@
 #include "training/CalculStatistiques.h"
 
+#include "game/Adaptatif.h"
+#include "training/ForceAdaptatif.h"
+
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -25,7 +28,14 @@ int Humain(const TPartieJouee& partie) {
 TStatistiques CalculerStatistiques(const TProgres& progres) {
     TStatistiques stats;
     std::map<std::pair<int, bool>, TLigneStats> lignes;
+    double force = ForceAdaptatifDepart;
+    int partiesForce = 0;
     for (const TPartieJouee& partie : progres.Parties()) {
+        // The strength as NoterPartie moved it, game after game.
+        if (const int contre = HumainContreAdaptatif(partie)) {
+            force = ForceApres(force, partie.Gagnant == contre, partiesForce++);
+            stats.CourbeForce.push_back({partie.Date, force});
+        }
         const int humain = Humain(partie);
         if (humain == 0)
             continue;

@@ -46,6 +46,8 @@ struct TStatistiques {
     // For each game in which a human made a move from a winning position: the share of
     // such moves, of all the humans of the game, that kept the win.
     std::vector<TPointCourbe> CourbeJeu;
+    // The adaptive player's strength after each game that moved it, from its start.
+    std::vector<TPointCourbe> CourbeForce;
 };
 
 TStatistiques CalculerStatistiques(const TProgres& progres);

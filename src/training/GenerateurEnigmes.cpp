@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 std::uint64_t TSplitMix::Suivant() {
@@ -16,6 +17,20 @@ std::uint64_t TSplitMix::Suivant() {
 int TSplitMix::Tirer(int k) {
     // The top 32 bits scaled by k: no modulo bias worth naming for k below a thousand.
     return int(((Suivant() >> 32) * std::uint64_t(k)) >> 32);
+}
+
+std::vector<int> MotifEnigme(const TComptes& comptes, int n) {
+    std::vector<int> motif;
+    for (int i = 1; i <= n; ++i)
+        if (comptes[i] > 0)
+            motif.push_back(comptes[i]);
+    std::sort(motif.begin(), motif.end());
+    return motif;
+}
+
+bool MemeEnigme(const TPosition& a, const TPosition& b) {
+    return a.Misere == b.Misere &&
+           MotifEnigme(a.Comptes, a.NbLignes) == MotifEnigme(b.Comptes, b.NbLignes);
 }
 
 std::vector<TCoupChoisi> CoupsGagnants(const TComptes& comptes, int n, bool misere) {
@@ -84,23 +99,57 @@ double CoteEnigme(const TTraitsEnigme& t) {
 
 namespace {
 
-// A position of rows 1 to n with at least two rows holding pawns: how many rows hold pawns,
-// which ones, and how full each is are drawn in turn, so that small and large positions
-// both come up often.
-TComptes TirerPosition(TSplitMix& hasard, int n) {
-    TComptes c{};
-    const int lignes = 2 + hasard.Tirer(n - 1);
-    const int remplissage = 1 + hasard.Tirer(4); // the rows hold up to a quarter .. all
-    int placees = 0;
-    for (int i = n; i >= 1 && placees < lignes; --i) {
-        // Row i is taken with the chance that leaves exactly `lignes` rows in the end.
-        if (hasard.Tirer(i) < lignes - placees) {
-            const int max = std::max(1, (2 * i - 1) * remplissage / 4);
-            c[i] = 1 + hasard.Tirer(max);
-            ++placees;
+// The pattern of a puzzle of n rows, at least two rows holding pawns: how many rows, then
+// their counts in one of a few shapes, so that small and large positions, even and uneven
+// ones, all come up often. Each count bounded so that the pattern fits the pyramid: the
+// j-th largest (from 0) in one of the rows n - j and below.
+std::vector<int> TirerMotif(TSplitMix& hasard, int n) {
+    const int plein = 2 * n - 1;
+    std::vector<int> motif(std::size_t(2 + hasard.Tirer(n - 1)));
+    const int forme = hasard.Tirer(4);
+    for (std::size_t i = 0; i < motif.size(); ++i) {
+        switch (forme) {
+        case 0: // small rows, as at the end of a game
+            motif[i] = 1 + hasard.Tirer(std::max(2, n / 2 + 1));
+            break;
+        case 1: // anything the board holds
+            motif[i] = 1 + hasard.Tirer(plein);
+            break;
+        case 2: // large rows
+            motif[i] = 1 + n / 2 + hasard.Tirer(plein - n / 2);
+            break;
+        default: // rows that nearly match two by two, which the nim-sum nearly cancels
+            motif[i] = i % 2 == 0 ? 1 + hasard.Tirer(plein)
+                                  : std::max(1, motif[i - 1] + hasard.Tirer(3) - 1);
+            break;
         }
     }
+    std::sort(motif.begin(), motif.end(), std::greater<>());
+    for (std::size_t j = 0; j < motif.size(); ++j)
+        motif[j] = std::min(motif[j], 2 * (n - int(j)) - 1);
+    return motif;
+}
+
+// The pattern placed on the pyramid, from its largest count: each in a row drawn among
+// the empty ones that hold it. There always is one, the pattern being bounded.
+TComptes PlacerMotif(TSplitMix& hasard, int n, const std::vector<int>& motif) {
+    TComptes c{};
+    for (const int compte : motif) {
+        int libres = 0;
+        for (int i = 1; i <= n; ++i)
+            libres += c[i] == 0 && 2 * i - 1 >= compte;
+        int choix = hasard.Tirer(std::max(libres, 1));
+        for (int i = 1; i <= n; ++i)
+            if (c[i] == 0 && 2 * i - 1 >= compte && choix-- == 0) {
+                c[i] = compte;
+                break;
+            }
+    }
     return c;
+}
+
+TComptes TirerPosition(TSplitMix& hasard, int n) {
+    return PlacerMotif(hasard, n, TirerMotif(hasard, n));
 }
 
 } // namespace
@@ -125,7 +174,9 @@ TEnigme GenererEnigme(int n, bool misere, std::uint64_t graine, double cote,
             if (std::fabs(coteTrouvee - cote) > fenetre && f + 1 < Fenetres)
                 continue;
             TEnigme enigme{TPosition{n, c, misere}, gagnants.front(), coteTrouvee};
-            const auto vue = std::find(vues.begin(), vues.end(), enigme.Position);
+            const auto vue = std::find_if(vues.begin(), vues.end(), [&](const TPosition& p) {
+                return MemeEnigme(p, enigme.Position);
+            });
             if (vue == vues.end())
                 return enigme;
             const std::size_t rang = std::size_t(vue - vues.begin());

@@ -22,6 +22,12 @@ private:
     std::uint64_t etat_;
 };
 
+// The pattern of a position: the counts of its rows that hold pawns, from the smallest.
+// The order of the rows changes nothing in Nim: two positions of one pattern under one
+// rule are one puzzle, whichever rows hold it.
+std::vector<int> MotifEnigme(const TComptes& comptes, int n);
+bool MemeEnigme(const TPosition& a, const TPosition& b);
+
 // The moves from rows 1 to n that leave the opponent a losing position, in the order of
 // the rows and then of the counts.
 std::vector<TCoupChoisi> CoupsGagnants(const TComptes& comptes, int n, bool misere);
@@ -56,7 +62,8 @@ constexpr double FenetreCote = 300;
 
 // A puzzle of n rows (NbLignesMin to NbLignesJeu) under the rule: exactly one winning move
 // and at least two rows holding pawns, its rating within FenetreCote of cote when one is
-// found (the window widens otherwise), and not among vues. The same arguments give the same
-// puzzle. When every puzzle of the board is among vues, it is the one earliest in vues.
+// found (the window widens otherwise), and none of vues (MemeEnigme): its pattern is drawn
+// first, then placed on the pyramid. The same arguments give the same puzzle. When every
+// puzzle the draws found is among vues, it is the one earliest in vues.
 TEnigme GenererEnigme(int n, bool misere, std::uint64_t graine, double cote,
                       const std::vector<TPosition>& vues);

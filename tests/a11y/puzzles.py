@@ -2,9 +2,10 @@
 """Puzzles through AT-SPI alone, as a screen reader's user solves them, with the real
 program in its own X server: F6 turns the window into a puzzle, announced with its rating
 and the player's "Classement : N" in the caption; a puzzle solved moves the rating up and
-one missed moves it down, each verdict announced with the winning move; "Réessayer" replays
-the missed one unrated; the rating is the same after a restart; a series ends at its first
-miss; F6 gives back the game as it was. The moves are AT-SPI actions on the pawns; the
+one missed moves it down, each verdict announced with the winning move and shown in the
+line under the board, with no box to close; "Réessayer" replays the missed one unrated;
+the rating is the same after a restart; a series, numbered, ends at its first miss; F6
+gives back the game as it was. The moves are AT-SPI actions on the pawns; the
 winning move is worked out here from the rows' names, by a search over the rules alone.
 
 Usage: puzzles.py PROGRAM AT-SPI-BUS-LAUNCHER LOG-FOLDER (through run.sh)
@@ -103,18 +104,15 @@ def run():
 
     def verdict(prefix):
         text = heard_starting(prefix, "as the verdict")
-        box = wait_until(lambda: pyatspi.findDescendant(
+        wait_until(lambda: pyatspi.findDescendant(
+            state["frame"], lambda x: x is not None and x.getRole() == pyatspi.ROLE_LABEL
+            and (x.name or "") == text), f"no line under the board saying '{text}'")
+        box = pyatspi.findDescendant(
             pyatspi.Registry.getDesktop(0), lambda x: x is not None
             and x.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
-            and x.name == "Information"), "no box with the verdict")
-        act(find("OK", root=box), "Press")
-
-        def gone():
-            try:
-                return not box.getState().contains(pyatspi.STATE_SHOWING)
-            except Exception:  # the box is no more on the bus
-                return True
-        wait_until(gone, "the box with the verdict stays open")
+            and x.name == "Information" and x.getState().contains(pyatspi.STATE_SHOWING))
+        if box is not None:
+            fail("a box to close came with the verdict")
         return text
 
     def puzzle(expected="Énigme de cote"):
@@ -156,7 +154,9 @@ def run():
     position, all_moves = puzzle()
     play(*all_moves[-1])
     row, k = all_moves[0]
-    verdict(f"Faux. Le coup gagnant : sur la ligne {row}, prendre {k}.")
+    text = verdict("Faux. Votre coup laisse les lignes ")
+    if f"Le coup gagnant : sur la ligne {row}, prendre {k}." not in text:
+        fail(f"the verdict '{text}' does not name the winning move")
     down = wait_until(lambda: rating() < up and rating(), "the rating did not go down")
     print(f"   Classement : {down}", flush=True)
 
@@ -182,15 +182,15 @@ def run():
 
     step("a series: solved, then missed, and it ends there")
     menu_item("Série")
-    position, all_moves = puzzle()
+    position, all_moves = puzzle("Série, énigme 1. Énigme de cote")
     if "Série" not in caption():
         fail(f"the caption '{caption()}' says no series")
     play(*all_moves[0])
-    verdict("Juste !")
+    verdict("Série, énigme 1. Juste !")
     keys("F2")
-    position, all_moves = puzzle()
+    position, all_moves = puzzle("Série, énigme 2. Énigme de cote")
     play(*all_moves[-1])
-    text = verdict("Faux.")
+    text = verdict("Série, énigme 2. Faux.")
     if "Série terminée : 1. Meilleure série : 1." not in text:
         fail(f"the series did not end at its first miss: '{text}'")
 

@@ -106,7 +106,9 @@ use_language() {
     esac
 }
 # shellcheck disable=SC2059 # the format is the language's
-caption_for() { printf "$CAPTION_FORMAT" "$1" "$2"; }
+# A game that is not normal Nim says so at the head of its caption.
+CAPTION_RULE=''
+caption_for() { printf "%s$CAPTION_FORMAT" "$CAPTION_RULE" "$1" "$2"; }
 
 # --- the X server -----------------------------------------------------------------------
 # --- geometry of the board --------------------------------------------------------------
@@ -643,6 +645,7 @@ misere_game() {
     step "misère: the rule from the options menu, player 2 the PC, a new game"
     options_menu Down Down Down Down Down Return
     settings_have 'Misere=1' || fail "the misère rule is not remembered in the settings"
+    CAPTION_RULE='Misère - '
     menu_player 2 2
     press F2
     reset_board
@@ -683,6 +686,7 @@ misere_game() {
     step "misère off again, both players human"
     options_menu Down Down Down Down Down Return
     settings_have 'Misere=0' || fail "the normal rule is not remembered in the settings"
+    CAPTION_RULE=''
     press Escape
 }
 

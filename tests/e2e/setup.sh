@@ -52,6 +52,6 @@ start_openbox() {
 
 # find_game_window: WIN, the game's main window once it is shown.
 find_game_window() {
-    found() { WIN=$(xdotool search --onlyvisible --name '^Pionnade \[' 2>/dev/null | head -n 1) && [ -n "$WIN" ]; }
+    found() { WIN=$(xdotool search --onlyvisible --name 'Pionnade \[' 2>/dev/null | head -n 1) && [ -n "$WIN" ]; }
     poll 20000 found || fail "the game's window did not appear"
 }

@@ -9,6 +9,7 @@
 #include "training/Glicko.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <unordered_map>
 
@@ -221,11 +222,16 @@ TEST(PuzzleGenerator, ReproducibleNearTheRatingAndNeverSeenLately) {
         for (std::uint64_t g = 1; g <= 20; ++g)
             EXPECT_LE(std::fabs(GenererEnigme(9, g % 2 == 0, g, cote, {}).Cote - cote), FenetreCote)
                 << cote << " seed " << g;
-    // A run of 100 puzzles that each avoid the 100 before: never one seen.
+    // A run of 100 puzzles that each avoid the 100 before: never one seen, the rows moved
+    // about included.
     std::vector<TPosition> vues;
+    const auto vue = [&](const TPosition& p) {
+        return std::any_of(vues.begin(), vues.end(),
+                           [&](const TPosition& v) { return MemeEnigme(v, p); });
+    };
     for (std::uint64_t g = 1; g <= 300; ++g) {
         const TEnigme e = GenererEnigme(5, true, g, 1200, vues);
-        ASSERT_EQ(std::find(vues.begin(), vues.end(), e.Position), vues.end()) << g;
+        ASSERT_FALSE(vue(e.Position)) << g;
         vues.push_back(e.Position);
         if (vues.size() > 100)
             vues.erase(vues.begin());
@@ -237,13 +243,58 @@ TEST(PuzzleGenerator, EverySmallPuzzleSeen) {
     std::vector<TPosition> vues;
     for (std::uint64_t g = 1; g <= 2000 && vues.size() < 100; ++g) {
         const TEnigme e = GenererEnigme(3, false, g, 1000, vues);
-        if (std::find(vues.begin(), vues.end(), e.Position) != vues.end()) {
-            EXPECT_TRUE(e.Position == vues.front());
+        if (std::any_of(vues.begin(), vues.end(),
+                        [&](const TPosition& v) { return MemeEnigme(v, e.Position); })) {
+            EXPECT_TRUE(MemeEnigme(e.Position, vues.front()));
             return;
         }
         vues.push_back(e.Position);
     }
     FAIL() << "the three rows never ran out of puzzles";
+}
+
+// One puzzle whatever rows hold it: the same pattern under the same rule.
+TEST(PuzzleGenerator, APuzzleIsItsPatternAndRule) {
+    const TPosition a{5, comptes({0, 1, 2, 0, 4}), false};
+    const TPosition b{5, comptes({1, 0, 0, 2, 4}), false};
+    const TPosition c{5, comptes({0, 1, 2, 0, 4}), true};
+    const TPosition d{7, comptes({0, 0, 0, 1, 2, 4, 0}), false};
+    const TPosition e{5, comptes({1, 1, 1, 0, 2}), false};
+    const TPosition f{5, comptes({1, 0, 1, 1, 2}), false};
+    EXPECT_EQ(MotifEnigme(b.Comptes, 5), (std::vector<int>{1, 2, 4}));
+    EXPECT_TRUE(MemeEnigme(a, b));
+    EXPECT_TRUE(MemeEnigme(a, d));
+    EXPECT_TRUE(MemeEnigme(e, f));
+    EXPECT_FALSE(MemeEnigme(a, c));
+    EXPECT_FALSE(MemeEnigme(a, e));
+}
+
+// Variety: of 200 seeded puzzles of each size and rule, drawn for a learner whose rating
+// follows the answers (here, a walk over the model's range) and avoiding the last 100 as
+// the puzzle mode does, the share of distinct patterns. Three rows have few puzzles at all.
+TEST(PuzzleGenerator, PuzzlesDifferInSubstance) {
+    for (const bool misere : {false, true})
+        for (int n = NbLignesMin; n <= NbLignesJeu; ++n) {
+            std::vector<TPosition> vues;
+            std::vector<std::vector<int>> motifs;
+            int premiereLigne = 0;
+            for (std::uint64_t g = 1; g <= 200; ++g) {
+                const double cote = 900 + double((g * 37) % 900);
+                const TEnigme e =
+                    GenererEnigme(n, misere, g * 104729 + std::uint64_t(n), cote, vues);
+                vues.push_back(e.Position);
+                if (vues.size() > 100)
+                    vues.erase(vues.begin());
+                motifs.push_back(MotifEnigme(e.Position.Comptes, n));
+                premiereLigne += e.Position.Comptes[1] > 0;
+            }
+            std::sort(motifs.begin(), motifs.end());
+            const double part =
+                double(std::unique(motifs.begin(), motifs.end()) - motifs.begin()) / 200;
+            std::printf("[ variety  ] %d rows%s: %.0f %% distinct patterns, row 1 used in %d %%\n",
+                        n, misere ? " misere" : "", part * 100, premiereLigne / 2);
+            EXPECT_GE(part, n == 3 ? 0.05 : n == 4 ? 0.3 : 0.5) << n << (misere ? " misere" : "");
+        }
 }
 
 } // namespace

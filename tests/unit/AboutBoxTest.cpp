@@ -12,6 +12,7 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Picture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
@@ -192,6 +193,13 @@ TEST_F(AboutBox, CreatorPageShowsOnlyTrueFactsAndInstalledDocumentation) {
         EXPECT_TRUE(cache->isHidden()) << cache->objectName().toStdString();
     EXPECT_TRUE(box->L_Mail->text().isEmpty());
     EXPECT_TRUE(box->Label5->text().isEmpty());
+    // Nor does a screen reader meet them: the page's accessible children are the shown rows.
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(box->Panel2);
+    ASSERT_NE(page, nullptr);
+    QStringList lus;
+    for (int i = 0; i < page->childCount(); ++i)
+        lus << page->child(i)->object()->objectName();
+    EXPECT_EQ(lus, QStringList({"Label6", "L_Dev"}));
     box->L_MailClick();
     box->L_SiteClick();
     EXPECT_TRUE(opened.isEmpty());

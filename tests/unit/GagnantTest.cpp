@@ -199,6 +199,30 @@ TEST_F(Gagnant, ChargerLangueReadsTheThreeTexts) {
     EXPECT_EQ(w->L_Texte->text(), QStringLiteral("1 l'emporte après 12 coups"));
 }
 
+// Under the winner's line, what the record made of the game: why it counts as assisted, or
+// the adaptive player's new strength and its change; nothing for another game.
+TEST_F(Gagnant, ANoteOnAnAssistedGameOrTheAdaptivePlayersStrength) {
+    auto w = creer();
+    languesParDefaut(*w);
+    struct Cas {
+        TBilanFin bilan;
+        const char* note;
+    } const cas[] = {
+        {{}, ""},
+        {{true, false, 0, 0},
+         "Partie aidée (coup annulé, indice ou vue d'apprentissage) : elle "
+         "ne compte ni dans les séries ni pour « PC à ta mesure »."},
+        {{false, true, 0.5, 0.7}, "Force de « PC à ta mesure » : 70 % (+20)."},
+        {{false, true, 0.7, 0.55}, "Force de « PC à ta mesure » : 55 % (−15)."},
+    };
+    for (const Cas& c : cas) {
+        w->Annoncer(2, 7, c.bilan);
+        EXPECT_EQ(w->L_Note->text(), QString::fromUtf8(c.note));
+        EXPECT_EQ(w->L_Note->isHidden(), QString::fromUtf8(c.note).isEmpty());
+        EXPECT_EQ(w->L_Texte->text(), QStringLiteral("Le Joueur 2 a gagné en 7 coups !"));
+    }
+}
+
 // Shown for real: each way to close it ends the modal showing, so Annoncer returns; Enter
 // of either key accepts it as OK does.
 TEST_F(Gagnant, OkCloseBoxAndEscapeCloseTheShownDialog) {

@@ -6,6 +6,7 @@
 // out on the board, started from, or left with Esc.
 #include "TestSupport.h"
 #include "WindowTest.h"
+#include "board/Enseignement.h"
 #include "main/AccueilNim.h"
 #include "main/Fichiers.h"
 #include "platform/app/Dialogs.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMimeData>
 #include <QTest>
 #include <QToolButton>
@@ -263,6 +265,9 @@ TEST_F(GameFiles, AFileDroppedOnTheWindowOpens) {
     EXPECT_EQ(window->Jeu->Issue(), (IssueCoup{IssueCoup::Genre::Gagne, 1}));
 }
 
+// The editor starts from the board's position, its taken pawns marked off; the rows'
+// names, the teaching view and the line under the board follow the marks, and no turn is
+// announced; Esc or F5 gives the board the keys back.
 TEST_F(GameFiles, AFreePositionSetOutStartedOrLeft) {
     start();
     jouer(5, 3);
@@ -273,29 +278,48 @@ TEST_F(GameFiles, AFreePositionSetOutStartedOrLeft) {
     EXPECT_TRUE(window->EnEdition);
     EXPECT_EQ(window->windowTitle(), window->TextesDesFichiers.FormatEdition);
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Pionnade")));
-    EXPECT_EQ(window->Jeu->Comptes(), (TComptes{0, 1, 3, 5, 7, 9})); // the full board
+    EXPECT_EQ(window->Jeu->Comptes(), (TComptes{0, 1, 3, 5, 7, 9}));    // every pawn on the board
+    EXPECT_EQ(Plateau->ComptesEdition(), (TComptes{0, 1, 3, 5, 7, 6})); // the game's taken off
+    EXPECT_EQ(window->Jeu->Etat(5, 3), eaSelectionne);
+    // The instruction under the board and in the board's announcement: no turn.
+    ASSERT_NE(window->Bandeau, nullptr);
+    EXPECT_TRUE(window->Bandeau->isVisible());
+    EXPECT_EQ(window->Bandeau->text(), window->TexteLigneEdition);
+    EXPECT_EQ(Plateau->TexteTour, window->TexteLigneEdition);
+    EXPECT_FALSE(Plateau->TexteTour.contains(QStringLiteral("Tour")));
+    window->M_Enseignement->trigger();
     // Pawns marked in several rows at once; a second click puts one back.
     marquer(1, 1);
     marquer(5, 1);
     marquer(5, 2);
     marquer(5, 2);
+    EXPECT_EQ(Plateau->Lignes[1]->NomAccessible(), QStringLiteral("Ligne 1, 0 pions"));
+    EXPECT_EQ(Plateau->Lignes[5]->NomAccessible(), QStringLiteral("Ligne 5, 7 pions"));
+    ASSERT_NE(window->Enseignement, nullptr);
+    EXPECT_EQ(window->Enseignement->Lecon().Comptes, (TComptes{0, 0, 3, 5, 7, 7}));
     // The keyboard as on the board: Space on the focused pawn (the first of row 1, marked).
     Plateau->setFocus();
     QTest::keyClick(Plateau, Qt::Key_Space);
     EXPECT_EQ(window->Jeu->Etat(1, 1), eaLibre);
     QTest::keyClick(Plateau, Qt::Key_Space);
     EXPECT_EQ(window->Jeu->Etat(1, 1), eaSelectionne);
-    EXPECT_EQ(window->Jeu->Etat(5, 1), eaSelectionne);
-    EXPECT_EQ(window->Jeu->Etat(5, 2), eaLibre);
+    EXPECT_EQ(window->Jeu->Etat(5, 1), eaLibre);
+    EXPECT_EQ(window->Jeu->Etat(5, 2), eaSelectionne);
     EXPECT_EQ(window->Tour, 1);
     key(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("0 3 5 7 8"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("0 3 5 7 7"));
+    window->M_Enseignement->trigger();
 
-    // Esc: back to the game as it was.
+    // Esc: back to the game as it was, the board holding the keys.
     key(Qt::Key_Escape);
     EXPECT_FALSE(window->EnEdition);
     EXPECT_EQ(vue(), avant);
     EXPECT_EQ(window->Jeu->Historique().Joues().size(), 1u);
+    EXPECT_FALSE(window->Bandeau->isVisible());
+    EXPECT_EQ(window->size(), QSize(500, 378));
+    QCoreApplication::processEvents(); // the window system's activations, queued
+    EXPECT_EQ(QApplication::activeWindow(), window.get());
+    EXPECT_EQ(QApplication::focusWidget(), Plateau);
 
     // F5 starts from the position set out; the players' kinds stay.
     window->M_PositionLibre->trigger();
@@ -303,7 +327,7 @@ TEST_F(GameFiles, AFreePositionSetOutStartedOrLeft) {
     marquer(4, 7);
     key(Qt::Key_F5);
     EXPECT_FALSE(window->EnEdition);
-    EXPECT_EQ(vue(), (Vue{5, {0, 1, 2, 5, 6, 9}, false, 1, 1}));
+    EXPECT_EQ(vue(), (Vue{5, {0, 1, 2, 5, 6, 6}, false, 1, 1}));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pionnade [Tour 1 : Joueur 1]"));
     EXPECT_TRUE(window->Jeu->Historique().Joues().empty());
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('\n').toStdString();
@@ -312,7 +336,8 @@ TEST_F(GameFiles, AFreePositionSetOutStartedOrLeft) {
     window->M_PositionLibre->trigger();
     for (int l = 1; l <= 5; ++l)
         for (int i = 1; i <= 2 * l - 1; ++i)
-            marquer(l, i);
+            if (window->Jeu->Etat(l, i) == eaLibre)
+                marquer(l, i);
     window->B_Jouer->click();
     ASSERT_EQ(recorder.messages.size(), 1u);
     EXPECT_EQ(recorder.messages[0].text,

@@ -27,6 +27,7 @@
 #include <memory>
 #include <ostream>
 #include <sys/stat.h>
+#include <tuple>
 
 using testing_support::ProgramDir;
 using testing_support::Recorder;
@@ -209,15 +210,17 @@ const char* const ClesAccueil[] = {"Caption",
                                    "ProgresMisDeCote",
                                    "ProgresNonMisDeCote",
                                    "ProgresLigneAbimee",
-                                   "ProgresEchec"};
+                                   "ProgresEchec",
+                                   "LigneEdition",
+                                   "TitreMisere"};
 const char* const ClesStatistiques[] = {
-    "Caption",          "Adversaire", "Regle",        "Normale",
-    "Misere",           "Parties",    "Gagnees",      "Perdues",
-    "Abandonnees",      "Assistees",  "Serie",        "MeilleureSerie",
-    "Classement",       "Enigmes",    "SerieEnigmes", "Force",
-    "CourbeClassement", "CourbeJeu",  "Aucune",       "Effacer",
-    "Question",         "Fermer"};
-const char* const ClesGagnant[] = {"Caption", "Titre", "Gagnant"};
+    "Caption",    "Adversaire",       "Regle",      "Normale",     "Misere",
+    "Parties",    "Gagnees",          "Perdues",    "Abandonnees", "Assistees",
+    "Serie",      "MeilleureSerie",   "Classement", "Enigmes",     "SerieEnigmes",
+    "Force",      "CourbeClassement", "CourbeJeu",  "CourbeForce", "AxeEnigmes",
+    "AxeParties", "NoteAssistees",    "Aucune",     "Effacer",     "Question",
+    "Fermer"};
+const char* const ClesGagnant[] = {"Caption", "Titre", "Gagnant", "NoteAidee", "NoteForce"};
 const char* const ClesAboutBox[] = {"Caption", "Dev",     "Titre",   "TabCreateur", "Version",
                                     "Credits", "TabHist", "InfMail", "InfWeb",      "TabCredits"};
 const char* const ClesEnseignement[] = {"Caption",
@@ -235,6 +238,7 @@ const char* const ClesEnseignement[] = {"Caption",
                                         "UnsImpairs",
                                         "But",
                                         "AccLigne",
+                                        "AccLigneUnPion",
                                         "AccSommeNim"};
 
 QByteArray lireOctets(const QString& chemin) {
@@ -375,9 +379,13 @@ TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
             EXPECT_TRUE(format.contains(QLatin1String("%1")) && format.contains("%2")) << cle;
         }
         // The teaching view's formats: row and count, or one number.
-        const std::pair<const char*, int> formatsVue[] = {
-            {"Ligne", 1},    {"CoupGagnant", 2}, {"SelectionGagnante", 2}, {"SelectionPerdante", 2},
-            {"AccLigne", 2}, {"AccSommeNim", 1}};
+        const std::pair<const char*, int> formatsVue[] = {{"Ligne", 1},
+                                                          {"CoupGagnant", 2},
+                                                          {"SelectionGagnante", 2},
+                                                          {"SelectionPerdante", 2},
+                                                          {"AccLigne", 2},
+                                                          {"AccLigneUnPion", 2},
+                                                          {"AccSommeNim", 1}};
         for (const auto& [cle, nombres] : formatsVue) {
             const QString format =
                 langue.readString(QStringLiteral("Enseignement"), QLatin1String(cle), "");
@@ -390,20 +398,52 @@ TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
             EXPECT_FALSE(langue.readString(QStringLiteral("Enseignement"), QLatin1String(cle), "")
                              .contains(QLatin1Char('%')))
                 << cle;
-        // The puzzles' texts, each with its count of numbers.
-        const std::pair<const char*, int> formatsEnigmes[] = {
-            {"Menu", 0},         {"MenuSerie", 0},  {"MenuRevoir", 0},   {"MenuReessayer", 0},
-            {"Titre", 2},        {"TitreSerie", 3}, {"TitreRevue", 2},   {"AccEnigme", 2},
-            {"Juste", 2},        {"Faux", 2},       {"Classement", 1},   {"NonClassee", 0},
-            {"SerieEnCours", 2}, {"SerieFinie", 2}, {"PasDeConseil", 0}, {"Repondue", 0},
-            {"AucuneErreur", 0}};
-        for (const auto& [cle, nombres] : formatsEnigmes) {
+        // The puzzles' texts, each with its count of numbers: "%d" for the formatter's,
+        // "%1".. for the texts that take words as well.
+        const std::tuple<const char*, int, bool> formatsEnigmes[] = {
+            {"Menu", 0, false},
+            {"MenuSerie", 0, false},
+            {"MenuRevoir", 0, false},
+            {"MenuReessayer", 0, false},
+            {"Titre", 2, false},
+            {"TitreSerie", 3, false},
+            {"TitreRevue", 2, false},
+            {"AccEnigme", 2, false},
+            {"NumeroSerie", 1, true},
+            {"NumeroRevue", 2, true},
+            {"Juste", 2, false},
+            {"PourquoiSomme", 0, false},
+            {"PourquoiSommeMisere", 0, false},
+            {"PourquoiUns", 0, false},
+            {"Faux", 0, false},
+            {"Laisse", 3, true},
+            {"LaisseUns", 0, false},
+            {"DernierPion", 0, false},
+            {"Reponse", 2, true},
+            {"Solution", 2, true},
+            {"Classement", 2, true},
+            {"NonClassee", 0, false},
+            {"SerieEnCours", 2, false},
+            {"SerieFinie", 2, false},
+            {"RevueFinie", 0, false},
+            {"PasDeConseil", 0, false},
+            {"Repondue", 0, false},
+            {"AucuneErreur", 0, false}};
+        for (const auto& [cle, nombres, mots] : formatsEnigmes) {
             const QString format =
                 langue.readString(QStringLiteral("Enigmes"), QLatin1String(cle), "");
             EXPECT_FALSE(format.isEmpty()) << "Enigmes/" << cle;
             EXPECT_EQ(format.count(QLatin1Char('%')), nombres) << cle;
-            EXPECT_EQ(format.count(QLatin1String("%d")), nombres) << cle;
+            for (int i = 1; i <= nombres; ++i)
+                EXPECT_TRUE(
+                    format.contains(mots ? QStringLiteral("%%1").arg(i) : QStringLiteral("%d")))
+                    << cle;
         }
+        // The window's texts with a word in them.
+        for (const char* cle : {"TitreMisere"})
+            EXPECT_TRUE(langue.readString(QStringLiteral("AccueilNim"), QLatin1String(cle), "")
+                            .contains(QLatin1String("%1")))
+                << cle;
         const QByteArray histoire = lireOctets(nhs);
         EXPECT_TRUE(seulementCrLf(histoire));
         EXPECT_GE(histoire.count("\r\n"), 4);
@@ -571,6 +611,22 @@ TEST_F(Language, FirstStartSpeaksTheDesktopsLanguageUntilOneIsChosen) {
     restart();
     EXPECT_EQ(checkedItem(), 1);
     EXPECT_EQ(caption(), u8("Pionnade [Move 1: Player 1]"));
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
+}
+
+// Qt's own texts (the file dialog's, the standard buttons') speak the game's language,
+// from the start (French, the built-in texts) and at each change; English is Qt's own.
+TEST_F(Language, QtsOwnDialogsSpeakTheChosenLanguage) {
+    start();
+    const auto annuler = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), u8("Voir dans :"));
+    EXPECT_EQ(annuler(), u8("Annuler"));
+    const std::pair<int, const char*> langues[] = {
+        {2, "Abbrechen"}, {3, "Cancelar"}, {1, "Cancel"}, {0, "Annuler"}};
+    for (const auto& [i, texte] : langues) {
+        item(i)->trigger();
+        EXPECT_EQ(annuler(), u8(texte)) << i;
+    }
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
 }
 

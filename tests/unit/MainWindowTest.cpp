@@ -158,6 +158,17 @@ TEST_F(MainWindow, TurnsAndCaption) {
     EXPECT_EQ(caption(), QStringLiteral("Pionnade [Tour 3 : Joueur 1]"));
 }
 
+// A game that is not normal Nim says so at the head of the caption, which a small board
+// cuts at its end; the rule's item changes it at once.
+TEST_F(MainWindow, TheRuleInTheCaption) {
+    start();
+    window->M_Misere->trigger();
+    ASSERT_TRUE(window->Jeu->Misere());
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Misère - Pionnade [Tour 1 : Joueur 1]"));
+    window->M_Misere->trigger();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pionnade [Tour 1 : Joueur 1]"));
+}
+
 TEST_F(MainWindow, ValidationWithoutSelectionWarnsAndChangesNothing) {
     start();
     window->TexteAucunPion = QStringLiteral("Aucun pion sélectionné");

@@ -1,11 +1,14 @@
 // The puzzle mode of the main window: F6 and its item set a puzzle out, with its rating and
-// the player's in the caption, both players human, the game set aside; the hint, the
-// teaching view and undo give nothing away before the answer; the answer is judged at
-// once, the winning move named, the rating moved and kept; the teaching view explains
-// after the answer, without the coach's list; "Réessayer" replays a missed puzzle unrated;
-// a series ends at its first miss; the missed puzzles come back under review until solved;
-// F6 again gives back the game as it was; each day without an answer widens the rating's
-// deviation, by the record's clock.
+// the player's in the caption and in the line under the board, both players human, the
+// game set aside; the hint, the teaching view and undo give nothing away before the
+// answer; the answer is judged at once in the line, with no box to close: why a right move
+// wins, what a wrong one left and the reply that wins from there (marked on the board),
+// the winning move, the rating and its change; the teaching view explains after the
+// answer, without the coach's list, and the board keeps the keys; "Réessayer" replays a
+// missed puzzle unrated; a series climbs from its start, numbered, and ends at its first
+// miss; the missed puzzles come back under review, counted, until solved; F6 again gives
+// back the game as it was, the board holding the keys; each day without an answer widens
+// the rating's deviation, by the record's clock.
 #include "PlayingWindowTest.h"
 #include "board/Enseignement.h"
 #include "main/Enigmes.h"
@@ -16,7 +19,9 @@
 #include "training/MagasinProgres.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
@@ -53,6 +58,23 @@ protected:
     }
     QString dernierMessage() const {
         return recorder.messages.empty() ? QString() : recorder.messages.back().text;
+    }
+    // The line under the board, shown whole.
+    QString ligne() const {
+        EXPECT_NE(window->Bandeau, nullptr);
+        if (!window->Bandeau)
+            return QString();
+        EXPECT_TRUE(window->Bandeau->isVisible());
+        EXPECT_GE(window->height(), window->Bandeau->geometry().bottom() + 1);
+        EXPECT_GE(window->Bandeau->height(),
+                  window->Bandeau->heightForWidth(window->Bandeau->width()));
+        return window->Bandeau->text();
+    }
+    // The main window active and the board holding the keys.
+    bool clavierAuPlateau() const {
+        QCoreApplication::processEvents(); // the window system's activations, queued
+        return QApplication::activeWindow() == window.get() &&
+               QApplication::focusWidget() == Plateau;
     }
 
     // The computer's pauses pass at once.
@@ -91,23 +113,35 @@ TEST_F(PuzzleWindow, SolvedAndMissedMoveTheRatingAndTheGameComesBack) {
     EXPECT_TRUE(window->Enseignement == nullptr || !window->Enseignement->isVisible());
     EXPECT_FALSE(window->M_Enseignement->isChecked());
 
-    // Solved: the rating goes up, the view explains the puzzle's position, no list.
+    // The task and both ratings in the line under the board, as the board announces them.
+    EXPECT_TRUE(ligne().startsWith(u8("Énigme de cote "))) << ligne().toStdString();
+    EXPECT_TRUE(ligne().endsWith(u8("Classement : 1500")));
+    EXPECT_EQ(Plateau->TexteTour, ligne());
+
+    // Solved: the line says why and by how much the rating went up, no box to close; the
+    // view explains the puzzle's position, no list; the board keeps the keys.
+    const std::size_t messagesAvant = recorder.messages.size();
     const TComptes enigme = jeu().Comptes();
     const TCoupChoisi solution = gagnants()[0];
     jouer(solution);
-    const QString juste = u8("Juste ! Le coup gagnant : sur la ligne %1, prendre %2.")
+    EXPECT_EQ(recorder.messages.size(), messagesAvant);
+    const QString juste = u8("Juste ! Le coup gagnant : sur la ligne %1, prendre %2. Il laisse "
+                             "une somme de Nim de 0 : ")
                               .arg(solution.Ligne)
                               .arg(solution.Nombre);
-    EXPECT_TRUE(dernierMessage().startsWith(juste)) << dernierMessage().toStdString();
-    EXPECT_TRUE(Plateau->TexteTour.startsWith(juste));
+    EXPECT_TRUE(ligne().startsWith(juste)) << ligne().toStdString();
+    EXPECT_EQ(Plateau->TexteTour, ligne());
     const int apresReussite = classement();
     EXPECT_GT(apresReussite, 1500);
-    EXPECT_TRUE(dernierMessage().contains(QStringLiteral("Classement : %1").arg(apresReussite)));
+    EXPECT_TRUE(ligne().endsWith(
+        QStringLiteral("Classement : %1 (+%2).").arg(apresReussite).arg(apresReussite - 1500)))
+        << ligne().toStdString();
     EXPECT_EQ(jeu().Comptes(), enigme);
     ASSERT_NE(window->Enseignement, nullptr);
     EXPECT_TRUE(window->Enseignement->isVisible());
     EXPECT_EQ(window->Enseignement->Lecon().Ligne, solution.Ligne);
     EXPECT_TRUE(window->Enseignement->Revue().Coups.empty());
+    EXPECT_TRUE(clavierAuPlateau());
     // A move once answered is not judged again.
     const std::size_t messages = recorder.messages.size();
     jouer(solution);
@@ -116,26 +150,47 @@ TEST_F(PuzzleWindow, SolvedAndMissedMoveTheRatingAndTheGameComesBack) {
     EXPECT_EQ(classement(), apresReussite);
     EXPECT_FALSE(item("M_Reessayer")->isEnabled());
 
-    // F2: the next puzzle, the view closed again; missed: the rating goes down.
+    // F2: the next puzzle, the view closed again. Missed: the line tells what the move left
+    // and the reply that wins from there, marked on the board, then the winning move; the
+    // rating goes down by what it says.
     QTest::keyClick(Plateau, Qt::Key_F2);
     EXPECT_FALSE(window->Enseignement->isVisible());
     ASSERT_EQ(gagnants().size(), 1U);
     const TComptes ratee = jeu().Comptes();
     const TCoupChoisi bon = gagnants()[0];
-    jouer(perdant());
-    EXPECT_TRUE(dernierMessage().startsWith(
-        u8("Faux. Le coup gagnant : sur la ligne %1, prendre %2.").arg(bon.Ligne).arg(bon.Nombre)))
-        << dernierMessage().toStdString();
+    const TCoupChoisi mauvais = perdant();
+    jouer(mauvais);
+    EXPECT_EQ(recorder.messages.size(), messages + 1);
+    TComptes laissee = ratee;
+    laissee[mauvais.Ligne] -= mauvais.Nombre;
+    EXPECT_EQ(jeu().Comptes(), laissee);
+    const int reponse = jeu().LigneSel();
+    ASSERT_GE(reponse, 1);
+    TComptes apresReponse = laissee;
+    apresReponse[reponse] -= jeu().NbSelectionnes();
+    EXPECT_TRUE(PositionPerdante(apresReponse, jeu().NbLignes(), false));
+    EXPECT_TRUE(ligne().startsWith(u8("Faux. Votre coup laisse les lignes ")))
+        << ligne().toStdString();
+    EXPECT_TRUE(ligne().contains(u8("L'adversaire gagne alors : sur la ligne %1, prendre %2")
+                                     .arg(reponse)
+                                     .arg(jeu().NbSelectionnes())))
+        << ligne().toStdString();
+    EXPECT_TRUE(ligne().contains(
+        u8("Le coup gagnant : sur la ligne %1, prendre %2.").arg(bon.Ligne).arg(bon.Nombre)));
     const int apresEchec = classement();
     EXPECT_LT(apresEchec, apresReussite);
+    EXPECT_TRUE(ligne().endsWith(
+        u8("Classement : %1 (−%2).").arg(apresEchec).arg(apresReussite - apresEchec)))
+        << ligne().toStdString();
+    EXPECT_TRUE(window->Enseignement->isVisible());
+    EXPECT_TRUE(clavierAuPlateau());
 
     // Réessayer: the same puzzle at once, unrated.
     ASSERT_TRUE(item("M_Reessayer")->isEnabled());
     item("M_Reessayer")->trigger();
     EXPECT_EQ(jeu().Comptes(), ratee);
     jouer(bon);
-    EXPECT_TRUE(dernierMessage().endsWith(u8("Essai non classé.")))
-        << dernierMessage().toStdString();
+    EXPECT_TRUE(ligne().endsWith(u8("Essai non classé."))) << ligne().toStdString();
     EXPECT_EQ(classement(), apresEchec);
 
     // F6: the game as it was, the computer still player 2.
@@ -148,6 +203,9 @@ TEST_F(PuzzleWindow, SolvedAndMissedMoveTheRatingAndTheGameComesBack) {
     EXPECT_EQ(jeu().Historique().Joues().size(), 2U);
     EXPECT_EQ(window->windowTitle(), u8("Pionnade [Tour %1 : Joueur %2]").arg(tour).arg(joueur));
     EXPECT_FALSE(window->Enseignement->isVisible());
+    EXPECT_FALSE(window->Bandeau->isVisible());
+    EXPECT_EQ(window->size(), QSize(500, 378));
+    EXPECT_TRUE(clavierAuPlateau());
 
     // The rating survives a restart.
     restart();
@@ -156,38 +214,56 @@ TEST_F(PuzzleWindow, SolvedAndMissedMoveTheRatingAndTheGameComesBack) {
     EXPECT_EQ(window->Progression().Donnees().Reponses().size(), 3U);
 }
 
-TEST_F(PuzzleWindow, ASeriesEndsAtItsFirstMissAndTheBestIsKept) {
+// The series starts at the easiest step of the model, never steps down, and numbers its
+// puzzles on, the missed one included.
+TEST_F(PuzzleWindow, ASeriesClimbsFromItsStartAndEndsAtItsFirstMiss) {
     start();
     item("M_Serie")->trigger();
     ASSERT_TRUE(enigmes().Actif());
-    double cote = 0;
-    for (int i = 1; i <= 3; ++i) {
+    const auto coteAffichee = [this] {
+        return QRegularExpression(QStringLiteral("de cote (\\d+)"))
+            .match(window->windowTitle())
+            .captured(1)
+            .toInt();
+    };
+    int cote = 0;
+    for (int i = 1; i <= 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(
             window->windowTitle().startsWith(u8("Pionnade [Série, énigme %1 de cote ").arg(i)))
             << window->windowTitle().toStdString();
-        jouer(gagnants().at(0));
-        EXPECT_TRUE(dernierMessage().endsWith(u8("Série : %1. Meilleure série : %1.").arg(i)))
-            << dernierMessage().toStdString();
-        // From easy to hard.
-        const double suivante = window->Progression().Donnees().Reponses().back().CoteEnigme;
+        EXPECT_TRUE(ligne().startsWith(u8("Série, énigme %1. Énigme de cote ").arg(i)));
+        const int suivante = coteAffichee();
+        if (i == 1) {
+            EXPECT_LT(suivante, CoteSerieDepart + PasSerie);
+        }
         EXPECT_GE(suivante, cote);
         cote = suivante;
+        if (i == 4)
+            break;
+        jouer(gagnants().at(0));
+        EXPECT_TRUE(ligne().endsWith(u8("Série : %1. Meilleure série : %1.").arg(i)))
+            << ligne().toStdString();
         QTest::keyClick(Plateau, Qt::Key_F2);
     }
     jouer(perdant());
-    EXPECT_TRUE(dernierMessage().endsWith(u8("Série terminée : 3. Meilleure série : 3.")))
-        << dernierMessage().toStdString();
+    EXPECT_TRUE(ligne().endsWith(u8("Série terminée : 3. Meilleure série : 3.")))
+        << ligne().toStdString();
+    EXPECT_TRUE(ligne().startsWith(u8("Série, énigme 4. Faux.")));
+    EXPECT_TRUE(window->windowTitle().startsWith(u8("Pionnade [Série, énigme 4 de cote ")));
     EXPECT_EQ(window->Progression().Donnees().MeilleureSerie(), 3);
     // The next puzzle is no more of the series.
     QTest::keyClick(Plateau, Qt::Key_F2);
     EXPECT_TRUE(window->windowTitle().startsWith(u8("Pionnade [Énigme ")));
-    // A shorter series keeps the best.
+    // A shorter series keeps the best; a new one starts again at 1.
     item("M_Serie")->trigger();
+    EXPECT_TRUE(window->windowTitle().startsWith(u8("Pionnade [Série, énigme 1 de cote ")));
     jouer(perdant());
-    EXPECT_TRUE(dernierMessage().endsWith(u8("Série terminée : 0. Meilleure série : 3.")));
+    EXPECT_TRUE(ligne().endsWith(u8("Série terminée : 0. Meilleure série : 3.")));
 }
 
+// The review counts the mistakes left, brings a missed one back after the others, and
+// says when none is left, the next puzzle being a rated one.
 TEST_F(PuzzleWindow, MissedPuzzlesComeBackUnratedUntilSolved) {
     start();
     item("M_RevoirErreurs")->trigger();
@@ -195,24 +271,39 @@ TEST_F(PuzzleWindow, MissedPuzzlesComeBackUnratedUntilSolved) {
     EXPECT_FALSE(enigmes().Actif());
 
     QTest::keyClick(Plateau, Qt::Key_F6);
-    const TComptes ratee = jeu().Comptes();
+    const TComptes premiere = jeu().Comptes();
+    jouer(perdant());
+    QTest::keyClick(Plateau, Qt::Key_F2);
+    const TComptes seconde = jeu().Comptes();
     jouer(perdant());
     const int classementApres = classement();
-    // Another size: the review sets the missed puzzle out on its own board.
+    // Another size: the review sets each missed puzzle out on its own board.
     window->BoxNbLignes->setCurrentIndex(4);
     window->BoxNbLignesChange();
     EXPECT_EQ(jeu().NbLignes(), 7);
     item("M_RevoirErreurs")->trigger();
     EXPECT_EQ(jeu().NbLignes(), 5);
-    EXPECT_EQ(jeu().Comptes(), ratee);
+    EXPECT_EQ(jeu().Comptes(), premiere);
     EXPECT_TRUE(window->windowTitle().startsWith(u8("Pionnade [Erreur à revoir")));
-    jouer(perdant()); // missed again: it stays to review
+    EXPECT_TRUE(ligne().startsWith(u8("Erreur 1 sur 2. Énigme de cote "))) << ligne().toStdString();
+    jouer(perdant()); // missed again: it comes back after the other
     EXPECT_EQ(classement(), classementApres);
+    EXPECT_TRUE(ligne().startsWith(u8("Erreur 1 sur 2. Faux."))) << ligne().toStdString();
     QTest::keyClick(Plateau, Qt::Key_F2);
-    EXPECT_EQ(jeu().Comptes(), ratee);
+    EXPECT_EQ(jeu().Comptes(), seconde);
+    EXPECT_TRUE(ligne().startsWith(u8("Erreur 2 sur 3."))) << ligne().toStdString();
+    jouer(gagnants().at(0));
+    EXPECT_FALSE(ligne().contains(u8("Plus d'erreur")));
+    QTest::keyClick(Plateau, Qt::Key_F2);
+    EXPECT_EQ(jeu().Comptes(), premiere);
+    EXPECT_TRUE(ligne().startsWith(u8("Erreur 3 sur 3."))) << ligne().toStdString();
     jouer(gagnants().at(0));
     EXPECT_EQ(classement(), classementApres);
+    EXPECT_TRUE(ligne().endsWith(u8("Plus d'erreur à revoir : F2 reprend les énigmes classées.")))
+        << ligne().toStdString();
     EXPECT_TRUE(window->Progression().Donnees().Ratees().empty());
+    QTest::keyClick(Plateau, Qt::Key_F2);
+    EXPECT_TRUE(window->windowTitle().startsWith(u8("Pionnade [Énigme ")));
     item("M_RevoirErreurs")->trigger();
     EXPECT_EQ(dernierMessage(), u8("Aucune erreur à revoir."));
 }

@@ -1,11 +1,15 @@
 // The statistics: a table of games (won, lost, assisted, given up, against each opponent
-// and rule) and the figures they make; the puzzles' figures and the charts' points; the
-// window opened by F7, its charts' figures in their descriptions, and "Effacer les
-// statistiques", which asks first.
+// and rule) and the figures they make; the puzzles' figures and the charts' points, the
+// adaptive player's strength replayed as the record moved it; the charts' scales, which
+// fit their values; the window opened by F7, the rating's last change, its charts' figures
+// in their descriptions, and "Effacer les statistiques", which asks first.
 #include "TestSupport.h"
 #include "WindowTest.h"
+#include "dialogs/EchelleCourbe.h"
 #include "dialogs/Statistiques.h"
+#include "game/Adaptatif.h"
 #include "training/CalculStatistiques.h"
+#include "training/ForceAdaptatif.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,11 +17,16 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <limits>
 
 using testing_support::ProgramDir;
 using testing_support::Recorder;
 
 namespace {
+
+QString u8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 TPartieJouee Partie(TTypeJoueur j1, TTypeJoueur j2, int gagnant, bool misere = false,
                     bool assistee = false, std::array<int, 3> justes = {},
@@ -95,6 +104,52 @@ TEST(Statistics, PuzzlesCountTheirFirstAttempts) {
     EXPECT_TRUE(stats.Lignes.empty());
 }
 
+// The strength's chart replays the record: each game that moved it, the last point the
+// strength the record holds.
+TEST(Statistics, TheAdaptivePlayersStrengthGameAfterGame) {
+    const auto H = tjHumain, A = tjPCAdaptatif, P = tjPC;
+    TProgres progres;
+    for (const TPartieJouee& p : {Partie(H, A, 1), Partie(A, H, 1), Partie(H, P, 1),
+                                  Partie(H, A, 1, false, true), Partie(H, A, 2)})
+        NoterPartie(progres, p);
+    const TStatistiques stats = CalculerStatistiques(progres);
+    ASSERT_EQ(stats.CourbeForce.size(), 3u);
+    EXPECT_GT(stats.CourbeForce[0].Valeur, ForceAdaptatifDepart); // the human won
+    EXPECT_LT(stats.CourbeForce[1].Valeur, stats.CourbeForce[0].Valeur);
+    EXPECT_DOUBLE_EQ(stats.CourbeForce.back().Valeur, progres.ForceAdaptatif());
+}
+
+// A scale holds its values with a margin, on round steps, so that ±30 around 1500 fills
+// the chart instead of a flat line; percentages stay within 0..100.
+TEST(ChartScale, FitsTheValuesOnRoundSteps) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Cas {
+        std::vector<double> valeurs;
+        double etendue, plancher, plafond;
+        TEchelle attendue;
+    } const cas[] = {
+        {{1470, 1530, 1500}, 40, -inf, inf, {1460, 1540, 20}},
+        {{1577, 1328}, 40, -inf, inf, {1300, 1700, 100}},
+        {{1500}, 40, -inf, inf, {1480, 1520, 10}},
+        {{}, 40, -inf, inf, {-20, 20, 10}},
+        {{50, 100}, 10, 0, 100, {40, 100, 20}},
+        {{100, 100}, 10, 0, 100, {90, 100, 5}},
+        {{0, 2}, 10, 0, 100, {0, 10, 5}},
+        {{}, 10, 0, 100, {0, 100, 50}},
+    };
+    for (const Cas& c : cas) {
+        const TEchelle e = EchelleDe(c.valeurs, c.etendue, c.plancher, c.plafond);
+        SCOPED_TRACE(testing::PrintToString(c.valeurs));
+        EXPECT_DOUBLE_EQ(e.Min, c.attendue.Min);
+        EXPECT_DOUBLE_EQ(e.Max, c.attendue.Max);
+        EXPECT_DOUBLE_EQ(e.Pas, c.attendue.Pas);
+        for (double v : c.valeurs) {
+            EXPECT_LE(e.Min, v);
+            EXPECT_GE(e.Max, v);
+        }
+    }
+}
+
 class StatisticsWindow : public WindowTest {
 protected:
     void SetUp() override {
@@ -131,7 +186,7 @@ TEST_F(StatisticsWindow, F7ShowsTheFiguresAndClearingAsksFirst) {
         EXPECT_EQ(f.Tableau->item(0, 3)->text(), QStringLiteral("1"));
         EXPECT_EQ(f.Tableau->item(0, 4)->text(), QStringLiteral("1"));
         EXPECT_EQ(f.L_Force->text(), QStringLiteral("Force de « PC à ta mesure » : 30 %"));
-        EXPECT_EQ(f.L_Classement->text(), QStringLiteral("Classement : 1500 (écart 350)"));
+        EXPECT_EQ(f.L_Classement->text(), u8("Classement : 1500 (±0), incertitude ± 350"));
         // The chart's figures, for a screen reader.
         EXPECT_EQ(f.C_Jeu->accessibleDescription(), QStringLiteral("50, 100"));
         EXPECT_EQ(f.C_Classement->accessibleDescription(), QStringLiteral("aucune donnée"));
@@ -157,10 +212,26 @@ TEST_F(StatisticsWindow, OpensInTheLanguageChosenLast) {
     recorder.onModal = [&](QDialog& d) {
         auto& f = dynamic_cast<TStatistiquesWindow&>(d);
         ++vues;
-        EXPECT_EQ(f.L_Force->text(), QStringLiteral("Strength of \"PC your size\": 50 %"));
+        EXPECT_EQ(f.L_Force->text(), QStringLiteral("Strength of \"PC at your level\": 50 %"));
     };
     window->M_Statistiques->trigger();
     EXPECT_EQ(vues, 1);
+}
+
+// The rating's last change beside it, and the charts on scales that fit their values.
+TEST_F(StatisticsWindow, TheLastChangeAndChartsThatFitTheirValues) {
+    TStatistiques stats;
+    stats.Classement = {1328, 180, 0.06};
+    stats.CourbeClassement = {{QDateTime(), 1577}, {QDateTime(), 1328}};
+    stats.CourbeForce = {{QDateTime(), 0.7}, {QDateTime(), 0.62}};
+    TStatistiquesWindow f(window.get(), TTextesStatistiques(),
+                          [](TTypeJoueur) { return QString(); });
+    f.Afficher(stats);
+    EXPECT_EQ(f.L_Classement->text(), u8("Classement : 1328 (−249), incertitude ± 180"));
+    EXPECT_EQ(f.C_Classement->Echelle().Min, 1300);
+    EXPECT_EQ(f.C_Classement->Echelle().Max, 1700);
+    EXPECT_EQ(f.C_Force->accessibleDescription(), QStringLiteral("70, 62"));
+    EXPECT_FALSE(f.L_Assistees->text().isEmpty());
 }
 
 } // namespace

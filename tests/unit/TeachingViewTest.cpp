@@ -147,12 +147,12 @@ TEST(TeachingView, RowsInBinaryForAssistiveTechnology) {
     EXPECT_EQ(
         nomsAccessibles(vue),
         QStringList(
-            {u8("Ligne 1, 1 pions, en binaire : 0001"), u8("Ligne 2, 3 pions, en binaire : 0011"),
+            {u8("Ligne 1, 1 pion, en binaire : 0001"), u8("Ligne 2, 3 pions, en binaire : 0011"),
              u8("Ligne 3, 5 pions, en binaire : 0101"), u8("Ligne 4, 5 pions, en binaire : 0101"),
              u8("Ligne 5, 9 pions, en binaire : 1001"), u8("Somme de Nim 11, en binaire : 1011")}));
     // A smaller board drops the children of the rows it lacks.
     vue.Afficher(comptes({1, 2, 5}), 3, 0, 0, false);
-    EXPECT_EQ(nomsAccessibles(vue), QStringList({u8("Ligne 1, 1 pions, en binaire : 001"),
+    EXPECT_EQ(nomsAccessibles(vue), QStringList({u8("Ligne 1, 1 pion, en binaire : 001"),
                                                  u8("Ligne 2, 2 pions, en binaire : 010"),
                                                  u8("Ligne 3, 5 pions, en binaire : 101"),
                                                  u8("Somme de Nim 6, en binaire : 110")}));

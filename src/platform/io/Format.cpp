@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 namespace platform {
 
@@ -193,6 +194,13 @@ QString formatOrAsWritten(const QString& format, std::initializer_list<int> args
     } catch (const EConvertError&) {
         return format;
     }
+}
+
+QString formatChange(int change) {
+    const QString value = QString::number(std::abs(change));
+    if (change > 0)
+        return QLatin1Char('+') + value;
+    return (change < 0 ? QChar(0x2212) : QChar(0x00B1)) + value;
 }
 
 } // namespace platform

@@ -30,4 +30,7 @@ QString Format(const QString& format, const std::vector<int>& args);
 // texts of a language file that are shown or read aloud, which must never stop the game.
 QString formatOrAsWritten(const QString& format, std::initializer_list<int> args);
 
+// A change as it is shown: "+12", "−249" (with a minus sign, U+2212), "±0".
+QString formatChange(int change);
+
 } // namespace platform
