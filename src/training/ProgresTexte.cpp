@@ -5,8 +5,10 @@
 
 #include <QByteArrayView>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 const char* const EnteteProgres = "pionnade-progres 1";
@@ -42,28 +44,54 @@ void AjouterPosition(QByteArray& texte, const TPosition& position) {
     }
 }
 
-// Walks the fields of one entry, separated by single blanks.
+// Walks the fields of a line in one pass: single blanks separate the fields of an entry, ';'
+// the entries. A loop of its own rather than indexOf(): the fields are a few bytes long, and a
+// call per field cost more than the reading.
 class Champs {
 public:
-    explicit Champs(QByteArrayView entree) : reste_(entree) {}
+    explicit Champs(QByteArrayView ligne) : p_(ligne.data()), fin_(p_ + ligne.size()) {}
 
+    // The next field of the entry; none past its end.
     QByteArrayView Suivant() {
         if (fini_)
             return {};
-        const qsizetype blanc = reste_.indexOf(' ');
-        QByteArrayView champ = blanc < 0 ? reste_ : reste_.first(blanc);
-        if (blanc < 0)
+        // A local pointer: a char read through the member could alias it, which forces a
+        // load and a store of it for each byte.
+        const char* const debut = p_;
+        const char* p = debut;
+        while (p != fin_ && *p != ' ' && *p != ';')
+            ++p;
+        const QByteArrayView champ(debut, p - debut);
+        if (p == fin_ || *p == ';')
             fini_ = true;
         else
-            reste_ = reste_.sliced(blanc + 1);
+            ++p;
+        p_ = p;
         return champ;
     }
+    // Every field of the entry read.
     bool Fini() const { return fini_; }
+    // Past the entry's fields not read; false when the line holds no other entry.
+    bool EntreeSuivante() {
+        while (!fini_)
+            Suivant();
+        if (p_ == fin_)
+            return false;
+        ++p_;
+        fini_ = false;
+        return true;
+    }
 
 private:
-    QByteArrayView reste_;
+    const char* p_;
+    const char* fin_;
     bool fini_ = false;
 };
+
+// A field equal to a word, without a call per comparison.
+template <std::size_t N> bool Egal(QByteArrayView champ, const char (&mot)[N]) {
+    return champ.size() == qsizetype(N - 1) && std::memcmp(champ.data(), mot, N - 1) == 0;
+}
 
 // A decimal number of at most 9 digits, no sign.
 bool LireEntier(QByteArrayView champ, int& valeur) {
@@ -80,15 +108,21 @@ bool LireEntier(QByteArrayView champ, int& valeur) {
 }
 
 bool LireBooleen(QByteArrayView champ, bool& valeur) {
-    if (champ != "0" && champ != "1")
+    if (champ.size() != 1 || (champ[0] != '0' && champ[0] != '1'))
         return false;
-    valeur = champ == "1";
+    valeur = champ[0] == '1';
     return true;
 }
 
 bool LireReel(QByteArrayView champ, double& valeur) {
     if (champ.isEmpty() || champ.size() > 32)
         return false;
+    // What the program writes reads at once; anything else Qt's own reading decides, so that
+    // what is read does not depend on which way it went.
+    const char* fin = champ.data() + champ.size();
+    const std::from_chars_result lu = std::from_chars(champ.data(), fin, valeur);
+    if (lu.ec == std::errc() && lu.ptr == fin)
+        return std::isfinite(valeur);
     bool ok = false;
     valeur = champ.toDouble(&ok);
     return ok && std::isfinite(valeur);
@@ -105,6 +139,24 @@ bool LireChiffres(const char* p, int n, int& valeur) {
     return true;
 }
 
+int JoursDuMois(int annee, int mois) {
+    static constexpr int Jours[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bissextile = (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
+    return mois == 2 && bissextile ? 29 : Jours[mois - 1];
+}
+
+// The days from 1970-01-01 to a date of the proleptic Gregorian calendar (years from 1), as
+// QDate counts them, without building a QDate: the civil-from-days reckoning over eras of
+// 400 years that start on the 1st of March.
+qint64 JoursDepuisEpoque(int annee, int mois, int jour) {
+    const int a = mois <= 2 ? annee - 1 : annee;
+    const int ere = a / 400; // years from 1: never negative here
+    const int anneeEre = a - ere * 400;
+    const int jourAnnee = (153 * (mois + (mois > 2 ? -3 : 9)) + 2) / 5 + jour - 1;
+    const int jourEre = anneeEre * 365 + anneeEre / 4 - anneeEre / 100 + jourAnnee;
+    return qint64(ere) * 146097 + jourEre - 719468;
+}
+
 bool LireDate(QByteArrayView champ, QDateTime& date) {
     if (champ.size() != 24)
         return false;
@@ -117,35 +169,38 @@ bool LireDate(QByteArrayView champ, QDateTime& date) {
         !LireChiffres(p + 11, 2, h) || !LireChiffres(p + 14, 2, mi) ||
         !LireChiffres(p + 17, 2, s) || !LireChiffres(p + 20, 3, ms))
         return false;
-    if (!QDate::isValid(a, mo, j) || !QTime::isValid(h, mi, s, ms))
+    if (a < 1 || mo < 1 || mo > 12 || j < 1 || j > JoursDuMois(a, mo) || h > 23 || mi > 59 ||
+        s > 59)
         return false;
-    // From the milliseconds since the epoch: far cheaper than a date and a time joined in UTC.
-    constexpr qint64 JourEpoque = 2440588; // the Julian day of 1970-01-01
-    const qint64 jours = QDate(a, mo, j).toJulianDay() - JourEpoque;
     date = QDateTime::fromMSecsSinceEpoch(
-        ((jours * 24 + h) * 60 + mi) * 60000 + qint64(s) * 1000 + ms, Qt::UTC);
+        ((JoursDepuisEpoque(a, mo, j) * 24 + h) * 60 + mi) * 60000 + qint64(s) * 1000 + ms,
+        Qt::UTC);
     return true;
 }
 
 // The rule, the rows and the counts: a position of the pyramid.
 bool LirePosition(Champs& champs, TPosition& position) {
     const QByteArrayView regle = champs.Suivant();
-    if (regle != "N" && regle != "M")
+    if (!Egal(regle, "N") && !Egal(regle, "M"))
         return false;
-    position.Misere = regle == "M";
+    position.Misere = Egal(regle, "M");
     if (!LireEntier(champs.Suivant(), position.NbLignes) || position.NbLignes < NbLignesMin ||
         position.NbLignes > NbLignesJeu)
         return false;
-    QByteArrayView comptes = champs.Suivant();
+    const QByteArrayView comptes = champs.Suivant();
     position.Comptes = {};
+    // The counts, separated by '.', one per row.
+    const char* p = comptes.data();
+    const char* const fin = p + comptes.size();
     for (int i = 1; i <= position.NbLignes; ++i) {
-        const qsizetype point = comptes.indexOf('.');
-        if ((point < 0) != (i == position.NbLignes))
+        const char* debut = p;
+        while (p != fin && *p != '.')
+            ++p;
+        if ((p == fin) != (i == position.NbLignes) ||
+            !LireEntier(QByteArrayView(debut, p - debut), position.Comptes[i]))
             return false;
-        if (!LireEntier(point < 0 ? comptes : comptes.first(point), position.Comptes[i]))
-            return false;
-        if (point >= 0)
-            comptes = comptes.sliced(point + 1);
+        if (p != fin)
+            ++p;
     }
     return PositionValide(position.NbLignes, position.Comptes);
 }
@@ -223,19 +278,18 @@ bool LireReponse(Champs& champs, TLigne& ligne) {
     return true;
 }
 
-bool LireEntree(QByteArrayView entree, TLigne& ligne) {
-    Champs champs(entree);
+bool LireEntree(Champs& champs, TLigne& ligne) {
     const QByteArrayView nom = champs.Suivant();
     bool lu = true;
-    if (nom == "partie") {
+    if (Egal(nom, "partie")) {
         lu = LirePartie(champs, ligne);
-    } else if (nom == "enigme") {
+    } else if (Egal(nom, "enigme")) {
         lu = LireReponse(champs, ligne);
-    } else if (nom == "serie") {
+    } else if (Egal(nom, "serie")) {
         int longueur = 0;
         lu = LireEntier(champs.Suivant(), longueur);
         ligne.Serie = std::max(ligne.Serie, longueur);
-    } else if (nom == "force") {
+    } else if (Egal(nom, "force")) {
         double force = 0;
         lu = LireReel(champs.Suivant(), force) && force >= 0 && force <= 1;
         if (lu)
@@ -254,14 +308,12 @@ bool LireEntree(QByteArrayView entree, TLigne& ligne) {
 
 bool LireLigne(QByteArrayView texte, TLigne& ligne) {
     ligne.Vider();
-    for (;;) {
-        const qsizetype point = texte.indexOf(';');
-        if (!LireEntree(point < 0 ? texte : texte.first(point), ligne))
+    Champs champs(texte);
+    do {
+        if (!LireEntree(champs, ligne))
             return false;
-        if (point < 0)
-            return true;
-        texte = texte.sliced(point + 1);
-    }
+    } while (champs.EntreeSuivante());
+    return true;
 }
 
 } // namespace

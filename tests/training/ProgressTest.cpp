@@ -182,6 +182,12 @@ TEST(Progress, ADamagedLineIsSkippedAndNamedAndTheOthersKept) {
          2},
         {"a negative count", "partie 2026-12-17T02:05:00.000Z N 3 1.-3.5 0 0 1 3 0 0/0 0/0\n", 2},
         {"a date that is none", "partie 2026-02-30T02:05:00.000Z N 3 1.3.5 0 0 1 3 0 0/0 0/0\n", 2},
+        {"a 29th of February in a century not a leap year",
+         "partie 2100-02-29T02:05:00.000Z N 3 1.3.5 0 0 1 3 0 0/0 0/0\n", 2},
+        {"the year 0", "partie 0000-01-01T02:05:00.000Z N 3 1.3.5 0 0 1 3 0 0/0 0/0\n", 2},
+        {"a month 13", "partie 2026-13-01T02:05:00.000Z N 3 1.3.5 0 0 1 3 0 0/0 0/0\n", 2},
+        {"the hour 24", "partie 2026-12-17T24:00:00.000Z N 3 1.3.5 0 0 1 3 0 0/0 0/0\n", 2},
+        {"a second 60", "partie 2026-12-17T02:05:60.000Z N 3 1.3.5 0 0 1 3 0 0/0 0/0\n", 2},
         {"a rating that is no number",
          "enigme 2026-12-17T02:05:00.000Z N 3 1.3.5 nan 1 1 1500 350 0.06\n", 2},
         {"a deviation of zero", "enigme 2026-12-17T02:05:00.000Z N 3 1.3.5 1500 1 1 1500 0 0.06\n",
@@ -210,6 +216,40 @@ TEST(Progress, ADamagedLineIsSkippedAndNamedAndTheOthersKept) {
         EXPECT_EQ(lecture.Progres, entourage) << c.quoi;
         EXPECT_EQ(lecture.Longueur, texte.size()) << c.quoi;
     }
+}
+
+// The dates are counted from the epoch without a QDate: across leap days, centuries and
+// the ends of the years written, each reads back as the instant Qt gives.
+TEST(Progress, DatesReadAsTheInstantsQtGives) {
+    const QDateTime dates[] = {
+        QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC),
+        QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59, 999), Qt::UTC),
+        QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC),
+        QDateTime(QDate(1900, 2, 28), QTime(12, 0), Qt::UTC),
+        QDateTime(QDate(2000, 2, 29), QTime(12, 30, 1, 7), Qt::UTC),
+        QDateTime(QDate(2100, 3, 1), QTime(0, 0), Qt::UTC),
+        QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC),
+    };
+    for (const QDateTime& date : dates) {
+        TProgres progres;
+        TPartieJouee partie = Partie(1);
+        partie.Date = date;
+        progres.AjouterPartie(partie);
+        const TLectureProgres lecture = LireProgres(EcrireProgres(progres));
+        ASSERT_EQ(lecture.Progres.Parties().size(), 1u)
+            << date.toString(Qt::ISODateWithMs).toStdString();
+        EXPECT_EQ(lecture.Progres.Parties()[0].Date, date)
+            << date.toString(Qt::ISODateWithMs).toStdString();
+    }
+}
+
+// A number the program does not write but Qt reads (a sign, an exponent) still reads.
+TEST(Progress, NumbersWrittenByHandRead) {
+    const QByteArray texte = QByteArray(EnteteProgres) + "\nforce +0.25\nforce 5E-1\n";
+    const TLectureProgres lecture = LireProgres(texte);
+    ASSERT_TRUE(lecture.Valide);
+    EXPECT_EQ(lecture.LigneFautive, 0);
+    EXPECT_EQ(lecture.Progres.ForceAdaptatif(), 0.5);
 }
 
 TEST(Progress, ARecordWithTheLineEndsOfAnotherSystemReads) {
