@@ -72,6 +72,14 @@ TStatistiquesWindow::TStatistiquesWindow(QWidget* parent, const TTextesStatistiq
     setObjectName(QStringLiteral("Statistiques"));
     setWindowTitle(textes_.Caption);
     auto* colonne = new QVBoxLayout(this);
+    CreerTableau(colonne);
+    CreerChiffres(colonne);
+    CreerCourbes(colonne);
+    CreerBoutons(colonne);
+    resize(900, 480);
+}
+
+void TStatistiquesWindow::CreerTableau(QVBoxLayout* colonne) {
     Tableau = new QTableWidget(this);
     Tableau->setObjectName(QStringLiteral("Tableau"));
     Tableau->setColumnCount(9);
@@ -88,6 +96,9 @@ TStatistiquesWindow::TStatistiquesWindow(QWidget* parent, const TTextesStatistiq
     L_Assistees->setTextFormat(Qt::PlainText);
     L_Assistees->setWordWrap(true);
     colonne->addWidget(L_Assistees);
+}
+
+void TStatistiquesWindow::CreerChiffres(QVBoxLayout* colonne) {
     auto* grille = new QGridLayout;
     L_Classement = new QLabel(this);
     L_Enigmes = new QLabel(this);
@@ -100,6 +111,9 @@ TStatistiquesWindow::TStatistiquesWindow(QWidget* parent, const TTextesStatistiq
     grille->addWidget(L_Serie, 1, 0);
     grille->addWidget(L_Force, 1, 1);
     colonne->addLayout(grille);
+}
+
+void TStatistiquesWindow::CreerCourbes(QVBoxLayout* colonne) {
     auto* courbes = new QHBoxLayout;
     C_Classement = new TCourbe(this, textes_.CourbeClassement);
     C_Classement->setObjectName(QStringLiteral("C_Classement"));
@@ -111,6 +125,9 @@ TStatistiquesWindow::TStatistiquesWindow(QWidget* parent, const TTextesStatistiq
     courbes->addWidget(C_Jeu);
     courbes->addWidget(C_Force);
     colonne->addLayout(courbes);
+}
+
+void TStatistiquesWindow::CreerBoutons(QVBoxLayout* colonne) {
     auto* boutons = new QHBoxLayout;
     B_Effacer = new QPushButton(textes_.Effacer, this);
     B_Effacer->setObjectName(QStringLiteral("B_Effacer"));
@@ -125,7 +142,6 @@ TStatistiquesWindow::TStatistiquesWindow(QWidget* parent, const TTextesStatistiq
             [this] { platform::guard([this] { B_EffacerClick(); }); });
     connect(B_Fermer, &QPushButton::clicked, this,
             [this] { platform::guard([this] { accept(); }); });
-    resize(900, 480);
 }
 
 void TStatistiquesWindow::Afficher(const TStatistiques& stats) {

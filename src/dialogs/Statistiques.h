@@ -17,6 +17,7 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace platform {
 class IniFile;
@@ -82,6 +83,10 @@ public:
     QPushButton* B_Fermer = nullptr;
 
 private:
+    void CreerTableau(QVBoxLayout* colonne);
+    void CreerChiffres(QVBoxLayout* colonne);
+    void CreerCourbes(QVBoxLayout* colonne);
+    void CreerBoutons(QVBoxLayout* colonne);
     void B_EffacerClick();
     void AfficherCourbes(const TStatistiques& stats);
 
