@@ -3,6 +3,8 @@
 #pragma once
 
 #include "board/AnimationPions.h"
+#include "game/Adaptatif.h"
+#include "game/JeuParfait.h"
 #include "game/Partie.h"
 #include "game/Strategie.h"
 #include "platform/io/Bitmap.h"
@@ -172,7 +174,8 @@ public:
 
     // Computer players and hint.
     void CalculerCoup(int& ligne, int& nombre) const;
-    bool JouerOrdinateur(TTypeJoueur type);
+    // The computer of that kind selects its move; "PC à ta mesure" plays at strength force.
+    bool JouerOrdinateur(TTypeJoueur type, double force = ForceAdaptatifDepart);
     void Conseil(QString& texte) const;
     // Makes a computer move in progress on this board stop at its next pumping point,
     // selecting nothing more and answering False.
@@ -208,6 +211,12 @@ private:
     void FocusChange();
     void MontrerCadre();
 
+    // The perfect player of the game's rule, kept with what it computed between moves.
+    TJeuParfait& Parfait();
+    // Selects the pawns a move takes: the places it names, else the first pawns left.
+    void SelectionnerCoup(const TCoupVariante& coup);
+
+    std::optional<TJeuParfait> parfait_;
     AnimationPions* animations_ = nullptr;
     CadreFocus* cadre_ = nullptr;
     bool abandon_ = false;

@@ -72,7 +72,27 @@ void TPlateau::Conseil(QString& texte) const {
 // Every pumping point can run handlers that destroy this board (the window closed) or
 // abandon the move (a new game asked for): after each one the move checks both, through
 // a guarded pointer, before it touches the board again.
-bool TPlateau::JouerOrdinateur(TTypeJoueur type) {
+TJeuParfait& TPlateau::Parfait() {
+    if (!parfait_ || parfait_->Regle() != jeu_.Regle())
+        parfait_.emplace(jeu_.Regle());
+    return *parfait_;
+}
+
+void TPlateau::SelectionnerCoup(const TCoupVariante& coup) {
+    for (const TPrise& prise : coup.Prises) {
+        if (prise.Ligne < 1 || prise.Ligne > NbLignes)
+            continue;
+        TLigne& ligne = *Lignes[prise.Ligne];
+        if (prise.Place == 0) {
+            ligne.Prendre(prise.Nombre);
+            continue;
+        }
+        for (int i = prise.Place; i < prise.Place + prise.Nombre && i <= ligne.NbAllum; ++i)
+            ligne.Allums[i]->Selectionner();
+    }
+}
+
+bool TPlateau::JouerOrdinateur(TTypeJoueur type, double force) {
     const TGenreJoueur& genre = GenreJoueur(type);
     if (!genre.Coup)
         return false;
@@ -91,11 +111,13 @@ bool TPlateau::JouerOrdinateur(TTypeJoueur type) {
                 self->Animations().Repartir();
         });
         HasardPlateau hasard(this);
-        const std::optional<TCoupChoisi> coup =
-            genre.Coup(jeu_.Comptes(), NbLignes, jeu_.Misere(), hasard);
-        if (!coup)
+        const TRegle regle = jeu_.Regle();
+        const TPositionVariante position = jeu_.PositionVariante();
+        const std::optional<TCoupVariante> coup =
+            genre.Coup(TSituationCoup{regle, position, Parfait(), force}, hasard);
+        if (!coup || interrompu())
             return false;
-        Lignes[coup->Ligne]->Prendre(coup->Nombre);
+        SelectionnerCoup(*coup);
     }
     Pause();
     return !interrompu();

@@ -1,6 +1,9 @@
 #include "game/GenresJoueurs.h"
 
 #include "game/Adaptatif.h"
+#include "game/CoupsVariante.h"
+
+#include <cmath>
 
 namespace {
 constexpr bool RangsEnOrdre() {
@@ -34,13 +37,34 @@ int NombreOuTirage(int nombre, THasard& hasard, int restants) {
     return nombre > 0 ? nombre : TirerNombre(hasard, restants);
 }
 
-std::optional<TCoupChoisi> CoupPC(const TComptes& comptes, int n, bool misere, THasard& hasard) {
-    TCoupChoisi coup = ChoisirCoup(comptes, n, misere);
-    coup.Nombre = NombreOuTirage(coup.Nombre, hasard, comptes[coup.Ligne]);
-    return coup;
+namespace {
+
+bool SousNim(const TSituationCoup& s) {
+    return s.Regle.Famille == TFamille::Nim;
 }
 
-std::optional<TCoupChoisi> CoupHasard(const TComptes& comptes, int n, bool, THasard& hasard) {
+std::optional<TCoupVariante> Variante(const std::optional<TCoupChoisi>& coup) {
+    if (!coup)
+        return std::nullopt;
+    return TCoupVariante{{{coup->Ligne, coup->Nombre, 0}}};
+}
+
+} // namespace
+
+std::optional<TCoupVariante> CoupPC(const TSituationCoup& s, THasard& hasard) {
+    if (!SousNim(s))
+        return CoupDebutant(s.Regle, s.Position, hasard);
+    const TComptes comptes = ComptesVariante(s.Position);
+    TCoupChoisi coup = ChoisirCoup(comptes, s.Position.NbLignes, s.Regle.Misere);
+    coup.Nombre = NombreOuTirage(coup.Nombre, hasard, comptes[coup.Ligne]);
+    return Variante(coup);
+}
+
+std::optional<TCoupVariante> CoupHasard(const TSituationCoup& s, THasard& hasard) {
+    if (!SousNim(s))
+        return CoupTire(s.Regle, s.Position, hasard);
+    const TComptes comptes = ComptesVariante(s.Position);
+    const int n = s.Position.NbLignes;
     // Every row has the same chance at each draw, so each row with pawns left is equally
     // likely whatever its count.
     hasard.Semer();
@@ -50,24 +74,27 @@ std::optional<TCoupChoisi> CoupHasard(const TComptes& comptes, int n, bool, THas
         if (!hasard.TraiterEvenements())
             return std::nullopt;
     }
-    return TCoupChoisi{ligne, TirerNombre(hasard, comptes[ligne])};
+    return Variante(TCoupChoisi{ligne, TirerNombre(hasard, comptes[ligne])});
 }
 
-std::optional<TCoupChoisi> CoupExpert(const TComptes& comptes, int n, bool misere, THasard&) {
-    return CoupParfait(comptes, n, misere);
+std::optional<TCoupVariante> CoupExpert(const TSituationCoup& s, THasard& hasard) {
+    if (SousNim(s))
+        return Variante(
+            CoupParfait(ComptesVariante(s.Position), s.Position.NbLignes, s.Regle.Misere));
+    if (std::optional<TCoupVariante> coup = s.Parfait.Coup(s.Position))
+        return coup;
+    return CoupDebutant(s.Regle, s.Position, hasard);
 }
 
-namespace {
-double forceAdaptatif = ForceAdaptatifDepart;
-} // namespace
-
-std::optional<TCoupChoisi> CoupMesure(const TComptes& comptes, int n, bool misere,
-                                      THasard& hasard) {
-    return CoupAdaptatif(comptes, n, misere, hasard, forceAdaptatif);
-}
-
-void ChoisirForceAdaptatif(double force) {
-    forceAdaptatif = force;
+std::optional<TCoupVariante> CoupMesure(const TSituationCoup& s, THasard& hasard) {
+    if (SousNim(s))
+        return Variante(CoupAdaptatif(ComptesVariante(s.Position), s.Position.NbLignes,
+                                      s.Regle.Misere, hasard, s.Force));
+    hasard.Semer();
+    if (hasard.Tirer(1000) < std::lround(s.Force * 1000))
+        if (std::optional<TCoupVariante> coup = s.Parfait.Coup(s.Position))
+            return coup;
+    return CoupTire(s.Regle, s.Position, hasard);
 }
 
 const TGenreJoueur& GenreJoueur(TTypeJoueur type) {

@@ -2,17 +2,28 @@
 // read this table, so that a new kind is one more row here and its language key.
 #pragma once
 
+#include "game/Adaptatif.h"
 #include "game/Hasard.h"
+#include "game/JeuParfait.h"
 #include "game/Strategie.h"
 
 #include <array>
 #include <optional>
 #include <string_view>
 
-// A computer's move on rows 1 to n under a rule (true: whoever takes the last pawn loses):
-// a row and a count of at least 1, or none when the source stopped the move.
-using TCoupGenre = std::optional<TCoupChoisi> (*)(const TComptes& comptes, int n, bool misere,
-                                                  THasard& hasard);
+// What a computer player knows when it moves: the rule and the position, the perfect player
+// of that rule (the caller keeps it between moves, with what it computed), and the strength
+// "PC à ta mesure" plays at.
+struct TSituationCoup {
+    const TRegle& Regle;
+    const TPositionVariante& Position;
+    TJeuParfait& Parfait;
+    double Force = ForceAdaptatifDepart;
+};
+
+// A computer's move: a legal move of the rule taking at least one pawn, or none when the
+// source stopped the move (or the game is over).
+using TCoupGenre = std::optional<TCoupVariante> (*)(const TSituationCoup& s, THasard& hasard);
 
 struct TGenreJoueur {
     TTypeJoueur Type;  // its row in the table
@@ -23,19 +34,20 @@ struct TGenreJoueur {
     TCoupGenre Coup;   // null for a human
 };
 
-// The moves of the computer kinds.
-// "PC": the nim-sum choice of ChoisirCoup, a count of 0 drawn among the row's pawns.
-std::optional<TCoupChoisi> CoupPC(const TComptes& comptes, int n, bool misere, THasard& hasard);
-// "PC aléatoire": a row drawn among all rows until one has pawns left, waiting between
-// draws, then a count drawn among its pawns; whatever the rule.
-std::optional<TCoupChoisi> CoupHasard(const TComptes& comptes, int n, bool misere, THasard& hasard);
-// "PC expert": the perfect move of CoupParfait; no draw.
-std::optional<TCoupChoisi> CoupExpert(const TComptes& comptes, int n, bool misere, THasard& hasard);
-
-// "PC à ta mesure": CoupAdaptatif at the strength last given to ChoisirForceAdaptatif.
-std::optional<TCoupChoisi> CoupMesure(const TComptes& comptes, int n, bool misere, THasard& hasard);
-// The strength of "PC à ta mesure" from now on: the progress record's, given before it moves.
-void ChoisirForceAdaptatif(double force);
+// The moves of the computer kinds. Under Nim each plays on the rows' counts; under another
+// rule the moves are the rule's (CoupsVariante.h).
+// "PC": under Nim the nim-sum choice of ChoisirCoup, a count of 0 drawn among the row's
+// pawns; otherwise CoupDebutant, a beginner's move.
+std::optional<TCoupVariante> CoupPC(const TSituationCoup& s, THasard& hasard);
+// "PC aléatoire": under Nim a row drawn among all rows until one has pawns left, waiting
+// between draws, then a count drawn among its pawns; otherwise CoupTire.
+std::optional<TCoupVariante> CoupHasard(const TSituationCoup& s, THasard& hasard);
+// "PC expert": the perfect player's move (CoupParfait under Nim); no draw. Where the misère
+// search would pass its bound, the beginner's move.
+std::optional<TCoupVariante> CoupExpert(const TSituationCoup& s, THasard& hasard);
+// "PC à ta mesure": CoupAdaptatif at the strength s.Force under Nim; otherwise the same
+// draw of 1000 chooses between the perfect move and a move drawn by CoupTire.
+std::optional<TCoupVariante> CoupMesure(const TSituationCoup& s, THasard& hasard);
 
 // In the order of the menus; row i is kind i.
 inline constexpr std::array GenresJoueurs = {

@@ -311,7 +311,9 @@ private:
     void AssisterPartie();
     void ChangerGenrePartie();
     void ClasserPartie();
-    void DonnerForceAdaptatif(TTypeJoueur type);
+    // The strength a computer of that kind plays at: the progress record's for "PC à ta
+    // mesure" (the record is read then), the starting one for the others, which ignore it.
+    double ForceAdaptatif(TTypeJoueur type);
     MagasinProgres progression_{&reglages::CheminProgresDuJeu};
     TSuiviPartie suivi_;
     // What the record made of the last game filed, for the end-of-game dialog's note.

@@ -201,8 +201,7 @@ void TAccueil::CoupOrdinateur(TTypeJoueur type) {
     {
         Deroulement->commencer(Phase::OrdinateurJoue);
         const auto fin = qScopeGuard([this] { Deroulement->terminer(Phase::OrdinateurJoue); });
-        DonnerForceAdaptatif(type);
-        choisi = Plateau->JouerOrdinateur(type);
+        choisi = Plateau->JouerOrdinateur(type, ForceAdaptatif(type));
     }
     if (!Deroulement->nouvellePartieDemandee() && choisi && plateau && plateau == Plateau)
         ValiderCoup(type);

@@ -52,7 +52,6 @@ void TAccueil::ClasserPartie() {
     });
 }
 
-void TAccueil::DonnerForceAdaptatif(TTypeJoueur type) {
-    if (type == tjPCAdaptatif)
-        ChoisirForceAdaptatif(Progression().Donnees().ForceAdaptatif());
+double TAccueil::ForceAdaptatif(TTypeJoueur type) {
+    return type == tjPCAdaptatif ? Progression().Donnees().ForceAdaptatif() : ForceAdaptatifDepart;
 }

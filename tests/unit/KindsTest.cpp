@@ -2,6 +2,7 @@
 // rule and a random source alone, which is reseeded before each random choice and may stop
 // the random player's search between two draws; a human has no move.
 #include "game/Adaptatif.h"
+#include "game/CodeVariante.h"
 #include "game/GenresJoueurs.h"
 
 #include <deque>
@@ -12,6 +13,21 @@
 #include <vector>
 
 namespace {
+
+// A kind's move under Nim on rows 1 to n, as a row and a count.
+std::optional<TCoupChoisi> Choisi(TCoupGenre genre, const TComptes& comptes, int n, bool misere,
+                                  THasard& hasard, double force = ForceAdaptatifDepart) {
+    TRegle regle;
+    regle.Misere = misere;
+    const TPositionVariante position = PositionDeComptes(n, comptes);
+    TJeuParfait parfait(regle);
+    const std::optional<TCoupVariante> coup =
+        genre(TSituationCoup{regle, position, parfait, force}, hasard);
+    if (!coup)
+        return std::nullopt;
+    EXPECT_EQ(coup->Prises.size(), 1U);
+    return TCoupChoisi{coup->Prises.at(0).Ligne, coup->Prises.at(0).Nombre};
+}
 
 // A fixed sequence of draws that writes down what the move asked of it: S a reseed, T a
 // draw, P a wait between two draws of a search.
@@ -120,7 +136,7 @@ TEST(Kinds, AComputerMoveIsAFunctionOfPositionRuleAndDraws) {
         const TGenreJoueur& genre = GenreJoueur(c.type);
         ASSERT_NE(genre.Coup, nullptr) << c.quoi;
         const std::optional<TCoupChoisi> coup =
-            genre.Coup(comptes, int(c.lignes.size()), c.misere, hasard);
+            Choisi(genre.Coup, comptes, int(c.lignes.size()), c.misere, hasard);
         EXPECT_EQ(coup.has_value(), c.coup.has_value()) << c.quoi;
         if (coup && c.coup) {
             EXPECT_EQ(*coup, *c.coup) << c.quoi << ": " << coup->Ligne << ", " << coup->Nombre;
@@ -148,14 +164,86 @@ TEST(Kinds, TheAdaptivePlayerPlaysPerfectlyWithTheProbabilityOfItsStrength) {
     };
     TComptes comptes{0, 1, 3, 5};
     for (const auto& c : cas) {
-        ChoisirForceAdaptatif(c.force);
         Suite hasard(c.tirages, 0);
-        const auto coup = GenreJoueur(tjPCAdaptatif).Coup(comptes, 3, false, hasard);
+        const auto coup =
+            Choisi(GenreJoueur(tjPCAdaptatif).Coup, comptes, 3, false, hasard, c.force);
         ASSERT_TRUE(coup) << c.quoi;
         EXPECT_EQ(*coup, c.coup) << c.quoi << ": " << coup->Ligne << ", " << coup->Nombre;
         EXPECT_EQ(hasard.journal, c.journal) << c.quoi;
     }
-    ChoisirForceAdaptatif(ForceAdaptatifDepart);
+}
+
+// Under another rule: the expert plays the perfect player's move, "PC" ends the game when
+// that wins and otherwise draws among the moves that do not end it, the random player and
+// the adaptive one below its strength draw among every move alike.
+TEST(Kinds, UnderAnotherRuleEachKindPlaysTheRulesMoves) {
+    TRegle moore;
+    moore.Famille = TFamille::Moore;
+    moore.K = 2;
+    TRegle kaylesMisere = Kayles();
+    kaylesMisere.Misere = true;
+    const struct {
+        const char* quoi;
+        TTypeJoueur type;
+        TRegle regle;
+        std::vector<std::uint32_t> lignes; // places of rows 1 to n
+        std::deque<int> tirages;
+        double force;
+        TCoupVariante coup;
+    } cas[] = {
+        // Kayles on 1, 3: the perfect moves take two of the three, leaving 1 and 1.
+        {"expert, Kayles", tjPCExpert, Kayles(), {0b1, 0b111, 0}, {}, 0.5, {{{2, 2, 2}}}},
+        {"PC wins at once under Moore",
+         tjPC,
+         moore,
+         {0b1, 0b11, 0},
+         {},
+         0.5,
+         {{{1, 1, 0}, {2, 2, 0}}}},
+        // Under misère Kayles on a pair, taking it whole would end the game and lose: one of
+        // the two single pawns is drawn.
+        {"PC avoids the last move under misère",
+         tjPC,
+         kaylesMisere,
+         {0, 0b11, 0},
+         {0},
+         0.5,
+         {{{2, 1, 2}}}},
+        {"random, Kayles: the third move",
+         tjPCBete,
+         Kayles(),
+         {0b1, 0b11, 0},
+         {2},
+         0.5,
+         {{{2, 1, 1}}}},
+        {"adaptive below its strength",
+         tjPCAdaptatif,
+         Kayles(),
+         {0b1, 0b111, 0},
+         {0},
+         0.5,
+         {{{2, 2, 2}}}},
+        {"adaptive at its strength: a drawn move",
+         tjPCAdaptatif,
+         Kayles(),
+         {0b1, 0b111, 0},
+         {500, 0},
+         0.5,
+         {{{1, 1, 1}}}},
+    };
+    for (const auto& c : cas) {
+        TPositionVariante position;
+        position.NbLignes = int(c.lignes.size());
+        for (std::size_t i = 0; i < c.lignes.size(); ++i)
+            position.Places[i + 1] = c.lignes[i];
+        TJeuParfait parfait(c.regle);
+        Suite hasard(c.tirages, 0);
+        const auto coup =
+            GenreJoueur(c.type).Coup(TSituationCoup{c.regle, position, parfait, c.force}, hasard);
+        ASSERT_TRUE(coup) << c.quoi;
+        EXPECT_EQ(*coup, c.coup) << c.quoi << ": " << TexteCoupVariante(*coup).toStdString();
+        EXPECT_TRUE(CoupLegal(c.regle, position, *coup)) << c.quoi;
+    }
 }
 
 TEST(Kinds, RowIIsKindIAndAnUnknownKindReadsAsAHuman) {
