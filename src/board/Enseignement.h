@@ -96,6 +96,9 @@ public:
     QString TexteLigne(int ligne) const;
     // The heap pointed at (a place of a row), explained when no pawn is selected.
     void Pointer(TPointLecon pointe);
+    // The perfect player of a rule other than Nim's that the view keeps (its Grundy table, its
+    // misère search), for the review of the same game to share.
+    TJeuParfait& Joueur(const TRegle& regle);
 
     // Called when the user closes the window (not when the program hides it).
     std::function<void()> SurFermeture;

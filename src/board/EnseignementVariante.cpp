@@ -21,15 +21,20 @@ void TEnseignement::Afficher(const TRegle& regle, const TPositionVariante& posit
     }
     if (Variante() && regle == regle_ && position == position_ && selection == selection_)
         return;
-    // The perfect player keeps its Grundy table and its search for the moves that follow.
-    if (!jeu_ || jeu_->Regle() != regle) {
-        jeu_.emplace(regle);
+    if (!jeu_ || jeu_->Regle() != regle)
         pointe_ = {};
-    }
+    Joueur(regle);
     regle_ = regle;
     position_ = position;
     selection_ = selection;
     Rafraichir();
+}
+
+// The perfect player keeps its Grundy table and its search for the moves that follow.
+TJeuParfait& TEnseignement::Joueur(const TRegle& regle) {
+    if (!jeu_ || jeu_->Regle() != regle)
+        jeu_.emplace(regle);
+    return *jeu_;
 }
 
 void TEnseignement::Pointer(TPointLecon pointe) {

@@ -32,6 +32,10 @@ const platform::TextRow<T> Textes[] = {
                   "laisse dans chaque colonne un nombre de 1 multiple de %d (les autres colonnes "
                   "sont surlignées)."},
      &T::ButMoore},
+    {{"ButMooreMisere", "Qui prend le dernier pion perd : la même règle vaut tant qu'une ligne "
+                        "garde deux pions ou plus ; ensuite, il faut laisser 1 de plus qu'un "
+                        "multiple de %d lignes d'un pion."},
+     &T::ButMooreMisere},
     {{"ButMisere", "Qui prend le dernier pion perd. Les valeurs sont celles de la règle normale, "
                    "où le gagnant laisse une somme de Nim de 0 ; ici, cette règle ne suffit plus."},
      &T::ButMisere},
@@ -188,7 +192,10 @@ QString TexteBut(const T& t, const TLeconVariante& l) {
     case TGenreLecon::Tas:
         return t.ButTas;
     case TGenreLecon::Moore:
-        return platform::formatOrAsWritten(t.ButMoore, {l.K, l.K + 1});
+        return platform::formatOrAsWritten(t.ButMoore, {l.K, l.K + 1}) +
+               (l.Misere
+                    ? QLatin1Char(' ') + platform::formatOrAsWritten(t.ButMooreMisere, {l.K + 1})
+                    : QString());
     case TGenreLecon::MisereCherchee:
         return t.ButMisere;
     }

@@ -29,7 +29,8 @@ struct TTextesLeconVariante {
     QString SelectionGagnante;
     QString SelectionPerdante;
     QString ButTas;
-    QString ButMoore; // k, k + 1
+    QString ButMoore;       // k, k + 1
+    QString ButMooreMisere; // k + 1: after ButMoore under the misère rule
     QString ButMisere;
     QString RaisonTitre;    // count, value
     QString RaisonUn;       // taken, left, value

@@ -219,6 +219,7 @@ TLeconVariante CalculerLeconVariante(TJeuParfait& jeu, const TPositionVariante& 
     l.Genre = Genre(regle);
     l.NbLignes = std::clamp(position.NbLignes, 0, NbLignesMax);
     l.K = regle.K;
+    l.Misere = regle.Misere;
     const TPositionVariante montree = selection ? Appliquer(position, *selection) : position;
     l.Comptes = ComptesVariante(montree);
     Phrase(jeu, position, montree, selection, l);

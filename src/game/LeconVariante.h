@@ -81,6 +81,7 @@ struct TLeconVariante {
     // The bit columns the board needs: for its largest value (heap games) or count.
     int NbColonnes = 0;
     int K = 0; // Moore
+    bool Misere = false;
 
     // Heap games: the heap explained (the one selected from, else the one pointed at, else
     // the one the sentence's move plays in, else the largest), in the position before the

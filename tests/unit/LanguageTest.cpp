@@ -410,6 +410,7 @@ TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
             {"ButTas", 0, 0},
             {"ButMoore", 2, 0},
             {"ButMisere", 0, 0},
+            {"ButMooreMisere", 1, 0},
             {"RaisonTitre", 2, 0},
             {"RaisonUn", 3, 0},
             {"RaisonDeux", 6, 0},
