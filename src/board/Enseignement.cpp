@@ -345,7 +345,11 @@ void TEnseignement::paintEvent(QPaintEvent*) {
         if (variante_.Genre == TGenreLecon::Moore) {
             DessinerReste(p, d);
         } else {
-            DessinerNom(p, d, d.ySomme, textes_.SommeNim, QString::number(SommeGrille()));
+            // Heap games sum the values: the sum stands in their column.
+            const QString somme = QString::number(SommeGrille());
+            DessinerNom(p, d, d.ySomme, textes_.SommeNim, AvecValeurs() ? QString() : somme);
+            if (AvecValeurs())
+                p.drawText(d.valeur(d.ySomme), Qt::AlignRight | Qt::AlignVCenter, somme);
             DessinerCellules(p, d, d.ySomme, SommeGrille());
         }
 

@@ -40,6 +40,7 @@ const platform::TextRow<T> Textes[] = {
                    "où le gagnant laisse une somme de Nim de 0 ; ici, cette règle ne suffit plus."},
      &T::ButMisere},
     {{"RaisonTitre", "Pourquoi un tas de %d pions vaut %d :"}, &T::RaisonTitre},
+    {{"RaisonTitreUnPion", "Pourquoi un tas de %d pion vaut %d :"}, &T::RaisonTitreUnPion},
     {{"RaisonUn", "prendre %d laisse %d, valeur %d"}, &T::RaisonUn},
     {{"RaisonDeux", "prendre %d laisse %d et %d, valeur %d (somme de Nim de %d et %d)"},
      &T::RaisonDeux},
@@ -158,7 +159,8 @@ QString NomTas(const T& t, const QString& ligne, const std::vector<TTasLecon>& t
 QString TitreRaison(const T& t, const TLeconVariante& l) {
     if (!l.Explique || (l.Genre != TGenreLecon::Tas && l.Genre != TGenreLecon::MisereCherchee))
         return {};
-    return platform::formatOrAsWritten(t.RaisonTitre, {l.Raison.Taille, l.Raison.Mex});
+    return platform::formatOrAsWritten(l.Raison.Taille == 1 ? t.RaisonTitreUnPion : t.RaisonTitre,
+                                       {l.Raison.Taille, l.Raison.Mex});
 }
 
 QString TexteRaison(const T& t, const TLeconVariante& l) {

@@ -32,16 +32,17 @@ struct TTextesLeconVariante {
     QString ButMoore;       // k, k + 1
     QString ButMooreMisere; // k + 1: after ButMoore under the misère rule
     QString ButMisere;
-    QString RaisonTitre;    // count, value
-    QString RaisonUn;       // taken, left, value
-    QString RaisonDeux;     // taken, left, right, value, left's value, right's value
-    QString RaisonRien;     // taken: nothing left
-    QString RaisonChoisie;  // after the option the selection plays
-    QString RaisonValeurs;  // the values in %1
-    QString RaisonAucune;   // no move from the heap
-    QString RaisonMex;      // mex, value
-    QString ExceptionMoore; // k + 1
-    QString UnsMoore;       // k + 1
+    QString RaisonTitre;       // count, value
+    QString RaisonTitreUnPion; // 1, value
+    QString RaisonUn;          // taken, left, value
+    QString RaisonDeux;        // taken, left, right, value, left's value, right's value
+    QString RaisonRien;        // taken: nothing left
+    QString RaisonChoisie;     // after the option the selection plays
+    QString RaisonValeurs;     // the values in %1
+    QString RaisonAucune;      // no move from the heap
+    QString RaisonMex;         // mex, value
+    QString ExceptionMoore;    // k + 1
+    QString UnsMoore;          // k + 1
     QString SansRegle;
     QString ContreIci;   // the normal rule's move in %1
     QString ContreApres; // the move that leads there in %1, the normal rule's in %2

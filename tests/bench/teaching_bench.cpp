@@ -43,7 +43,7 @@ std::vector<RegleNommee> Regles() {
 // would not fit.
 int Taille(const TRegle& regle) {
     int n = 9;
-    while (n > 3 && !MisereJouable(regle, n))
+    while (regle.Misere && n > 3 && !MisereJouable(regle, n))
         --n;
     return n;
 }

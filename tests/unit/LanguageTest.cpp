@@ -412,6 +412,7 @@ TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
             {"ButMisere", 0, 0},
             {"ButMooreMisere", 1, 0},
             {"RaisonTitre", 2, 0},
+            {"RaisonTitreUnPion", 2, 0},
             {"RaisonUn", 3, 0},
             {"RaisonDeux", 6, 0},
             {"RaisonRien", 1, 0},
