@@ -516,4 +516,30 @@ TEST_F(TeachingWindow, TheRuleChangesTheLesson) {
     EXPECT_FALSE(vue()->PhraseMisere().isEmpty());
 }
 
+// Under Kayles the view follows the game as under Nim: a line per heap, the selection judged,
+// and the moves judged by perfect play, written in the record's notation.
+TEST_F(TeachingWindow, UnderAVariantTheViewShowsValuesAndTheMovesInTheRecordsNotation) {
+    start();
+    window->Jeu->ChangerRegle(Kayles());
+    QTest::keyClick(Plateau, Qt::Key_F3);
+    ASSERT_NE(vue(), nullptr);
+    EXPECT_EQ(vue()->LeconVariante().Genre, TGenreLecon::Tas);
+    // 1, 3, 5, 7 and 9 are worth 1, 3, 4, 2 and 4: a nim-sum of 0.
+    EXPECT_EQ(vue()->TexteLigne(6), u8("Somme de Nim 0, en binaire : 000"));
+    EXPECT_EQ(vue()->Phrase(),
+              u8("Aucun coup gagnant : contre un joueur parfait, tout coup perd."));
+    cliquer(5, 1);
+    cliquer(5, 2);
+    EXPECT_TRUE(vue()->Phrase().startsWith(u8("Ligne 5, prendre 2 à partir de la place 1 : ce "
+                                              "n'est pas un coup gagnant")))
+        << vue()->Phrase().toStdString();
+    EXPECT_EQ(vue()->LeconVariante().Explique->Ligne, 5);
+    window->B_Jouer->click();
+    ASSERT_NE(vue()->ListeCoups(), nullptr);
+    ASSERT_EQ(vue()->ListeCoups()->Lignes().size(), 1u);
+    EXPECT_TRUE(vue()->ListeCoups()->Lignes()[0].Texte.contains(
+        u8("joue 5:2@1 — aucun coup gagnant n'existait")))
+        << vue()->ListeCoups()->Lignes()[0].Texte.toStdString();
+}
+
 } // namespace
