@@ -1,5 +1,6 @@
 #include "board/Enseignement.h"
 
+#include "board/EnseignementDisposition.h"
 #include "board/ListeCoups.h"
 #include "platform/app/Application.h"
 #include "platform/io/FormText.h"
@@ -25,9 +26,11 @@ QString Binaire(int compte, int colonnes) {
     return bits;
 }
 
-constexpr int Marge = 10;
+constexpr int Marge = MargeEnseignement;
 // Narrow enough that the view fits beside the main window on a screen 1024 pixels wide.
 constexpr int LargeurPhraseMin = 230;
+// The variants' reasons are longer: a little wider.
+constexpr int LargeurVarianteMin = 300;
 // The list of moves scrolls past this height, or past the screen's.
 constexpr int HauteurListeMax = 300;
 } // namespace
@@ -85,6 +88,7 @@ TTextesEnseignement LireTextesEnseignement(const platform::IniFile& langue) {
     t.AccLigneUnPion = langue.readString(section, QLatin1String(UnPion.key),
                                          t.AccLigne == ligne ? UnPion.designText() : t.AccLigne);
     t.Revue = LireTextesRevue(langue);
+    t.Variante = LireTextesLeconVariante(langue);
     return t;
 }
 
@@ -95,42 +99,12 @@ QString LireMenuEnseignement(const platform::IniFile& langue) {
     return menu->text.read(langue, QStringLiteral("Enseignement"));
 }
 
-// Where everything goes, in logical pixels: a column of names, a column of counts in
-// decimal, then one square cell per power of two, the highest on the left.
-struct TEnseignement::Disposition {
-    int cellule = 0;
-    int largeurNom = 0;
-    int largeurCompte = 0;
-    int colonnes = 0;
-    int yEntete = Marge;
-    int yLignes = 0;
-    int yParite = 0;
-    int ySomme = 0;
-    QRect but;
-    QRect phrase;
-    QRect phraseMisere;
-    QRect titreListe;
-    QRect liste;
-    // Only a list taller than its room shows a scroll bar: one that came and went would
-    // narrow the lines, wrap them anew, and leave the list too short for them.
-    bool listeDefile = false;
-    QSize taille;
-
-    int xBits() const { return Marge + largeurNom + largeurCompte; }
-    int largeurGrille() const { return largeurNom + largeurCompte + colonnes * cellule; }
-    QRect bit(int y, int b) const {
-        return QRect(xBits() + (colonnes - 1 - b) * cellule, y, cellule, cellule);
-    }
-    QRect ligne(int y) const { return QRect(Marge, y, largeurGrille(), cellule); }
-    QRect nom(int y) const { return QRect(Marge, y, largeurNom, cellule); }
-    QRect compte(int y) const { return QRect(Marge + largeurNom, y, largeurCompte - 8, cellule); }
-    int yLigne(int i) const { return yLignes + (i - 1) * cellule; }
-};
-
 TEnseignement::TEnseignement(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Enseignement"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // The heap under the pointer is explained.
+    setMouseTracking(true);
     Rafraichir();
 }
 
@@ -138,9 +112,12 @@ void TEnseignement::Afficher(const TComptes& comptes, int n, int ligneSel, int n
                              bool misere) {
     // The game tells of every change, a selection's and a rule's as well: the same position
     // is not laid out again.
-    if (comptes == comptes_ && n == n_ && ligneSel == ligneSel_ && nombreSel == nombreSel_ &&
-        misere == misere_)
+    if (!Variante() && comptes == comptes_ && n == n_ && ligneSel == ligneSel_ &&
+        nombreSel == nombreSel_ && misere == misere_)
         return;
+    regle_ = TRegle{};
+    regle_.Misere = misere;
+    variante_ = TLeconVariante{};
     comptes_ = comptes;
     n_ = n;
     ligneSel_ = ligneSel;
@@ -163,6 +140,8 @@ void TEnseignement::AfficherRevue(const TRevue& revue, int joues) {
 }
 
 QString TEnseignement::TexteLigne(int ligne) const {
+    if (Variante())
+        return TexteLigneVariante(ligne);
     if (ligne >= 1 && ligne <= lecon_.NbLignes)
         return platform::formatOrAsWritten(lecon_.Comptes[ligne] == 1 ? textes_.AccLigneUnPion
                                                                       : textes_.AccLigne,
@@ -175,28 +154,41 @@ QString TEnseignement::TexteLigne(int ligne) const {
 TEnseignement::Disposition TEnseignement::Disposer() const {
     const QFontMetrics fm(font());
     Disposition d;
-    d.colonnes = std::max(lecon_.NbColonnes, 1);
+    d.colonnes = std::max(ColonnesGrille(), 1);
     d.cellule = std::max(22, fm.height() + 8);
     int nom =
         std::max(fm.horizontalAdvance(textes_.Parite), fm.horizontalAdvance(textes_.SommeNim));
-    for (int i = 1; i <= lecon_.NbLignes; ++i)
-        nom = std::max(nom, fm.horizontalAdvance(platform::formatOrAsWritten(textes_.Ligne, {i})));
+    for (int i = 1; i <= NbLignesGrille(); ++i)
+        nom = std::max(nom, fm.horizontalAdvance(NomLigne(i)));
     d.largeurNom = nom + 12;
     d.largeurCompte = fm.horizontalAdvance(QStringLiteral("00")) + 16;
+    if (AvecValeurs()) {
+        d.largeurCompte =
+            std::max(d.largeurCompte, fm.horizontalAdvance(textes_.Variante.Pions) + 16);
+        d.largeurValeur = std::max(fm.horizontalAdvance(QStringLiteral("00")),
+                                   fm.horizontalAdvance(textes_.Variante.Valeur)) +
+                          16;
+    }
     d.yLignes = d.yEntete + d.cellule;
-    d.yParite = d.yLignes + lecon_.NbLignes * d.cellule + 6;
+    d.yParite = d.yLignes + NbLignesGrille() * d.cellule + 6;
     d.ySomme = d.yParite + d.cellule;
-    const int largeur = std::max(d.largeurGrille(), LargeurPhraseMin);
+    const int largeur =
+        std::max(d.largeurGrille(), Variante() ? LargeurVarianteMin : LargeurPhraseMin);
     const auto hauteur = [&](const QString& texte) {
         return texte.isEmpty()
                    ? 0
                    : fm.boundingRect(QRect(0, 0, largeur, 100000), Qt::TextWordWrap, texte)
                          .height();
     };
-    d.but = QRect(Marge, d.ySomme + d.cellule + 12, largeur, hauteur(textes_.But));
+    d.but = QRect(Marge, d.ySomme + d.cellule + 12, largeur, hauteur(but_));
     d.phrase = QRect(Marge, d.but.bottom() + 1 + 8, largeur, hauteur(phrase_));
     d.phraseMisere = QRect(Marge, d.phrase.bottom() + 1 + 6, largeur, hauteur(phraseMisere_));
     int bas = phraseMisere_.isEmpty() ? d.phrase.bottom() + 1 : d.phraseMisere.bottom() + 1;
+    if (!titreRaison_.isEmpty()) {
+        d.titreRaison = QRect(Marge, bas + 12, largeur, hauteur(titreRaison_));
+        d.raison = QRect(Marge, d.titreRaison.bottom() + 1 + 4, largeur, hauteur(raison_));
+        bas = d.raison.bottom() + 1;
+    }
     if (liste_ && !revue_.Coups.empty()) {
         d.titreListe = QRect(Marge, bas + 12, largeur, fm.height());
         const int haut = d.titreListe.bottom() + 1 + 4;
@@ -217,12 +209,15 @@ TEnseignement::Disposition TEnseignement::Disposer() const {
 
 // The sentence of the lesson; at the end of a game, where the game was decided, when the
 // review can tell.
+QString TEnseignement::TexteFin() const {
+    const QString decision = TexteDecision(textes_.Revue, revue_);
+    return decision.isEmpty() ? textes_.FinPartie : decision;
+}
+
 QString TEnseignement::ComposerPhrase() const {
     switch (lecon_.Phrase) {
-    case TPhraseLecon::FinPartie: {
-        const QString decision = TexteDecision(textes_.Revue, revue_);
-        return decision.isEmpty() ? textes_.FinPartie : decision;
-    }
+    case TPhraseLecon::FinPartie:
+        return TexteFin();
     case TPhraseLecon::CoupGagnant:
         return platform::formatOrAsWritten(textes_.CoupGagnant, {lecon_.Ligne, lecon_.Nombre});
     case TPhraseLecon::AucunCoupGagnant:
@@ -238,12 +233,19 @@ QString TEnseignement::ComposerPhrase() const {
 }
 
 void TEnseignement::Rafraichir() {
-    lecon_ = CalculerLecon(comptes_, n_, ligneSel_, nombreSel_, misere_);
-    phrase_ = ComposerPhrase();
-    phraseMisere_ = lecon_.ExceptionMisere                         ? textes_.ExceptionMisere
-                    : lecon_.Fin == TLecon::FinMisere::DernierPion ? textes_.DernierPion
-                    : lecon_.Fin == TLecon::FinMisere::UnsImpairs  ? textes_.UnsImpairs
-                                                                   : QString();
+    if (Variante()) {
+        CalculerVariante();
+    } else {
+        lecon_ = CalculerLecon(comptes_, n_, ligneSel_, nombreSel_, misere_);
+        phrase_ = ComposerPhrase();
+        phraseMisere_ = lecon_.ExceptionMisere                         ? textes_.ExceptionMisere
+                        : lecon_.Fin == TLecon::FinMisere::DernierPion ? textes_.DernierPion
+                        : lecon_.Fin == TLecon::FinMisere::UnsImpairs  ? textes_.UnsImpairs
+                                                                       : QString();
+        but_ = textes_.But;
+        titreRaison_.clear();
+        raison_.clear();
+    }
     AfficherLignes();
 
     setWindowTitle(textes_.Caption);
@@ -268,7 +270,7 @@ void TEnseignement::Rafraichir() {
 // One invisible child per row and one for the nim-sum, over their places, each named with
 // its text for assistive technology.
 void TEnseignement::DisposerLignesAccessibles(const Disposition& d) {
-    const int nb = lecon_.NbLignes + 1;
+    const int nb = NbLignesGrille() + 1;
     while (int(lignesAccessibles_.size()) > nb) {
         delete lignesAccessibles_.back();
         lignesAccessibles_.pop_back();
@@ -282,10 +284,16 @@ void TEnseignement::DisposerLignesAccessibles(const Disposition& d) {
     for (int i = 1; i <= nb; ++i) {
         QWidget* ligne = lignesAccessibles_[i - 1];
         const bool somme = i == nb;
-        ligne->setObjectName(somme ? QStringLiteral("SommeNim") : QStringLiteral("Ligne%1").arg(i));
+        ligne->setObjectName(NomObjetLigne(i, somme));
         ligne->setGeometry(d.ligne(somme ? d.ySomme : d.yLigne(i)));
         ligne->setAccessibleName(TexteLigne(i));
+        // A heap's line takes the focus, which explains it.
+        const bool tas = AvecValeurs() && !somme;
+        ligne->setFocusPolicy(tas ? Qt::StrongFocus : Qt::NoFocus);
+        if (tas)
+            ligne->installEventFilter(this);
     }
+    DisposerRaisonAccessible(d);
 }
 
 void TEnseignement::AfficherLignes() {
@@ -321,24 +329,45 @@ void TEnseignement::paintEvent(QPaintEvent*) {
         DessinerBandes(p, d);
 
         p.setPen(pal.color(QPalette::WindowText));
-        for (int b = 0; b < lecon_.NbColonnes; ++b)
+        for (int b = 0; b < ColonnesGrille(); ++b)
             p.drawText(d.bit(d.yEntete, b), Qt::AlignCenter, QString::number(1 << b));
-        for (int i = 1; i <= lecon_.NbLignes; ++i) {
-            const int y = d.yLigne(i);
-            DessinerNom(p, d, y, platform::formatOrAsWritten(textes_.Ligne, {i}),
-                        QString::number(lecon_.Comptes[i]));
-            DessinerCellules(p, d, y, lecon_.Comptes[i]);
+        if (Variante()) {
+            DessinerLignesVariante(p, d);
+        } else {
+            for (int i = 1; i <= lecon_.NbLignes; ++i) {
+                const int y = d.yLigne(i);
+                DessinerNom(p, d, y, platform::formatOrAsWritten(textes_.Ligne, {i}),
+                            QString::number(lecon_.Comptes[i]));
+                DessinerCellules(p, d, y, lecon_.Comptes[i]);
+            }
         }
         DessinerParite(p, d);
-        DessinerNom(p, d, d.ySomme, textes_.SommeNim, QString::number(lecon_.SommeNim));
-        DessinerCellules(p, d, d.ySomme, lecon_.SommeNim);
+        if (variante_.Genre == TGenreLecon::Moore) {
+            DessinerReste(p, d);
+        } else {
+            // Heap games sum the values: the sum stands in their column.
+            const QString somme = QString::number(SommeGrille());
+            DessinerNom(p, d, d.ySomme, textes_.SommeNim, AvecValeurs() ? QString() : somme);
+            if (AvecValeurs())
+                p.drawText(d.valeur(d.ySomme), Qt::AlignRight | Qt::AlignVCenter, somme);
+            DessinerCellules(p, d, d.ySomme, SommeGrille());
+        }
 
         p.setPen(pal.color(QPalette::WindowText));
-        p.drawText(d.but, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, textes_.But);
+        p.drawText(d.but, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, but_);
         p.drawText(d.phrase, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, phrase_);
         if (!phraseMisere_.isEmpty())
             p.drawText(d.phraseMisere, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
                        phraseMisere_);
+        if (!d.titreRaison.isEmpty()) {
+            QFont gras = font();
+            gras.setBold(true);
+            p.setFont(gras);
+            p.drawText(d.titreRaison, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                       titreRaison_);
+            p.setFont(font());
+            p.drawText(d.raison, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, raison_);
+        }
         if (!d.titreListe.isEmpty())
             p.drawText(d.titreListe, Qt::AlignLeft | Qt::AlignVCenter,
                        fontMetrics().elidedText(textes_.Revue.Titre, Qt::ElideRight,
@@ -350,14 +379,17 @@ void TEnseignement::paintEvent(QPaintEvent*) {
 void TEnseignement::DessinerBandes(QPainter& p, const Disposition& d) const {
     QColor teinte = palette().color(QPalette::Highlight);
     teinte.setAlpha(56);
-    for (int b = 0; b < lecon_.NbColonnes; ++b)
-        if (BitLecon(lecon_.SommeNim, b)) {
+    for (int b = 0; b < ColonnesGrille(); ++b)
+        if (ColonneMarquee(b)) {
             const QRect haut = d.bit(d.yLignes, b);
             p.fillRect(QRect(haut.left(), haut.top(), d.cellule, d.ySomme + d.cellule - haut.top()),
                        teinte);
         }
     if (lecon_.LigneSel > 0)
         p.fillRect(d.ligne(d.yLigne(lecon_.LigneSel)), teinte);
+    for (int i = 1; Variante() && i <= NbLignesGrille(); ++i)
+        if (LigneSelectionnee(i))
+            p.fillRect(d.ligne(d.yLigne(i)), teinte);
 }
 
 void TEnseignement::DessinerNom(QPainter& p, const Disposition& d, int y, const QString& nom,
@@ -370,7 +402,7 @@ void TEnseignement::DessinerNom(QPainter& p, const Disposition& d, int y, const 
 // One cell per power of two: filled for a 1, outlined for a 0.
 void TEnseignement::DessinerCellules(QPainter& p, const Disposition& d, int y, int valeur) const {
     const QPalette& pal = palette();
-    for (int b = 0; b < lecon_.NbColonnes; ++b) {
+    for (int b = 0; b < ColonnesGrille(); ++b) {
         const QRect c = d.bit(y, b).adjusted(3, 3, -3, -3);
         const bool un = BitLecon(valeur, b);
         if (un) {
@@ -390,9 +422,9 @@ void TEnseignement::DessinerParite(QPainter& p, const Disposition& d) const {
     const QPalette& pal = palette();
     p.fillRect(QRect(Marge, d.yParite - 4, d.largeurGrille(), 1), pal.color(QPalette::Mid));
     DessinerNom(p, d, d.yParite, textes_.Parite, QString());
-    for (int b = 0; b < lecon_.NbColonnes; ++b) {
+    for (int b = 0; b < ColonnesGrille(); ++b) {
         const QRect c = d.bit(d.yParite, b).adjusted(3, 3, -3, -3);
-        const bool impaire = BitLecon(lecon_.SommeNim, b);
+        const bool impaire = ColonneMarquee(b);
         if (impaire) {
             p.fillRect(c, pal.color(QPalette::Highlight));
         } else {
@@ -400,7 +432,7 @@ void TEnseignement::DessinerParite(QPainter& p, const Disposition& d) const {
             p.fillRect(c.adjusted(1, 1, -1, -1), pal.color(QPalette::Base));
         }
         p.setPen(pal.color(impaire ? QPalette::HighlightedText : QPalette::WindowText));
-        p.drawText(c, Qt::AlignCenter, QString::number(lecon_.UnsDansColonne(b)));
+        p.drawText(c, Qt::AlignCenter, QString::number(UnsColonne(b)));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "board/TextesRevue.h"
 
+#include "board/TextesLeconVariante.h"
+#include "game/CodeVariante.h"
 #include "platform/io/FormText.h"
 #include "platform/io/Format.h"
 #include "platform/io/IniFile.h"
@@ -26,7 +28,21 @@ const platform::TextRow<TTextesRevue> Textes[] = {
     {{"FinTenue",
       "Joueur %d a tenu la victoire du coup %d jusqu'à la fin : aucun coup ne l'a laissée."},
      &TTextesRevue::FinTenue},
+    {{"RevueJoue", "joue %1"}, &TTextesRevue::Joue},
+    {{"RevueLaisseGainVariante", "laisse la victoire : il fallait jouer %1"},
+     &TTextesRevue::LaisseGainVariante},
+    {{"FinLaisseeVariante", "Joueur %d tenait la victoire depuis le coup %d et l'a laissée au "
+                            "coup %d (%1 ; il fallait jouer %2)."},
+     &TTextesRevue::FinLaisseeVariante},
+    {{"FinLaisseeAussitotVariante",
+      "Joueur %d a laissé au coup %d la victoire qu'il tenait (%1 ; il fallait jouer %2)."},
+     &TTextesRevue::FinLaisseeAussitotVariante},
 };
+
+// A move judged under another rule than Nim's: it names its move in the record's notation.
+bool Variante(const TCoupJuge& coup) {
+    return !coup.Coup.Prises.empty();
+}
 } // namespace
 
 TTextesRevue::TTextesRevue() : Genres(TextesGenres(GenresJoueurs, nullptr)) {
@@ -55,8 +71,10 @@ QString TexteCoupJuge(const TTextesRevue& textes, const TCoupJuge& coup) {
         verdict = textes.Gagne;
         break;
     case TVerdict::LaisseGain:
-        verdict = platform::formatOrAsWritten(textes.LaisseGain,
-                                              {coup.LigneGagnante, coup.NombreGagnant});
+        verdict = Variante(coup)
+                      ? RemplacerMots(textes.LaisseGainVariante, TexteCoupVariante(coup.Gagnant))
+                      : platform::formatOrAsWritten(textes.LaisseGain,
+                                                    {coup.LigneGagnante, coup.NombreGagnant});
         if (coup.Premiere)
             verdict += QStringLiteral(" (") + textes.Premiere + QLatin1Char(')');
         break;
@@ -68,7 +86,8 @@ QString TexteCoupJuge(const TTextesRevue& textes, const TCoupJuge& coup) {
         verdict += QStringLiteral(" — ") + textes.Commentaire.arg(coup.Commentaire);
     return platform::formatOrAsWritten(textes.Coup, {coup.Numero, coup.Joueur}) +
            QStringLiteral(" (") + genre + QStringLiteral(") — ") +
-           platform::formatOrAsWritten(textes.Prise, {coup.Ligne, coup.Nombre}) +
+           (Variante(coup) ? RemplacerMots(textes.Joue, TexteCoupVariante(coup.Coup))
+                           : platform::formatOrAsWritten(textes.Prise, {coup.Ligne, coup.Nombre})) +
            QStringLiteral(" — ") + verdict;
 }
 
@@ -79,6 +98,14 @@ QString TexteDecision(const TTextesRevue& textes, const TRevue& revue) {
         break;
     case TDecision::Nature::Laissee: {
         const TCoupJuge& c = revue.Coups[std::size_t(d.Coup)];
+        if (Variante(c)) {
+            const bool aussitot = d.Depuis == c.Numero;
+            const QString texte = RemplacerMots(
+                aussitot ? textes.FinLaisseeAussitotVariante : textes.FinLaisseeVariante,
+                TexteCoupVariante(c.Coup), TexteCoupVariante(c.Gagnant));
+            return aussitot ? platform::formatOrAsWritten(texte, {d.Joueur, c.Numero})
+                            : platform::formatOrAsWritten(texte, {d.Joueur, d.Depuis, c.Numero});
+        }
         return platform::formatOrAsWritten(
             d.Depuis == c.Numero ? textes.FinLaisseeAussitot : textes.FinLaissee,
             {d.Joueur, d.Depuis, c.Numero, c.Ligne, c.Nombre, c.LigneGagnante, c.NombreGagnant});

@@ -32,6 +32,13 @@ struct TTextesRevue {
     // The same when the win was thrown away on the move it came.
     QString FinLaisseeAussitot;
     QString FinTenue; // player, from move
+    // Under another rule than Nim's, the moves in the record's notation: the move in %1; the
+    // winning move in %1; player, held from move, thrown away at move, and the move and the
+    // winning one in %1 and %2; the same when thrown away on the move it came (player, move).
+    QString Joue;
+    QString LaisseGainVariante;
+    QString FinLaisseeVariante;
+    QString FinLaisseeAussitotVariante;
     // The kinds of players, one per row of GenresJoueurs, in its order.
     std::vector<QString> Genres;
 };

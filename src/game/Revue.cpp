@@ -7,8 +7,8 @@
 bool TCoupJuge::operator==(const TCoupJuge& a) const {
     return Numero == a.Numero && Joueur == a.Joueur && Genre == a.Genre && Ligne == a.Ligne &&
            Nombre == a.Nombre && Verdict == a.Verdict && LigneGagnante == a.LigneGagnante &&
-           NombreGagnant == a.NombreGagnant && Premiere == a.Premiere &&
-           Commentaire == a.Commentaire;
+           NombreGagnant == a.NombreGagnant && Coup == a.Coup && Gagnant == a.Gagnant &&
+           Premiere == a.Premiere && Commentaire == a.Commentaire;
 }
 
 bool TDecision::operator==(const TDecision& a) const {
@@ -75,6 +75,35 @@ TDecision Laissee(const std::vector<TCoupJuge>& coups, int k) {
     return d;
 }
 
+TCoupJuge JugerVariante(TJeuParfait& jeu, const TPositionVariante& avant, const TCoupRevue& coup) {
+    TCoupJuge juge;
+    juge.Numero = coup.Tour;
+    juge.Joueur = coup.Joueur;
+    juge.Genre = coup.Genre;
+    juge.Coup = coup.Coup;
+    if (jeu.Perdante(avant).value_or(true)) {
+        juge.Verdict = TVerdict::SansGain;
+        return juge;
+    }
+    if (jeu.Perdante(Appliquer(avant, coup.Coup)).value_or(false)) {
+        juge.Verdict = TVerdict::Gagne;
+        return juge;
+    }
+    juge.Verdict = TVerdict::LaisseGain;
+    if (const std::optional<TCoupVariante> gagnant = jeu.Coup(avant))
+        juge.Gagnant = *gagnant;
+    return juge;
+}
+
+// Each player's first thrown-away win.
+void MarquerPremiere(TCoupJuge& juge, bool (&premiere)[3]) {
+    if (juge.Verdict == TVerdict::LaisseGain && juge.Joueur >= 1 && juge.Joueur <= 2 &&
+        !premiere[juge.Joueur]) {
+        premiere[juge.Joueur] = true;
+        juge.Premiere = true;
+    }
+}
+
 TDecision Decider(const std::vector<TCoupJuge>& coups) {
     for (int k = int(coups.size()) - 1; k >= 0; --k)
         if (coups[k].Verdict == TVerdict::LaisseGain)
@@ -102,17 +131,31 @@ TRevue Revoir(const TComptes& fin, int n, const std::vector<TCoup>& joues, bool 
         if (coup.Ligne < 1 || coup.Ligne > n)
             continue;
         TCoupJuge juge = Juger(comptes, n, coup, misere);
-        if (juge.Verdict == TVerdict::LaisseGain && juge.Joueur >= 1 && juge.Joueur <= 2 &&
-            !premiere[juge.Joueur]) {
-            premiere[juge.Joueur] = true;
-            juge.Premiere = true;
-        }
+        MarquerPremiere(juge, premiere);
         comptes[coup.Ligne] -= juge.Nombre;
         revue.Coups.push_back(juge);
     }
     const bool finie =
         std::all_of(fin.begin() + 1, fin.begin() + n + 1, [](int c) { return c <= 0; });
     if (finie && !revue.Coups.empty())
+        revue.Decision = Decider(revue.Coups);
+    return revue;
+}
+
+TRevue RevoirVariante(TJeuParfait& jeu, const TPositionVariante& depart,
+                      const std::vector<TCoupRevue>& joues) {
+    TRevue revue;
+    TPositionVariante position = depart;
+    bool premiere[3] = {false, false, false};
+    for (const TCoupRevue& coup : joues) {
+        if (!CoupLegal(jeu.Regle(), position, coup.Coup))
+            break;
+        TCoupJuge juge = JugerVariante(jeu, position, coup);
+        MarquerPremiere(juge, premiere);
+        position = Appliquer(position, coup.Coup);
+        revue.Coups.push_back(juge);
+    }
+    if (PartieFinie(jeu.Regle(), position) && !revue.Coups.empty())
         revue.Decision = Decider(revue.Coups);
     return revue;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/Historique.h"
+#include "game/JeuParfait.h"
 #include "game/Types.h"
 
 #include <QString>
@@ -27,6 +28,10 @@ struct TCoupJuge {
     // LaisseGain only: the perfect player's winning move from the same position.
     int LigneGagnante = 0;
     int NombreGagnant = 0;
+    // Under another rule than Nim's: the move, and for LaisseGain the perfect player's
+    // winning move (Ligne, Nombre and their winning pair are then 0).
+    TCoupVariante Coup;
+    TCoupVariante Gagnant;
     // The first win this player threw away in the game.
     bool Premiere = false;
     // A person's comments on the move, from the record it was opened from.
@@ -60,3 +65,17 @@ struct TRevue {
 // The review of the moves played (oldest first) that led to the rows 1 to n in fin, the
 // pawns still selected counted as left. The game is over when no pawn is left.
 TRevue Revoir(const TComptes& fin, int n, const std::vector<TCoup>& joues, bool misere);
+
+// A move of a game of any rule, as the review needs it.
+struct TCoupRevue {
+    TCoupVariante Coup;
+    int Joueur = 0;
+    int Tour = 0;
+    TTypeJoueur Genre = tjHumain;
+};
+
+// The review of the moves played (oldest first) from depart under the perfect player's rule,
+// each judged by perfect play under it; the game is over when no move is left after them.
+// A position the misère search cannot know counts as one where no move wins.
+TRevue RevoirVariante(TJeuParfait& jeu, const TPositionVariante& depart,
+                      const std::vector<TCoupRevue>& joues);

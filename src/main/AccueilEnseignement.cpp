@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 const QString CleEnseignement = QStringLiteral("Enseignement");
@@ -48,6 +49,29 @@ void Revenir(TAccueil& accueil, int coupsGardes) {
         if (accueil.Jeu->Historique().Joues().size() == joues)
             return;
     }
+}
+
+// The review of a game of another rule than Nim's: from the position before its first move
+// (the pawns of the moves played put back in their places), the moves played then those
+// taken back, judged by the view's perfect player.
+TRevue RevueVariante(const Partie& jeu, TEnseignement& vue) {
+    const TRegle& regle = jeu.Regle();
+    const THistorique& historique = jeu.Historique();
+    TPositionVariante depart = jeu.PositionVariante();
+    for (const TCoup& coup : historique.Joues())
+        for (const TPionsPris& pris : PionsPris(coup))
+            for (int pion : pris.Pions)
+                if (pris.Ligne >= 1 && pris.Ligne <= NbLignesMax && pion >= 1 && pion <= 32)
+                    depart.Places[std::size_t(pris.Ligne)] |= std::uint32_t(1) << (pion - 1);
+    std::vector<TCoupRevue> coups;
+    const auto ajouter = [&](const TCoup& c) {
+        coups.push_back({CoupVariante(c, regle), c.Joueur, c.Tour, c.Genre});
+    };
+    for (const TCoup& coup : historique.Joues())
+        ajouter(coup);
+    for (auto coup = historique.Annules().rbegin(); coup != historique.Annules().rend(); ++coup)
+        ajouter(*coup);
+    return RevoirVariante(vue.Joueur(regle), depart, coups);
 }
 
 // Forward to just after a move taken back, by the main window's redo: against a computer
@@ -125,9 +149,17 @@ void TAccueil::AfficherEnseignement() {
         Enseignement->AfficherRevue(TRevue{}, 0);
     else
         AfficherRevueCoups(n);
-    // While a position is set out, the one the marks leave, with no move selected.
-    if (EnEdition && Plateau)
+    // While a position is set out, the one the marks leave, with no move selected. Under
+    // another rule than Nim's, the places and the selection when it is one legal move.
+    const TRegle& regle = Jeu->Regle();
+    const bool variante = regle.Famille != TFamille::Nim;
+    if (EnEdition && Plateau && variante)
+        Enseignement->Afficher(regle, PositionDeComptes(n, Plateau->ComptesEdition()),
+                               std::nullopt);
+    else if (EnEdition && Plateau)
         Enseignement->Afficher(Plateau->ComptesEdition(), n, 0, 0, Jeu->Misere());
+    else if (variante)
+        Enseignement->Afficher(regle, Jeu->PositionVariante(), Jeu->JugementSelection().Coup);
     else
         Enseignement->Afficher(Jeu->Comptes(), n, ligneSel, nombreSel, Jeu->Misere());
     if (Enseignement->isVisible() && (autreTaille || Enseignement->size() != taille ||
@@ -162,6 +194,13 @@ void TAccueil::AjouterCommentaires(TRevue& revue, const std::vector<TCoup>& coup
 void TAccueil::AfficherRevueCoups(int n) {
     // The moves played, then those ahead, judged as one game from its start.
     const THistorique& historique = Jeu->Historique();
+    if (Jeu->Regle().Famille != TFamille::Nim) {
+        TRevue revue = RevueVariante(*Jeu, *Enseignement);
+        if (!historique.Annules().empty())
+            revue.Decision = {};
+        Enseignement->AfficherRevue(revue, int(historique.Joues().size()));
+        return;
+    }
     std::vector<TCoup> coups = historique.Joues();
     TComptes fin = Jeu->Comptes();
     for (auto coup = historique.Annules().rbegin(); coup != historique.Annules().rend(); ++coup) {

@@ -392,6 +392,49 @@ TEST(LanguageFilesShipped, EachGivesEveryKeyWithItsPlaceholders) {
             EXPECT_EQ(format.count(QLatin1Char('%')), nombres) << cle;
             EXPECT_EQ(format.count(QLatin1String("%d")), nombres) << cle;
         }
+        // The variants' texts: their numbers, and the words (%1, %2) that some take.
+        const std::tuple<const char*, int, int> formatsVariante[] = {
+            {"Pions", 0, 0},
+            {"Valeur", 0, 0},
+            {"TasLigne", 2, 0},
+            {"Modulo", 1, 0},
+            {"AccTas", 3, 0},
+            {"AccTasUnPion", 3, 0},
+            {"AccModulo", 1, 1},
+            {"PriseMots", 2, 0},
+            {"PrisePlace", 3, 0},
+            {"Et", 0, 0},
+            {"CoupGagnantVariante", 0, 1},
+            {"SelectionGagnanteVariante", 0, 1},
+            {"SelectionPerdanteVariante", 0, 1},
+            {"ButTas", 0, 0},
+            {"ButMoore", 2, 0},
+            {"ButMisere", 0, 0},
+            {"ButMooreMisere", 1, 0},
+            {"RaisonTitre", 2, 0},
+            {"RaisonTitreUnPion", 2, 0},
+            {"RaisonUn", 3, 0},
+            {"RaisonDeux", 6, 0},
+            {"RaisonRien", 1, 0},
+            {"RaisonChoisie", 0, 0},
+            {"RaisonValeurs", 0, 1},
+            {"RaisonAucune", 0, 0},
+            {"RaisonMex", 2, 0},
+            {"ExceptionMoore", 1, 0},
+            {"UnsMoore", 1, 0},
+            {"SansRegle", 0, 0},
+            {"ContreIci", 0, 1},
+            {"ContreApres", 0, 2},
+            {"Inconnue", 0, 0}};
+        for (const auto& [cle, nombres, mots] : formatsVariante) {
+            const QString format =
+                langue.readString(QStringLiteral("Enseignement"), QLatin1String(cle), "");
+            EXPECT_FALSE(format.isEmpty()) << n << ' ' << cle;
+            EXPECT_EQ(format.count(QLatin1String("%d")), nombres) << n << ' ' << cle;
+            EXPECT_EQ(format.count(QLatin1Char('%')), nombres + mots) << n << ' ' << cle;
+            for (int m = 1; m <= mots; ++m)
+                EXPECT_TRUE(format.contains(QLatin1Char('%') + QString::number(m))) << cle;
+        }
         // The sentences without numbers are shown as written: no placeholder in them.
         for (const char* cle : {"FinPartie", "AucunCoupGagnant", "ExceptionMisere", "DernierPion",
                                 "UnsImpairs", "But", "Parite", "SommeNim", "Caption", "Menu"})

@@ -1,8 +1,12 @@
 // The review of a game: every move's verdict agrees with the retrograde table of won and
 // lost positions under both rules, the winning move it names wins, each player's first
 // thrown-away win is marked, and a finished game is decided where its loser last let the
-// win go, or held by the winner from the start.
+// win go, or held by the winner from the start. Under the variants the same against a
+// search that knows only the moves, the moves written in the record's notation.
 #include "TablePerdantes.h"
+#include "board/TextesRevue.h"
+#include "game/CodeVariante.h"
+#include "game/RechercheNaive.h"
 #include "game/Revue.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +197,76 @@ TEST(Review, WholeGamesAgainstTheRetrogradeTable) {
             }
         }
     }
+}
+
+TEST(Review, VariantGamesJudgedByASearchThatKnowsOnlyTheMoves) {
+    TRegle soustraction;
+    soustraction.Famille = TFamille::Soustraction;
+    soustraction.Ensemble = {1, 3, 4};
+    soustraction.Misere = true;
+    TRegle moore;
+    moore.Famille = TFamille::Moore;
+    TRegle dawson = DawsonKayles();
+    dawson.Misere = true;
+    for (const TRegle& regle : {Kayles(), soustraction, moore, dawson}) {
+        TJeuParfait jeu(regle);
+        TRechercheNaive naive(regle);
+        for (unsigned graine = 1; graine <= 15; ++graine) {
+            // A game of random moves on four rows, player 1 first.
+            std::mt19937 hasard(graine);
+            const TPositionVariante depart = PyramideVariante(4);
+            TPositionVariante p = depart;
+            std::vector<TCoupRevue> joues;
+            for (std::vector<TCoupVariante> coups; !(coups = CoupsLegaux(regle, p)).empty();) {
+                const TCoupVariante coup = coups[hasard() % coups.size()];
+                const int tour = int(joues.size()) + 1;
+                joues.push_back({coup, 2 - tour % 2, tour, tjHumain});
+                p = Appliquer(p, coup);
+            }
+            const TRevue revue = RevoirVariante(jeu, depart, joues);
+            ASSERT_EQ(revue.Coups.size(), joues.size());
+            p = depart;
+            bool marque[3] = {false, false, false};
+            for (std::size_t k = 0; k < joues.size(); ++k) {
+                const TCoupJuge& j = revue.Coups[k];
+                const TPositionVariante apres = Appliquer(p, joues[k].Coup);
+                const TVerdict attendu = naive.Perdante(p)       ? TVerdict::SansGain
+                                         : naive.Perdante(apres) ? TVerdict::Gagne
+                                                                 : TVerdict::LaisseGain;
+                EXPECT_EQ(j.Verdict, attendu) << "seed " << graine << " move " << k;
+                EXPECT_EQ(j.Coup, joues[k].Coup);
+                if (j.Verdict == TVerdict::LaisseGain) {
+                    ASSERT_TRUE(CoupLegal(regle, p, j.Gagnant));
+                    EXPECT_TRUE(naive.Perdante(Appliquer(p, j.Gagnant))) << "seed " << graine;
+                    EXPECT_EQ(j.Premiere, !marque[j.Joueur]);
+                    marque[j.Joueur] = true;
+                }
+                p = apres;
+            }
+            EXPECT_NE(revue.Decision.Sorte, TDecision::Nature::Aucune);
+        }
+    }
+}
+
+TEST(Review, AVariantsMovesAreWrittenInTheRecordsNotation) {
+    TJeuParfait jeu(Kayles());
+    // Heaps 1, 3, 5: worth 1 ^ 3 ^ 4 = 6. Taking the lone pawn leaves 3 and 5, worth 7: the
+    // win thrown away.
+    const TRevue revue =
+        RevoirVariante(jeu, PyramideVariante(3), {{{{{1, 1, 1}}}, 1, 1, tjHumain}});
+    ASSERT_EQ(revue.Coups.size(), 1u);
+    const TCoupJuge& c = revue.Coups.front();
+    EXPECT_EQ(c.Verdict, TVerdict::LaisseGain);
+    EXPECT_EQ(TexteCoupJuge(TTextesRevue{}, c),
+              QString::fromUtf8("1. Joueur 1 (Humain) — joue 1:1@1 — laisse la victoire : il "
+                                "fallait jouer %1 (première victoire laissée)")
+                  .arg(TexteCoupVariante(c.Gagnant)));
+    TRevue finie = revue;
+    finie.Decision = {TDecision::Nature::Laissee, 1, 1, 0};
+    EXPECT_EQ(TexteDecision(TTextesRevue{}, finie),
+              QString::fromUtf8("Joueur 1 a laissé au coup 1 la victoire qu'il tenait (1:1@1 ; il "
+                                "fallait jouer %1).")
+                  .arg(TexteCoupVariante(c.Gagnant)));
 }
 
 } // namespace

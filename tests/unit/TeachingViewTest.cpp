@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -156,6 +157,87 @@ TEST(TeachingView, RowsInBinaryForAssistiveTechnology) {
                                                  u8("Ligne 2, 2 pions, en binaire : 010"),
                                                  u8("Ligne 3, 5 pions, en binaire : 101"),
                                                  u8("Somme de Nim 6, en binaire : 110")}));
+}
+
+// One row of places from a picture, 'o' a pawn and '.' a gap, place 1 at the left.
+TPositionVariante rangees(std::vector<const char*> images) {
+    TPositionVariante p;
+    p.NbLignes = int(images.size());
+    for (std::size_t i = 0; i < images.size(); ++i)
+        for (int q = 0; images[i][q] != '\0'; ++q)
+            if (images[i][q] == 'o')
+                p.Places[i + 1] |= std::uint32_t(1) << q;
+    return p;
+}
+
+// Kayles: a line per heap with its value, the heap explained (the winning move's, the one
+// under the pointer, the one selected from) and its list of values read as text.
+TEST(TeachingView, HeapsValuesAndWhyOneHeapHasItsValue) {
+    TEnseignement vue;
+    vue.resize(400, 600);
+    vue.Afficher(Kayles(), rangees({"o", "ooo", "oo.oo"}), std::nullopt);
+    EXPECT_EQ(nomsAccessibles(vue),
+              QStringList({u8("Ligne 1, 1 pion, valeur de Grundy 1, en binaire : 001"),
+                           u8("Ligne 2, 3 pions, valeur de Grundy 3, en binaire : 011"),
+                           u8("Ligne 3, 2 pions, valeur de Grundy 2, en binaire : 010"),
+                           u8("Ligne 3, 2 pions, valeur de Grundy 2, en binaire : 010"),
+                           u8("Somme de Nim 2, en binaire : 010"),
+                           u8("Pourquoi un tas de 3 pions vaut 3 :")}));
+    EXPECT_EQ(vue.Phrase(), u8("Coup gagnant : ligne 2, prendre 2 à partir de la place 2."));
+    EXPECT_EQ(vue.Raison(),
+              u8("Prendre 1 laisse 2, valeur 2 ; prendre 1 laisse 1 et 1, valeur 0 (somme de "
+                 "Nim de 1 et 1) ; prendre 2 laisse 1, valeur 1. Valeurs atteintes : 0, 1, 2. "
+                 "La plus petite valeur absente (le mex) est 3 : le tas vaut 3."));
+    EXPECT_EQ(vue.findChild<QWidget*>(QStringLiteral("Raison"))->accessibleDescription(),
+              vue.Raison());
+
+    // The pointer over the last heap explains it.
+    const QRect tas4 = vue.findChild<QWidget*>(QStringLiteral("Tas4"))->geometry();
+    QMouseEvent survol(QEvent::MouseMove, QPointF(tas4.center()), vue.mapToGlobal(tas4.center()),
+                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&vue, &survol);
+    EXPECT_EQ(vue.LeconVariante().Explique->Debut, 4);
+    EXPECT_EQ(vue.Raison(), u8("Prendre 1 laisse 1, valeur 1 ; prendre 2 ne laisse rien, valeur "
+                               "0. Valeurs atteintes : 0, 1. La plus petite valeur absente (le "
+                               "mex) est 2 : le tas vaut 2."));
+
+    // A selection explains its heap and marks the move it plays.
+    vue.Afficher(Kayles(), rangees({"o", "ooo", "oo.oo"}), TCoupVariante{{{2, 1, 2}}});
+    EXPECT_EQ(vue.Phrase(), u8("Ligne 2, prendre 1 à partir de la place 2 : ce n'est pas un coup "
+                               "gagnant, l'adversaire pourra gagner."));
+    EXPECT_TRUE(vue.Raison().contains(
+        u8("prendre 1 laisse 1 et 1, valeur 0 (somme de Nim de 1 et 1) (ce coup-ci)")));
+    EXPECT_TRUE(vue.But().startsWith(u8("Chaque tas vaut un nombre, sa valeur de Grundy")));
+
+    // Back to Nim: its view as it always was, with no reason.
+    vue.Afficher(TRegle{}, PositionDeComptes(3, comptes({1, 2, 5})), std::nullopt);
+    EXPECT_EQ(nomsAccessibles(vue), QStringList({u8("Ligne 1, 1 pion, en binaire : 001"),
+                                                 u8("Ligne 2, 2 pions, en binaire : 010"),
+                                                 u8("Ligne 3, 5 pions, en binaire : 101"),
+                                                 u8("Somme de Nim 6, en binaire : 110")}));
+    EXPECT_TRUE(vue.Raison().isEmpty());
+}
+
+TEST(TeachingView, MooresRemaindersAndASearchedMisereRuleSaidPlainly) {
+    TEnseignement vue;
+    TRegle moore;
+    moore.Famille = TFamille::Moore;
+    vue.Afficher(moore, PositionDeComptes(4, comptes({1, 3, 5, 6})), std::nullopt);
+    EXPECT_EQ(nomsAccessibles(vue).last(), u8("Nombre de 1 modulo 3, colonne par colonne : 2 2 0"));
+    EXPECT_EQ(vue.But(), u8("On peut prendre dans 2 lignes à la fois. Théorème de Moore : le "
+                            "gagnant laisse dans chaque colonne un nombre de 1 multiple de 3 (les "
+                            "autres colonnes sont surlignées)."));
+
+    // One pawn under Kayles' misère rule: the normal rule would take it, and lose.
+    TRegle kayles = Kayles();
+    kayles.Misere = true;
+    vue.Afficher(kayles, rangees({"", "", "..o.."}), std::nullopt);
+    EXPECT_EQ(vue.Phrase(), u8("Aucun coup gagnant : contre un joueur parfait, tout coup perd."));
+    EXPECT_EQ(vue.PhraseMisere(),
+              u8("Pas de règle simple : l'ordinateur a examiné toutes les positions qui peuvent "
+                 "encore arriver. Ici, la règle normale conseillerait ligne 3, prendre 1 à partir "
+                 "de la place 3 (somme de Nim de 0), mais ce coup perd."));
+    EXPECT_TRUE(vue.accessibleDescription().endsWith(u8("mais ce coup perd.")));
 }
 
 TEST(TeachingView, TextsFromTheLanguageFileAndBadFormatsShownAsWritten) {
@@ -432,6 +514,32 @@ TEST_F(TeachingWindow, TheRuleChangesTheLesson) {
     window->M_Misere->trigger();
     EXPECT_EQ(vue()->Phrase(), u8("Coup gagnant : sur la ligne 5, prendre 2."));
     EXPECT_FALSE(vue()->PhraseMisere().isEmpty());
+}
+
+// Under Kayles the view follows the game as under Nim: a line per heap, the selection judged,
+// and the moves judged by perfect play, written in the record's notation.
+TEST_F(TeachingWindow, UnderAVariantTheViewShowsValuesAndTheMovesInTheRecordsNotation) {
+    start();
+    window->Jeu->ChangerRegle(Kayles());
+    QTest::keyClick(Plateau, Qt::Key_F3);
+    ASSERT_NE(vue(), nullptr);
+    EXPECT_EQ(vue()->LeconVariante().Genre, TGenreLecon::Tas);
+    // 1, 3, 5, 7 and 9 are worth 1, 3, 4, 2 and 4: a nim-sum of 0.
+    EXPECT_EQ(vue()->TexteLigne(6), u8("Somme de Nim 0, en binaire : 000"));
+    EXPECT_EQ(vue()->Phrase(),
+              u8("Aucun coup gagnant : contre un joueur parfait, tout coup perd."));
+    cliquer(5, 1);
+    cliquer(5, 2);
+    EXPECT_TRUE(vue()->Phrase().startsWith(u8("Ligne 5, prendre 2 à partir de la place 1 : ce "
+                                              "n'est pas un coup gagnant")))
+        << vue()->Phrase().toStdString();
+    EXPECT_EQ(vue()->LeconVariante().Explique->Ligne, 5);
+    window->B_Jouer->click();
+    ASSERT_NE(vue()->ListeCoups(), nullptr);
+    ASSERT_EQ(vue()->ListeCoups()->Lignes().size(), 1u);
+    EXPECT_TRUE(vue()->ListeCoups()->Lignes()[0].Texte.contains(
+        u8("joue 5:2@1 — aucun coup gagnant n'existait")))
+        << vue()->ListeCoups()->Lignes()[0].Texte.toStdString();
 }
 
 } // namespace
