@@ -45,7 +45,11 @@ bool CoupJuste(const TLecon& lecon, const TCoupVariante& coup) {
     const TPositionRegle p = PositionLecon(lecon);
     if (!CoupLegal(p.Regle, p.Position, coup))
         return false;
-    return TJeuParfait(p.Regle).Perdante(Appliquer(p.Position, coup)) == true;
+    return LaisseePerdante(lecon, Appliquer(p.Position, coup));
+}
+
+bool LaisseePerdante(const TLecon& lecon, const TPositionVariante& apres) {
+    return TJeuParfait(PositionLecon(lecon).Regle).Perdante(apres) == true;
 }
 
 int ValeurAttendue(const TLecon& lecon) {

@@ -36,6 +36,8 @@ TPositionRegle PositionLecon(const TLecon& lecon);
 
 // Coup and Partie: a move is right when it is legal and leaves the opponent a lost position.
 bool CoupJuste(const TLecon& lecon, const TCoupVariante& coup);
+// The same from the position a legal move left.
+bool LaisseePerdante(const TLecon& lecon, const TPositionVariante& apres);
 // Valeur: the value asked (the Grundy value of the row's heaps, or of the position).
 int ValeurAttendue(const TLecon& lecon);
 // Table: the value of a heap of n pawns under the lesson's rule, which a cell must hold.

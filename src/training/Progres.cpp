@@ -104,6 +104,19 @@ void TProgres::ChangerForceAdaptatif(double force) {
                                                : ForceAdaptatifDepart;
 }
 
+void TProgres::AjouterLecon(const TLeconReussie& lecon) {
+    lecons_.push_back(lecon);
+}
+
+const std::vector<TLeconReussie>& TProgres::Lecons() const {
+    return lecons_;
+}
+
+bool TProgres::LeconReussie(QByteArrayView id) const {
+    return std::any_of(lecons_.begin(), lecons_.end(),
+                       [&](const TLeconReussie& l) { return l.Id == id; });
+}
+
 void TProgres::Effacer() {
     *this = TProgres();
 }
@@ -111,5 +124,6 @@ void TProgres::Effacer() {
 bool TProgres::operator==(const TProgres& autre) const {
     return classement_ == autre.classement_ && meilleureSerie_ == autre.meilleureSerie_ &&
            reponses_ == autre.reponses_ && Ratees() == autre.Ratees() &&
-           parties_ == autre.parties_ && forceAdaptatif_ == autre.forceAdaptatif_;
+           parties_ == autre.parties_ && lecons_ == autre.lecons_ &&
+           forceAdaptatif_ == autre.forceAdaptatif_;
 }

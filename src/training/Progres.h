@@ -8,6 +8,7 @@
 #include "game/Types.h"
 #include "training/Classement.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <array>
 #include <cstdint>
@@ -42,6 +43,16 @@ struct TPartieJouee {
     bool operator==(const TPartieJouee& autre) const;
 };
 
+// A lesson passed: when, and the lesson's id (its word in Lecons()).
+struct TLeconReussie {
+    QDateTime Date; // UTC
+    QByteArray Id;
+
+    bool operator==(const TLeconReussie& autre) const {
+        return Date == autre.Date && Id == autre.Id;
+    }
+};
+
 class TProgres {
 public:
     // Puzzles.
@@ -63,6 +74,11 @@ public:
     double ForceAdaptatif() const;            // probability of the perfect move
     void ChangerForceAdaptatif(double force); // bounded to [0, 1]
 
+    // Lessons: every pass, a lesson done again included, in order.
+    void AjouterLecon(const TLeconReussie& lecon);
+    const std::vector<TLeconReussie>& Lecons() const;
+    bool LeconReussie(QByteArrayView id) const;
+
     // Everything back to a new record.
     void Effacer();
     bool operator==(const TProgres& autre) const;
@@ -80,5 +96,6 @@ private:
     };
     std::unordered_map<std::uint64_t, TRatee> ratees_;
     std::vector<TPartieJouee> parties_;
+    std::vector<TLeconReussie> lecons_;
     double forceAdaptatif_ = ForceAdaptatifDepart;
 };
