@@ -17,7 +17,8 @@ std::uint64_t Cle(const TPosition& p) {
 
 bool TReponseEnigme::operator==(const TReponseEnigme& autre) const {
     return Date == autre.Date && Position == autre.Position && CoteEnigme == autre.CoteEnigme &&
-           Reussie == autre.Reussie && Classee == autre.Classee && Apres == autre.Apres;
+           Reussie == autre.Reussie && Classee == autre.Classee && Apres == autre.Apres &&
+           Variante == autre.Variante;
 }
 
 bool TPartieJouee::operator==(const TPartieJouee& autre) const {
@@ -42,6 +43,8 @@ void TProgres::AjouterReponse(const TReponseEnigme& reponse) {
     reponses_.push_back(reponse);
     if (reponse.Classee)
         classement_ = reponse.Apres;
+    if (!reponse.Variante.isEmpty())
+        return;
     const std::uint64_t cle = Cle(reponse.Position);
     if (reponse.Reussie)
         ratees_.erase(cle);

@@ -23,6 +23,9 @@ struct TReponseEnigme {
     bool Reussie = false;  // the one winning move was played
     bool Classee = false;  // a first attempt: the rating moved (a retry or a review is not)
     TClassement Apres;     // the player's rating after the answer (the same when unrated)
+    // Under another rule than Nim's: the puzzle's position code, its rule's words included
+    // (Position then holds its rows' counts). Empty for Nim's puzzles.
+    QString Variante;
 
     bool operator==(const TReponseEnigme& autre) const;
 };
@@ -59,8 +62,8 @@ public:
     const TClassement& Classement() const; // start: 1500, 350, 0.06
     int MeilleureSerie() const;
     void NoterSerie(int longueur); // keeps the best
-    // Records an answer; a rated one sets the rating to its Apres; a solved one takes its
-    // position out of the missed ones, a missed rated one adds it.
+    // Records an answer; a rated one sets the rating to its Apres; a solved one of Nim takes
+    // its position out of the missed ones, a missed rated one adds it (the review is Nim's).
     void AjouterReponse(const TReponseEnigme& reponse);
     std::vector<TPosition> Ratees() const;             // missed and not yet solved, oldest first
     std::vector<TPosition> DernieresVues(int k) const; // the last k puzzles answered

@@ -1,5 +1,6 @@
 #include "training/ProgresTexte.h"
 
+#include "game/CodeVariante.h"
 #include "game/GenresJoueurs.h"
 #include "game/Position.h"
 
@@ -225,12 +226,14 @@ bool LireJustes(QByteArrayView champ, int& justes, int& occasions, int nbCoups) 
 struct TLigne {
     std::vector<TPartieJouee> Parties;
     std::vector<TReponseEnigme> Reponses;
+    std::vector<TLeconReussie> Lecons;
     int Serie = 0;
     double Force = -1; // none
 
     void Vider() {
         Parties.clear();
         Reponses.clear();
+        Lecons.clear();
         Serie = 0;
         Force = -1;
     }
@@ -239,6 +242,8 @@ struct TLigne {
             progres.AjouterPartie(std::move(partie));
         for (TReponseEnigme& reponse : Reponses)
             progres.AjouterReponse(std::move(reponse));
+        for (TLeconReussie& lecon : Lecons)
+            progres.AjouterLecon(std::move(lecon));
         progres.NoterSerie(Serie);
         if (Force >= 0)
             progres.ChangerForceAdaptatif(Force);
@@ -278,6 +283,46 @@ bool LireReponse(Champs& champs, TLigne& ligne) {
     return true;
 }
 
+// A puzzle under another rule: its code, spaces written '/', read as the game reads codes.
+bool LireReponseVariante(Champs& champs, TLigne& ligne) {
+    TReponseEnigme reponse;
+    if (!LireDate(champs.Suivant(), reponse.Date))
+        return false;
+    const QByteArrayView code = champs.Suivant();
+    if (code.isEmpty() || code.size() > CodeVarianteMax)
+        return false;
+    const std::optional<TPositionRegle> p =
+        LireCodeVariante(QString::fromLatin1(code.toByteArray().replace('/', ' ')));
+    if (!p)
+        return false;
+    reponse.Variante = CodeVariante(*p);
+    reponse.Position =
+        TPosition{p->Position.NbLignes, ComptesVariante(p->Position), p->Regle.Misere};
+    if (!LireReel(champs.Suivant(), reponse.CoteEnigme) ||
+        !LireBooleen(champs.Suivant(), reponse.Reussie) ||
+        !LireBooleen(champs.Suivant(), reponse.Classee) || !LireClassement(champs, reponse.Apres))
+        return false;
+    ligne.Reponses.push_back(reponse);
+    return true;
+}
+
+// A lesson's id: small letters and '-', as Lecons() writes them; a later version's lesson
+// reads as well.
+bool LireLecon(Champs& champs, TLigne& ligne) {
+    TLeconReussie lecon;
+    if (!LireDate(champs.Suivant(), lecon.Date))
+        return false;
+    const QByteArrayView id = champs.Suivant();
+    if (id.isEmpty() || id.size() > 40)
+        return false;
+    for (char c : id)
+        if ((c < 'a' || c > 'z') && c != '-')
+            return false;
+    lecon.Id = id.toByteArray();
+    ligne.Lecons.push_back(std::move(lecon));
+    return true;
+}
+
 bool LireEntree(Champs& champs, TLigne& ligne) {
     const QByteArrayView nom = champs.Suivant();
     bool lu = true;
@@ -285,6 +330,10 @@ bool LireEntree(Champs& champs, TLigne& ligne) {
         lu = LirePartie(champs, ligne);
     } else if (Egal(nom, "enigme")) {
         lu = LireReponse(champs, ligne);
+    } else if (Egal(nom, "enigmev")) {
+        lu = LireReponseVariante(champs, ligne);
+    } else if (Egal(nom, "lecon")) {
+        lu = LireLecon(champs, ligne);
     } else if (Egal(nom, "serie")) {
         int longueur = 0;
         lu = LireEntier(champs.Suivant(), longueur);
@@ -333,9 +382,12 @@ QByteArray EntreePartie(const TPartieJouee& partie) {
 }
 
 QByteArray EntreeReponse(const TReponseEnigme& reponse) {
-    QByteArray texte = "enigme ";
+    QByteArray texte = reponse.Variante.isEmpty() ? "enigme " : "enigmev ";
     AjouterDate(texte, reponse.Date);
-    AjouterPosition(texte, reponse.Position);
+    if (reponse.Variante.isEmpty())
+        AjouterPosition(texte, reponse.Position);
+    else
+        texte += ' ' + reponse.Variante.toLatin1().replace(' ', '/');
     texte += ' ';
     AjouterNombre(texte, reponse.CoteEnigme);
     texte += reponse.Reussie ? " 1" : " 0";
@@ -358,6 +410,12 @@ QByteArray EntreeForce(double force) {
     return texte;
 }
 
+QByteArray EntreeLecon(const TLeconReussie& lecon) {
+    QByteArray texte = "lecon ";
+    AjouterDate(texte, lecon.Date);
+    return texte + ' ' + lecon.Id;
+}
+
 QByteArray EcrireProgres(const TProgres& progres) {
     QByteArray texte = EnteteProgres;
     texte += '\n';
@@ -365,6 +423,8 @@ QByteArray EcrireProgres(const TProgres& progres) {
         texte += EntreePartie(partie) + '\n';
     for (const TReponseEnigme& reponse : progres.Reponses())
         texte += EntreeReponse(reponse) + '\n';
+    for (const TLeconReussie& lecon : progres.Lecons())
+        texte += EntreeLecon(lecon) + '\n';
     if (progres.MeilleureSerie() > 0)
         texte += EntreeSerie(progres.MeilleureSerie()) + '\n';
     if (progres.ForceAdaptatif() != ForceAdaptatifDepart)
