@@ -3,8 +3,8 @@
 #include "game/JeuParfait.h"
 #include "game/Tas.h"
 
-const std::vector<TLecon>& Lecons() {
-    static const std::vector<TLecon> lecons = {
+const std::vector<TFicheLecon>& Lecons() {
+    static const std::vector<TFicheLecon> lecons = {
         // 1, 2 or 3 from one row of 9: leave 8, a multiple of 4.
         {"soustraction", "0 0 0 0 9 sub:1,2,3", TQuestionLecon::Coup, 0, 0, "5:1"},
         // 1, 3 or 4 from a row of 6: 2 is lost, and 2 is no multiple of anything.
@@ -30,29 +30,29 @@ const std::vector<TLecon>& Lecons() {
 }
 
 std::optional<int> IndexLecon(QStringView id) {
-    const std::vector<TLecon>& lecons = Lecons();
+    const std::vector<TFicheLecon>& lecons = Lecons();
     for (std::size_t i = 0; i < lecons.size(); ++i)
         if (id == QLatin1String(lecons[i].Id))
             return int(i);
     return std::nullopt;
 }
 
-TPositionRegle PositionLecon(const TLecon& lecon) {
+TPositionRegle PositionLecon(const TFicheLecon& lecon) {
     return LireCodeVariante(QString::fromLatin1(lecon.Code)).value_or(TPositionRegle{});
 }
 
-bool CoupJuste(const TLecon& lecon, const TCoupVariante& coup) {
+bool CoupJuste(const TFicheLecon& lecon, const TCoupVariante& coup) {
     const TPositionRegle p = PositionLecon(lecon);
     if (!CoupLegal(p.Regle, p.Position, coup))
         return false;
     return LaisseePerdante(lecon, Appliquer(p.Position, coup));
 }
 
-bool LaisseePerdante(const TLecon& lecon, const TPositionVariante& apres) {
+bool LaisseePerdante(const TFicheLecon& lecon, const TPositionVariante& apres) {
     return TJeuParfait(PositionLecon(lecon).Regle).Perdante(apres) == true;
 }
 
-int ValeurAttendue(const TLecon& lecon) {
+int ValeurAttendue(const TFicheLecon& lecon) {
     const TPositionRegle p = PositionLecon(lecon);
     TJeuParfait jeu(p.Regle);
     if (lecon.LigneValeur == 0)
@@ -64,6 +64,6 @@ int ValeurAttendue(const TLecon& lecon) {
     return jeu.Valeur(ligne);
 }
 
-int ValeurCase(const TLecon& lecon, int n) {
+int ValeurCase(const TFicheLecon& lecon, int n) {
     return TTableGrundy(PositionLecon(lecon).Regle).Valeur(n);
 }

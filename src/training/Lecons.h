@@ -17,7 +17,7 @@ enum class TQuestionLecon {
     Partie, // win the game against "PC expert"
 };
 
-struct TLecon {
+struct TFicheLecon {
     const char* Id;   // its word in the progress record: never translated, never changed
     const char* Code; // the rule and the position, as a position code
     TQuestionLecon Question;
@@ -27,18 +27,18 @@ struct TLecon {
 };
 
 // The path, in the order a learner follows it.
-const std::vector<TLecon>& Lecons();
+const std::vector<TFicheLecon>& Lecons();
 // The lesson of an id, or nothing.
 std::optional<int> IndexLecon(QStringView id);
 
 // The rule and position of a lesson (its code always reads).
-TPositionRegle PositionLecon(const TLecon& lecon);
+TPositionRegle PositionLecon(const TFicheLecon& lecon);
 
 // Coup and Partie: a move is right when it is legal and leaves the opponent a lost position.
-bool CoupJuste(const TLecon& lecon, const TCoupVariante& coup);
+bool CoupJuste(const TFicheLecon& lecon, const TCoupVariante& coup);
 // The same from the position a legal move left.
-bool LaisseePerdante(const TLecon& lecon, const TPositionVariante& apres);
+bool LaisseePerdante(const TFicheLecon& lecon, const TPositionVariante& apres);
 // Valeur: the value asked (the Grundy value of the row's heaps, or of the position).
-int ValeurAttendue(const TLecon& lecon);
+int ValeurAttendue(const TFicheLecon& lecon);
 // Table: the value of a heap of n pawns under the lesson's rule, which a cell must hold.
-int ValeurCase(const TLecon& lecon, int n);
+int ValeurCase(const TFicheLecon& lecon, int n);

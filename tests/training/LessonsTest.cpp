@@ -36,7 +36,7 @@ TEST(Lessons, EachAnswerFromItsOwnPosition) {
     };
     ASSERT_EQ(std::size(cas), Lecons().size());
     for (std::size_t i = 0; i < std::size(cas); ++i) {
-        const TLecon& lecon = Lecons()[i];
+        const TFicheLecon& lecon = Lecons()[i];
         SCOPED_TRACE(lecon.Id);
         EXPECT_STREQ(lecon.Id, cas[i].id);
         const TPositionRegle p = PositionLecon(lecon);
