@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -90,6 +91,15 @@ void TPanneauLecons::Dire(const QString& verdict) {
 
 void TPanneauLecons::NommerRecommencer(const QString& texte) {
     recommencer_->setText(texte);
+}
+
+void TPanneauLecons::keyPressEvent(QKeyEvent* event) {
+    platform::guard([&] {
+        if (event->key() == Qt::Key_Escape)
+            emit Retour();
+        else
+            QWidget::keyPressEvent(event);
+    });
 }
 
 QString TPanneauLecons::Texte() const {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -38,6 +39,11 @@ signals:
     void LeconChoisie(int index);
     void ValeurDonnee(int valeur);
     void Recommencer();
+    // Esc: the keyboard back to the board.
+    void Retour();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QListWidget* liste_ = nullptr;
