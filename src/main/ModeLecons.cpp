@@ -200,6 +200,13 @@ void TModeLecons::Poser() {
 
 bool TModeLecons::Juger() {
     const TFicheLecon& lecon = LeconDe(index_);
+    if (lecon.Question == TQuestionLecon::Partie) {
+        // The game's end is the verdict, which FinCoup gives.
+        if (reussie_ || !accueil_.Jeu->EnCours())
+            return false;
+        RepondreExpert();
+        return true;
+    }
     if (lecon.Question != TQuestionLecon::Coup || reussie_)
         return false;
     if (LaisseePerdante(lecon, accueil_.Jeu->PositionVariante())) {
@@ -210,6 +217,28 @@ bool TModeLecons::Juger() {
     Poser();
     Dire(textes_.CoupFaux);
     return true;
+}
+
+void TModeLecons::RepondreExpert() {
+    // The lesson's own perfect player, under any rule, keeps what it searched from move to
+    // move.
+    Partie& jeu = *accueil_.Jeu;
+    if (!parfait_ || parfait_->Regle() != jeu.Regle())
+        parfait_.emplace(jeu.Regle());
+    const std::optional<TCoupVariante> coup = parfait_->Coup(jeu.PositionVariante());
+    if (!coup)
+        return;
+    for (const TPrise& prise : coup->Prises)
+        for (int k = 0, place = prise.Place == 0 ? 1 : prise.Place;
+             k < prise.Nombre && place <= PlacesLigne(prise.Ligne); ++place)
+            if (jeu.Etat(prise.Ligne, place) == eaLibre) {
+                jeu.Selectionner(prise.Ligne, place);
+                ++k;
+            }
+    JouerSelection(Plateau, accueil_.Joueur, tjPCExpert);
+    const IssueCoup issue = jeu.Issue();
+    if (issue.genre == IssueCoup::Genre::Gagne)
+        FinPartie(issue.joueur);
 }
 
 void TModeLecons::FinPartie(int gagnant) {

@@ -5,6 +5,7 @@
 // the way in and taken up on the way out, as the puzzles do.
 #pragma once
 
+#include "game/JeuParfait.h"
 #include "game/Partie.h"
 #include "main/TextesLecons.h"
 
@@ -59,6 +60,8 @@ private:
     void Sortir();
     void Lister();
     void Repondre(int valeur);
+    // A lesson's game: "PC expert"'s reply, by the perfect player of the rule.
+    void RepondreExpert();
     void Reussir();
     void Dire(const QString& verdict);
 
@@ -71,4 +74,5 @@ private:
     bool reussie_ = false; // the lesson set out was passed
     QString verdict_;
     std::optional<Partie::Sauvegarde> partie_; // the game set aside
+    std::optional<TJeuParfait> parfait_;
 };

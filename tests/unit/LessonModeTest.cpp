@@ -16,6 +16,7 @@
 #include "training/MagasinProgres.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -124,7 +125,8 @@ TEST_F(LessonWindow, LessonsJudgedOnTheBoardAndTheGameComesBack) {
     EXPECT_EQ(lecons().Lecon(), 8);
     EXPECT_EQ(jeu().Regle().Misere, true);
     QTest::keyClick(panneau().Liste(), Qt::Key_Escape);
-    EXPECT_TRUE(Plateau->hasFocus());
+    QCoreApplication::processEvents(); // the window system's activations, queued
+    EXPECT_EQ(QApplication::focusWidget(), Plateau);
 
     // The record keeps them; the item again gives the game back.
     EXPECT_EQ(window->Progression().Donnees().Lecons().size(), 4U);
