@@ -39,8 +39,17 @@ TModeLecons::TModeLecons(TAccueil& accueil) : accueil_(accueil) {}
 
 TModeLecons::~TModeLecons() = default;
 
+const TTextesLecons& TModeLecons::T() const {
+    if (!textes_) {
+        textes_.emplace();
+        if (accueil_.LangueAppliquee)
+            textes_->Lire(*accueil_.LangueAppliquee);
+    }
+    return *textes_;
+}
+
 void TModeLecons::CreerMenu(QMenu& menu) {
-    menu_ = menu.addAction(textes_.Menu + QStringLiteral("\tF8"));
+    menu_ = menu.addAction(LireMenuLecons(accueil_.LangueAppliquee.get()) + QStringLiteral("\tF8"));
     menu_->setObjectName(QStringLiteral("M_Lecons"));
     menu_->setCheckable(true);
     // The check mark shows the mode, which only Basculer changes.
@@ -51,13 +60,16 @@ void TModeLecons::CreerMenu(QMenu& menu) {
 }
 
 void TModeLecons::ChargerTextes(const platform::IniFile& langue) {
-    textes_.Lire(langue);
     if (menu_)
-        menu_->setText(textes_.Menu + QStringLiteral("\tF8"));
+        menu_->setText(LireMenuLecons(&langue) + QStringLiteral("\tF8"));
+    // The other texts are read when the lessons first open, then at each change.
+    if (!textes_)
+        return;
+    textes_->Lire(langue);
     if (panneau_) {
-        panneau_->setWindowTitle(textes_.Menu);
-        panneau_->NommerRecommencer(textes_.Recommencer);
-        panneau_->Liste()->setAccessibleName(textes_.Liste);
+        panneau_->setWindowTitle(T().Menu);
+        panneau_->NommerRecommencer(T().Recommencer);
+        panneau_->Liste()->setAccessibleName(T().Liste);
         Lister();
     }
 }
@@ -99,9 +111,9 @@ void TModeLecons::Entrer() {
         QObject::connect(panneau_->Table(), &TTableMex::Remplie, &accueil_, [this] { Reussir(); });
         QObject::connect(panneau_, &TPanneauLecons::Retour, &accueil_,
                          [this] { accueil_.RendreClavier(); });
-        panneau_->setWindowTitle(textes_.Menu);
-        panneau_->NommerRecommencer(textes_.Recommencer);
-        panneau_->Liste()->setAccessibleName(textes_.Liste);
+        panneau_->setWindowTitle(T().Menu);
+        panneau_->NommerRecommencer(T().Recommencer);
+        panneau_->Liste()->setAccessibleName(T().Liste);
     }
     // The first lesson not passed yet, or the first.
     int premiere = 0;
@@ -135,10 +147,9 @@ void TModeLecons::Lister() {
         return;
     QStringList noms;
     const TProgres& progres = accueil_.Progression().Donnees();
-    for (std::size_t i = 0; i < Lecons().size() && i < textes_.Lecons.size(); ++i) {
-        const QString titre = QStringLiteral("%1. %2").arg(i + 1).arg(textes_.Lecons[i].Titre);
-        noms << (progres.LeconReussie(QByteArray(Lecons()[i].Id)) ? textes_.Reussie.arg(titre)
-                                                                  : titre);
+    for (std::size_t i = 0; i < Lecons().size() && i < T().Lecons.size(); ++i) {
+        const QString titre = QStringLiteral("%1. %2").arg(i + 1).arg(T().Lecons[i].Titre);
+        noms << (progres.LeconReussie(QByteArray(Lecons()[i].Id)) ? T().Reussie.arg(titre) : titre);
     }
     panneau_->Lister(noms, index_);
 }
@@ -160,17 +171,17 @@ void TModeLecons::Choisir(int index) {
     jeu.ChangerTypeJoueur(2, lecon.Question == TQuestionLecon::Partie ? tjPCExpert : tjHumain);
     accueil_.NouvellePartie();
     Lister();
-    const TTexteLecon& t = textes_.Lecons[std::size_t(index)];
-    panneau_->Montrer(t.Texte + QLatin1Char(' ') + t.Question, SaisieDe(lecon), textes_.Reponse);
+    const TTexteLecon& t = T().Lecons[std::size_t(index)];
+    panneau_->Montrer(t.Texte + QLatin1Char(' ') + t.Question, SaisieDe(lecon), T().Reponse);
     if (lecon.Question == TQuestionLecon::Table) {
         panneau_->Table()->Preparer(
             lecon.TableJusqua,
             [this, &lecon](int tas, int valeur) {
                 const bool juste = ValeurCase(lecon, tas) == valeur;
                 return TTableMex::Verdict{
-                    juste, (juste ? textes_.CaseJuste : textes_.CaseFausse).arg(tas).arg(valeur)};
+                    juste, (juste ? T().CaseJuste : T().CaseFausse).arg(tas).arg(valeur)};
             },
-            textes_.Case, t.Question);
+            T().Case, t.Question);
     }
     accueil_.AfficherTitre();
     accueil_.AnnoncerTour();
@@ -215,7 +226,7 @@ bool TModeLecons::Juger() {
     }
     // The lesson's position again, to try another move.
     Poser();
-    Dire(textes_.CoupFaux);
+    Dire(T().CoupFaux);
     return true;
 }
 
@@ -247,7 +258,7 @@ void TModeLecons::FinPartie(int gagnant) {
     if (gagnant == 1)
         Reussir();
     else
-        Dire(textes_.PartiePerdue);
+        Dire(T().PartiePerdue);
 }
 
 void TModeLecons::Repondre(int valeur) {
@@ -257,7 +268,7 @@ void TModeLecons::Repondre(int valeur) {
     if (valeur == ValeurAttendue(lecon))
         Reussir();
     else
-        Dire(textes_.ValeurFausse.arg(valeur));
+        Dire(T().ValeurFausse.arg(valeur));
 }
 
 void TModeLecons::Reussir() {
@@ -265,7 +276,7 @@ void TModeLecons::Reussir() {
     TLeconReussie lecon{MagasinProgres::Maintenant(), QByteArray(LeconDe(index_).Id)};
     accueil_.Progression().Noter([&](TProgres& progres) { progres.AjouterLecon(lecon); });
     Lister();
-    Dire(textes_.Bravo);
+    Dire(T().Bravo);
 }
 
 void TModeLecons::Dire(const QString& verdict) {
@@ -278,14 +289,14 @@ void TModeLecons::Dire(const QString& verdict) {
 
 QString TModeLecons::Titre() const {
     const QString titre =
-        index_ < int(textes_.Lecons.size()) ? textes_.Lecons[std::size_t(index_)].Titre : QString();
-    return textes_.Titre.arg(index_ + 1).arg(Lecons().size()).arg(titre);
+        index_ < int(T().Lecons.size()) ? T().Lecons[std::size_t(index_)].Titre : QString();
+    return T().Titre.arg(index_ + 1).arg(Lecons().size()).arg(titre);
 }
 
 QString TModeLecons::TexteAccessible() const {
-    if (index_ >= int(textes_.Lecons.size()))
+    if (index_ >= int(T().Lecons.size()))
         return verdict_;
-    const TTexteLecon& t = textes_.Lecons[std::size_t(index_)];
+    const TTexteLecon& t = T().Lecons[std::size_t(index_)];
     QString texte = t.Texte + QLatin1Char(' ') + t.Question;
     if (!verdict_.isEmpty())
         texte += QLatin1Char(' ') + verdict_;

@@ -29,7 +29,7 @@ public:
     // "Leçons" in the options menu (M_Lecons).
     void CreerMenu(QMenu& menu);
     void ChargerTextes(const platform::IniFile& langue);
-    const TTextesLecons& Textes() const { return textes_; }
+    const TTextesLecons& Textes() const { return T(); }
 
     bool Actif() const { return actif_; }
     // In or out of the lessons.
@@ -66,7 +66,9 @@ private:
     void Dire(const QString& verdict);
 
     TAccueil& accueil_;
-    TTextesLecons textes_;
+    // The texts, read at the lessons' first opening.
+    const TTextesLecons& T() const;
+    mutable std::optional<TTextesLecons> textes_;
     QAction* menu_ = nullptr;
     TPanneauLecons* panneau_ = nullptr;
     bool actif_ = false;

@@ -86,6 +86,11 @@ TTextesLecons::TTextesLecons() {
         Lecons.push_back({t[0].designText(), t[1].designText(), t[2].designText()});
 }
 
+QString LireMenuLecons(const platform::IniFile* langue) {
+    const platform::FormText& menu = Lignes[0].text;
+    return langue ? menu.read(*langue, Section) : menu.designText();
+}
+
 void TTextesLecons::Lire(const platform::IniFile& langue) {
     platform::readTexts(*this, Lignes, langue, Section);
     Lecons.clear();

@@ -34,3 +34,7 @@ struct TTextesLecons {
     TTextesLecons();
     void Lire(const platform::IniFile& langue);
 };
+
+// The menu item's text alone, which the window needs at start-up, the others waiting for the
+// lessons to open.
+QString LireMenuLecons(const platform::IniFile* langue);
