@@ -5,6 +5,7 @@
 #include "board/Geometrie.h"
 #include "main/AccueilNim.h"
 #include "main/Enigmes.h"
+#include "main/ModeLecons.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,6 +19,8 @@ QString TAccueil::TexteBandeau() const {
         return TexteLigneEdition;
     if (Enigmes && Enigmes->Actif())
         return Enigmes->TexteAccessible();
+    if (Lecons && Lecons->Actif())
+        return Lecons->TexteAccessible();
     return QString();
 }
 

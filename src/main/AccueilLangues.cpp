@@ -6,6 +6,7 @@
 #include "main/AccueilNim.h"
 #include "main/Enigmes.h"
 #include "main/Langues.h"
+#include "main/ModeLecons.h"
 #include "main/Reglages.h"
 #include "platform/app/Application.h"
 #include "platform/app/QtTranslations.h"
@@ -122,6 +123,7 @@ void TAccueil::ChoisirLangue(QObject* sender) {
     dialogues::chargerLangue(langue);
     ChargerLangueEnseignement(langue);
     Enigmes->ChargerTextes(langue);
+    Lecons->ChargerTextes(langue);
     AfficherTitre();
 }
 

@@ -3,6 +3,7 @@
 #include "main/AccueilNim.h"
 #include "main/BarreOutils.h"
 #include "main/Enigmes.h"
+#include "main/ModeLecons.h"
 #include "platform/app/Application.h"
 #include "platform/io/IniFile.h"
 
@@ -80,6 +81,7 @@ void TAccueil::CreerMenu() {
     CreerMenuStatistiques();
     PopupMenu1->addSeparator();
     Enigmes->CreerMenu(*PopupMenu1);
+    Lecons->CreerMenu(*PopupMenu1);
 }
 
 QMenu* TAccueil::CreerMenuJoueur(int joueur, QMenu* menu) {
@@ -122,8 +124,8 @@ void TAccueil::M_ChangeCouleurClick() {
 void TAccueil::ChoisirTypeJoueur(int joueur, TTypeJoueur type) {
     if (joueur < 1 || joueur > 2 || type >= GenresJoueurs.size())
         return;
-    // Both players stay the one at the screen while puzzles last.
-    if (Enigmes->Actif()) {
+    // Both players stay the one at the screen while puzzles last; a lesson sets its own.
+    if (Enigmes->Actif() || Lecons->Actif()) {
         AfficherJoueurs();
         return;
     }

@@ -4,6 +4,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/Dialogues.h"
 #include "main/Enigmes.h"
+#include "main/ModeLecons.h"
 #include "main/StyleBarre.h"
 #include "platform/app/Application.h"
 #include "platform/app/Desktop.h"
@@ -74,6 +75,7 @@ TAccueil::TAccueil(QWidget* parent)
     setFixedSize(363, 244);
 
     Enigmes = std::make_unique<TEnigmes>(*this);
+    Lecons = std::make_unique<TModeLecons>(*this);
     CreerControles();
     TextesDepart();
     // Each new turn, whatever path led to it (a move, undo, redo, a new game), and each
@@ -207,6 +209,9 @@ void TAccueil::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         break;
     case Qt::Key_F6:
         Enigmes->Basculer();
+        break;
+    case Qt::Key_F8:
+        Lecons->Clavier();
         break;
     case Qt::Key_F5:
         // Also while B_Jouer is disabled.

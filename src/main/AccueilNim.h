@@ -35,6 +35,7 @@ class QMenu;
 class QToolBar;
 class QToolButton;
 class TEnigmes;
+class TModeLecons;
 
 namespace platform {
 class IniFile;
@@ -118,6 +119,7 @@ public:
     std::optional<Partie::Sauvegarde> AvantEdition;
     // The puzzle mode (F6): while it is on, a new game is the next puzzle.
     std::unique_ptr<TEnigmes> Enigmes;
+    std::unique_ptr<TModeLecons> Lecons;
     // The line under the board in the puzzle mode and the editor, built when first shown,
     // and the editor's instruction in it.
     QLabel* Bandeau = nullptr;
@@ -215,6 +217,7 @@ protected:
 
 private:
     friend class TEnigmes;
+    friend class TModeLecons;
     // A new board of the size of the game to come: a new game, the next puzzle, or the
     // saved game taken up.
     void DisposerPartie(const Partie::Sauvegarde* reprise);

@@ -13,6 +13,7 @@
 #include "dialogs/Gagnant.h"
 #include "main/AccueilNim.h"
 #include "main/Enigmes.h"
+#include "main/ModeLecons.h"
 #include "platform/app/Application.h"
 #include "platform/app/Desktop.h"
 #include "platform/app/Dialogs.h"
@@ -58,6 +59,8 @@ int TAccueil::ChoisirDepart(const Partie::Sauvegarde* reprise, std::optional<TNo
     if (depart)
         return depart->Depart.NbLignes;
     const int n = BoxNbLignes->currentIndex() + 3;
+    if (Lecons->Actif())
+        return Lecons->Preparer(n);
     return Enigmes->Actif() ? Enigmes->Preparer(n) : n;
 }
 
@@ -68,9 +71,9 @@ void TAccueil::DisposerPartie(const Partie::Sauvegarde* reprise) {
             Plateau->Abandonner();
         return;
     }
-    // The puzzles and the editor of a position set the game aside: it is not given up. Any
-    // other new game gives up the game that ran.
-    if (Enigmes->Actif() || EnEdition)
+    // The puzzles, the lessons and the editor of a position set the game aside: it is not
+    // given up. Any other new game gives up the game that ran.
+    if (Enigmes->Actif() || Lecons->Actif() || EnEdition)
         suivi_.MettreDeCote();
     ClasserPartie();
     {
@@ -132,6 +135,8 @@ void TAccueil::LancerPartie(const Partie::Sauvegarde* reprise,
         Jeu->Reprendre(*depart, M_ChangeCouleur->isChecked());
         B_Jouer->setEnabled(Jeu->EnCours());
         SuivrePartie();
+    } else if (Lecons->Actif()) {
+        Lecons->Poser();
     } else if (Enigmes->Actif()) {
         Enigmes->Poser();
     } else {
@@ -146,6 +151,8 @@ void TAccueil::AfficherTitre() {
     AfficherBandeau();
     if (EnEdition)
         setWindowTitle(AvecRegle(TextesDesFichiers.FormatEdition));
+    else if (Lecons->Actif())
+        setWindowTitle(Lecons->Titre());
     else if (Enigmes->Actif())
         setWindowTitle(AvecRegle(Enigmes->Titre()));
     else
@@ -166,7 +173,7 @@ void TAccueil::AfficherTour() {
 
 QString TAccueil::TexteTourAccessible() const {
     // No turn while a position is set out or a puzzle waits: the line under the board.
-    if (EnEdition || Enigmes->Actif())
+    if (EnEdition || Enigmes->Actif() || Lecons->Actif())
         return TexteBandeau();
     const IssueCoup issue = Jeu->Issue();
     if (issue.genre == IssueCoup::Genre::Gagne)
@@ -227,6 +234,8 @@ void TAccueil::ValiderCoup(std::optional<TTypeJoueur> genre) {
         Enigmes->Juger();
         return;
     }
+    if (Lecons->Actif() && Lecons->Juger())
+        return;
     FinCoup(Jeu->Issue());
 }
 
@@ -238,6 +247,11 @@ void TAccueil::FinCoup(IssueCoup issue) {
     // The game is over even when the announcement fails. The screen reader has heard the
     // winner, with the game's change, before the dialog takes the focus.
     const auto fin = qScopeGuard([this] { B_Jouer->setEnabled(Jeu->EnCours()); });
+    // A lesson's game is no game of the record: its end is the lesson's verdict.
+    if (Lecons->Actif()) {
+        Lecons->FinPartie(issue.joueur);
+        return;
+    }
     ClasserPartie();
     dialogues::gagnant().Annoncer(issue.joueur, Tour, bilanFin_);
 }

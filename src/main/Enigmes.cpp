@@ -2,6 +2,7 @@
 
 #include "game/Position.h"
 #include "main/AccueilNim.h"
+#include "main/ModeLecons.h"
 #include "platform/app/Application.h"
 #include "platform/app/Dialogs.h"
 #include "platform/io/Format.h"
@@ -90,6 +91,9 @@ void TEnigmes::Basculer() {
 }
 
 void TEnigmes::Entrer(Sorte sorte) {
+    // One mode at a time: the lessons give their game back first.
+    if (accueil_.Lecons->Actif())
+        accueil_.Lecons->Basculer();
     partie_ = accueil_.Jeu->Sauver();
     enseignementOuvert_ = accueil_.Enseignement && accueil_.Enseignement->isVisible();
     accueil_.OuvrirEnseignement(false, false);
@@ -98,6 +102,12 @@ void TEnigmes::Entrer(Sorte sorte) {
     reessai_ = false;
     pose_ = false;
     graine_ = QRandomGenerator::global()->generate64();
+    // The puzzles are drawn under the game's rule; the misère item gives Nim's ending.
+    regle_ = accueil_.Jeu->Regle();
+    if (regle_.Famille == TFamille::Nim)
+        regle_.Misere = accueil_.M_Misere->isChecked();
+    if (!parfait_ || parfait_->Regle() != regle_)
+        parfait_.emplace(regle_);
     // Both players are the one at the screen while puzzles last.
     accueil_.Jeu->ChangerTypeJoueur(1, tjHumain);
     accueil_.Jeu->ChangerTypeJoueur(2, tjHumain);
@@ -183,20 +193,30 @@ void TEnigmes::PreparerSerie(int n, const std::vector<TPosition>& vues) {
     // puzzle: of a few draws, the one nearest the step and not below, else the hardest.
     const bool misere = accueil_.M_Misere->isChecked();
     const double cible = std::max(CoteSerieDepart + PasSerie * numeroSerie_, plancher_);
+    const auto mieux = [&](double cote, double choisie) {
+        const bool valable = cote >= plancher_;
+        return (valable &&
+                (choisie < plancher_ || std::fabs(cote - cible) < std::fabs(choisie - cible))) ||
+               (!valable && choisie < plancher_ && cote > choisie);
+    };
     std::optional<TEnigme> choisie;
+    std::optional<TEnigmeVariante> choisieVariante;
     for (int tirage = 0; tirage < TiragesSerie; ++tirage) {
-        const TEnigme e = GenererEnigme(n, misere, graine_++, cible, vues);
-        const bool valable = e.Cote >= plancher_;
-        const bool mieux =
-            !choisie ||
-            (valable && (choisie->Cote < plancher_ ||
-                         std::fabs(e.Cote - cible) < std::fabs(choisie->Cote - cible))) ||
-            (!valable && choisie->Cote < plancher_ && e.Cote > choisie->Cote);
-        if (mieux)
-            choisie = e;
+        if (SousVariante()) {
+            const TEnigmeVariante v = TirerVariante(n, cible);
+            if (!choisieVariante || mieux(v.Cote, choisieVariante->Cote))
+                choisieVariante = v;
+        } else {
+            const TEnigme e = GenererEnigme(n, misere, graine_++, cible, vues);
+            if (!choisie || mieux(e.Cote, choisie->Cote))
+                choisie = e;
+        }
     }
-    enigme_ = *choisie;
-    plancher_ = std::max(plancher_, enigme_.Cote);
+    if (choisieVariante)
+        variante_ = *choisieVariante;
+    else
+        enigme_ = *choisie;
+    plancher_ = std::max(plancher_, CoteCourante());
     ++numeroSerie_;
 }
 
@@ -207,7 +227,7 @@ int TEnigmes::Preparer(int n) {
     if (reessai_) {
         reessai_ = false;
         classee_ = false;
-        return enigme_.Position.NbLignes;
+        return SousVariante() ? variante_.Position.Position.NbLignes : enigme_.Position.NbLignes;
     }
     if (sorte_ == Sorte::Revue) {
         if (!revueFinie_ && PreparerRevue()) {
@@ -220,13 +240,15 @@ int TEnigmes::Preparer(int n) {
         sorte_ = Sorte::Classee;
     TProgres& progres = accueil_.Progression().Donnees();
     const std::vector<TPosition> vues = progres.DernieresVues(VuesEvitees);
+    classee_ = true;
     if (sorte_ == Sorte::Serie)
         PreparerSerie(n, vues);
+    else if (SousVariante())
+        variante_ = TirerVariante(n, progres.Classement().Cote);
     else
         enigme_ = GenererEnigme(n, accueil_.M_Misere->isChecked(), graine_++,
                                 progres.Classement().Cote, vues);
-    classee_ = true;
-    return n;
+    return SousVariante() ? variante_.Position.Position.NbLignes : n;
 }
 
 void TEnigmes::Poser() {
@@ -235,9 +257,17 @@ void TEnigmes::Poser() {
     // The teaching view opens with the answer, and closes for the next puzzle.
     accueil_.OuvrirEnseignement(false, false);
     Partie& jeu = *accueil_.Jeu;
-    if (jeu.Misere() != enigme_.Position.Misere)
-        jeu.ChangerRegle(enigme_.Position.Misere);
-    jeu.Commencer(enigme_.Position.NbLignes, enigme_.Position.Comptes);
+    if (SousVariante()) {
+        if (jeu.Regle() != variante_.Position.Regle)
+            jeu.ChangerRegle(variante_.Position.Regle);
+        jeu.Commencer(variante_.Position.Position.NbLignes, variante_.Position.Position);
+    } else {
+        if (jeu.Regle() != TRegle{} && jeu.Regle().Famille != TFamille::Nim)
+            jeu.ChangerRegle(TRegle{});
+        if (jeu.Misere() != enigme_.Position.Misere)
+            jeu.ChangerRegle(enigme_.Position.Misere);
+        jeu.Commencer(enigme_.Position.NbLignes, enigme_.Position.Comptes);
+    }
     MettreAJourMenu();
 }
 
@@ -263,6 +293,10 @@ QString TEnigmes::SuiteVerdict(bool reussie) {
 }
 
 void TEnigmes::Juger() {
+    if (SousVariante()) {
+        JugerVariante();
+        return;
+    }
     Partie& jeu = *accueil_.Jeu;
     const TPosition& p = enigme_.Position;
     // The move played: the row that lost pawns, and how many.
@@ -273,31 +307,10 @@ void TEnigmes::Juger() {
     const TExplication explication = ExpliquerCoup(p.Comptes, p.NbLignes, p.Misere, joue);
     const bool reussie = explication.Gagnant();
     TReponseEnigme reponse;
-    reponse.Date = MagasinProgres::Maintenant();
     reponse.Position = p;
     reponse.CoteEnigme = enigme_.Cote;
     reponse.Reussie = reussie;
-    reponse.Classee = classee_;
-    // The rating moves from the record as the file holds it, other windows' answers included;
-    // the change shown is the one this answer made.
-    int avant = Cote(accueil_.Progression().Donnees().Classement().Cote);
-    accueil_.Progression().Noter([&](TProgres& progres) {
-        avant = Cote(progres.Classement().Cote);
-        NoterEnigme(progres, reponse);
-        if (sorte_ == Sorte::Serie && classee_ && reussie)
-            progres.NoterSerie(longueurSerie_ + 1);
-    });
-    const TProgres& progres = accueil_.Progression().Donnees();
-    const QString suite = SuiteVerdict(reussie);
-
-    repondue_ = true;
-    rateeDerniere_ = !reussie;
-    const int apres = Cote(progres.Classement().Cote);
-    verdict_ = TexteVerdict(textes_, enigme_, explication) + QLatin1Char(' ') +
-               (classee_ ? textes_.Classement.arg(apres).arg(platform::formatChange(apres - avant))
-                         : textes_.NonClassee);
-    if (!suite.isEmpty())
-        verdict_ += QLatin1Char(' ') + suite;
+    verdict_ = TexteVerdict(textes_, enigme_, explication) + QLatin1Char(' ') + Noter(reponse);
     MettreAJourMenu();
     // Solved: the puzzle's position again, which the teaching view explains. Missed: the
     // position the move left, the opponent's winning reply marked on it. The board
@@ -314,9 +327,86 @@ void TEnigmes::Juger() {
     accueil_.RendreClavier();
 }
 
+QString TEnigmes::Noter(TReponseEnigme reponse) {
+    reponse.Date = MagasinProgres::Maintenant();
+    reponse.Classee = classee_;
+    // The rating moves from the record as the file holds it, other windows' answers included;
+    // the change shown is the one this answer made.
+    int avant = Cote(accueil_.Progression().Donnees().Classement().Cote);
+    accueil_.Progression().Noter([&](TProgres& progres) {
+        avant = Cote(progres.Classement().Cote);
+        NoterEnigme(progres, reponse);
+        if (sorte_ == Sorte::Serie && classee_ && reponse.Reussie)
+            progres.NoterSerie(longueurSerie_ + 1);
+    });
+    const TProgres& progres = accueil_.Progression().Donnees();
+    const QString suite = SuiteVerdict(reponse.Reussie);
+    repondue_ = true;
+    rateeDerniere_ = !reponse.Reussie;
+    const int apres = Cote(progres.Classement().Cote);
+    QString texte = classee_
+                        ? textes_.Classement.arg(apres).arg(platform::formatChange(apres - avant))
+                        : textes_.NonClassee;
+    if (!suite.isEmpty())
+        texte += QLatin1Char(' ') + suite;
+    return texte;
+}
+
+bool TEnigmes::SousVariante() const {
+    return regle_.Famille != TFamille::Nim && sorte_ != Sorte::Revue;
+}
+
+double TEnigmes::CoteCourante() const {
+    return SousVariante() ? variante_.Cote : enigme_.Cote;
+}
+
+TEnigmeVariante TEnigmes::TirerVariante(int n, double cote) {
+    std::vector<TPositionRegle> vues(
+        vuesVariantes_.end() - std::min<std::ptrdiff_t>(VuesEvitees, vuesVariantes_.size()),
+        vuesVariantes_.end());
+    // A misère search that would pass its bound on n rows is not offered there: fewer rows.
+    for (int lignes = n; lignes >= NbLignesMin; --lignes)
+        if (std::optional<TEnigmeVariante> e =
+                GenererEnigmeVariante(*parfait_, lignes, graine_++, cote, vues))
+            return *e;
+    return variante_;
+}
+
+void TEnigmes::JugerVariante() {
+    Partie& jeu = *accueil_.Jeu;
+    const TPositionVariante& p = variante_.Position.Position;
+    const TPositionVariante apres = jeu.PositionVariante();
+    const bool reussie = parfait_->Perdante(apres) == true;
+    std::optional<TCoupVariante> reponse;
+    if (!reussie && !PartieFinie(regle_, apres))
+        reponse = parfait_->Coup(apres);
+    vuesVariantes_.push_back(variante_.Position);
+    TReponseEnigme r;
+    r.Position = TPosition{p.NbLignes, ComptesVariante(p), regle_.Misere};
+    r.Variante = CodeVariante(variante_.Position);
+    r.CoteEnigme = variante_.Cote;
+    r.Reussie = reussie;
+    verdict_ =
+        TexteVerdictVariante(textes_, variante_, reussie, reponse) + QLatin1Char(' ') + Noter(r);
+    MettreAJourMenu();
+    // As under Nim: the puzzle again when solved, else what the move left with the reply
+    // marked.
+    jeu.Commencer(p.NbLignes, reussie ? p : apres);
+    if (reponse)
+        for (const TPrise& prise : reponse->Prises)
+            for (int k = 0, place = prise.Place == 0 ? 1 : prise.Place;
+                 k < prise.Nombre && place <= PlacesLigne(prise.Ligne); ++place)
+                if (jeu.Etat(prise.Ligne, place) == eaLibre) {
+                    jeu.Selectionner(prise.Ligne, place);
+                    ++k;
+                }
+    accueil_.OuvrirEnseignement(true, false);
+    accueil_.RendreClavier();
+}
+
 QString TEnigmes::Titre() const {
     const int classement = Cote(accueil_.Progression().Donnees().Classement().Cote);
-    const int cote = Cote(enigme_.Cote);
+    const int cote = Cote(CoteCourante());
     switch (sorte_) {
     case Sorte::Serie:
         return platform::formatOrAsWritten(textes_.TitreSerie, {numeroSerie_, cote, classement});
@@ -342,7 +432,7 @@ QString TEnigmes::TexteAccessible() const {
     return numero +
            platform::formatOrAsWritten(
                textes_.AccEnigme,
-               {Cote(enigme_.Cote), Cote(accueil_.Progression().Donnees().Classement().Cote)});
+               {Cote(CoteCourante()), Cote(accueil_.Progression().Donnees().Classement().Cote)});
 }
 
 QString TEnigmes::Conseil() const {

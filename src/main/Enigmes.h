@@ -5,9 +5,11 @@
 // The game that was running is set aside on the way in and taken up on the way out.
 #pragma once
 
+#include "game/JeuParfait.h"
 #include "game/Partie.h"
 #include "main/TextesEnigmes.h"
 #include "training/GenerateurEnigmes.h"
+#include "training/Progres.h"
 
 #include <QString>
 #include <cstdint>
@@ -71,6 +73,14 @@ private:
     void PreparerSerie(int n, const std::vector<TPosition>& vues);
     // The series' and the review's words for the verdict.
     QString SuiteVerdict(bool reussie);
+    // Under another rule than Nim's (the review's puzzles are Nim's): the puzzle drawn near
+    // a rating, and the answer judged.
+    bool SousVariante() const;
+    TEnigmeVariante TirerVariante(int n, double cote);
+    void JugerVariante();
+    double CoteCourante() const;
+    // Files an answer and gives the verdict's words about the rating and what follows.
+    QString Noter(TReponseEnigme reponse);
 
     TAccueil& accueil_;
     TTextesEnigmes textes_;
@@ -86,6 +96,12 @@ private:
     std::uint64_t graine_ = 0;
 
     TEnigme enigme_;
+    // The rule the puzzles are drawn under (the game's), its perfect player and its puzzle
+    // when it is not Nim's, and the puzzles of this session under it.
+    TRegle regle_;
+    std::optional<TJeuParfait> parfait_;
+    TEnigmeVariante variante_;
+    std::vector<TPositionRegle> vuesVariantes_;
     bool pose_ = false;     // a puzzle is on the board
     bool repondue_ = false; // and was answered
     bool classee_ = true;   // its answer moves the rating

@@ -55,6 +55,22 @@ const platform::TextRow<TTextesEnigmes> Lignes[] = {
      &TTextesEnigmes::PasDeConseil},
     {{"Repondue", "Énigme terminée : F2 pour la suivante."}, &TTextesEnigmes::Repondue},
     {{"AucuneErreur", "Aucune erreur à revoir."}, &TTextesEnigmes::AucuneErreur},
+    {{"Prise", "sur la ligne %1, prendre %2"}, &TTextesEnigmes::Prise},
+    {{"PrisePlace", "sur la ligne %1, prendre %2 à partir du pion %3"},
+     &TTextesEnigmes::PrisePlace},
+    {{"EtPrise", "et"}, &TTextesEnigmes::EtPrise},
+    {{"JusteVariante", "Juste ! Le coup gagnant : %1."}, &TTextesEnigmes::JusteVariante},
+    {{"PourquoiValeurs", "Il laisse des tas dont les valeurs ont une somme de Nim de 0 : tout "
+                         "coup de l'adversaire la rend non nulle."},
+     &TTextesEnigmes::PourquoiValeurs},
+    {{"PourquoiMoore", "Il laisse dans chaque colonne binaire un nombre de 1 multiple de %1."},
+     &TTextesEnigmes::PourquoiMoore},
+    {{"PourquoiMisereVariante", "Après lui, aucun coup de l'adversaire ne gagne : "
+                                "l'ordinateur a vérifié toutes les suites."},
+     &TTextesEnigmes::PourquoiMisereVariante},
+    {{"ReponseVariante", "L'adversaire gagne alors : %1 (les pions marqués)."},
+     &TTextesEnigmes::ReponseVariante},
+    {{"SolutionVariante", "Le coup gagnant : %1."}, &TTextesEnigmes::SolutionVariante},
 };
 
 QString Comptes(const TComptes& comptes, int n) {
@@ -111,4 +127,29 @@ QString TexteVerdict(const TTextesEnigmes& t, const TEnigme& enigme, const TExpl
     }
     return t.Faux + QLatin1Char(' ') + Rate(t, enigme.Position, e) + QLatin1Char(' ') +
            t.Solution.arg(s.Ligne).arg(s.Nombre);
+}
+
+QString TexteCoup(const TTextesEnigmes& t, const TCoupVariante& coup) {
+    QStringList prises;
+    for (const TPrise& p : coup.Prises)
+        prises << (p.Place > 0 ? t.PrisePlace.arg(p.Ligne).arg(p.Nombre).arg(p.Place)
+                               : t.Prise.arg(p.Ligne).arg(p.Nombre));
+    return prises.join(QLatin1Char(' ') + t.EtPrise + QLatin1Char(' '));
+}
+
+QString TexteVerdictVariante(const TTextesEnigmes& t, const TEnigmeVariante& enigme, bool juste,
+                             const std::optional<TCoupVariante>& reponse) {
+    const TRegle& regle = enigme.Position.Regle;
+    const QString solution = TexteCoup(t, enigme.Solution);
+    if (juste) {
+        const QString pourquoi = regle.Misere ? t.PourquoiMisereVariante
+                                 : regle.Famille == TFamille::Moore
+                                     ? t.PourquoiMoore.arg(regle.K + 1)
+                                     : t.PourquoiValeurs;
+        return t.JusteVariante.arg(solution) + QLatin1Char(' ') + pourquoi;
+    }
+    QString texte = t.Faux;
+    if (reponse)
+        texte += QLatin1Char(' ') + t.ReponseVariante.arg(TexteCoup(t, *reponse));
+    return texte + QLatin1Char(' ') + t.SolutionVariante.arg(solution);
 }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "game/Explication.h"
+#include "training/EnigmesVariantes.h"
 #include "training/GenerateurEnigmes.h"
 
 #include <QString>
+#include <optional>
 
 namespace platform {
 class IniFile;
@@ -40,6 +42,16 @@ struct TTextesEnigmes {
     QString PasDeConseil;
     QString Repondue;
     QString AucuneErreur;
+    // Under another rule than Nim's: a move's takings, and why the winning one wins.
+    QString Prise;           // %1 row, %2 count
+    QString PrisePlace;      // %1 row, %2 count, %3 the first pawn taken
+    QString EtPrise;         // between two takings of one move
+    QString JusteVariante;   // %1 the winning move
+    QString PourquoiValeurs; // heap games: the values' nim-sum left is 0
+    QString PourquoiMoore;   // %1 k + 1: every column's 1s a multiple of it
+    QString PourquoiMisereVariante;
+    QString ReponseVariante;  // %1 the opponent's winning reply
+    QString SolutionVariante; // %1 the winning move
 
     TTextesEnigmes();
     void Lire(const platform::IniFile& langue);
@@ -48,3 +60,9 @@ struct TTextesEnigmes {
 // The verdict of an answer: right or wrong; after a right one why it wins, after a wrong
 // one what the move left and the opponent's winning reply, then the winning move.
 QString TexteVerdict(const TTextesEnigmes& textes, const TEnigme& enigme, const TExplication& e);
+// A move of any rule in words: "on row 3, take 1 from pawn 2 and ...".
+QString TexteCoup(const TTextesEnigmes& textes, const TCoupVariante& coup);
+// The verdict of an answer under another rule than Nim's: right with why, or wrong with the
+// opponent's winning reply (when there is one) and the winning move.
+QString TexteVerdictVariante(const TTextesEnigmes& textes, const TEnigmeVariante& enigme,
+                             bool juste, const std::optional<TCoupVariante>& reponse);

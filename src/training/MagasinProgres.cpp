@@ -80,12 +80,15 @@ void MagasinProgres::Relire(const platform::FileRead& lu, TLectureProgres&& lect
     TProgres disque = std::move(lecture.Progres);
     const std::size_t parties = disque.Parties().size();
     const std::size_t reponses = disque.Reponses().size();
+    const std::size_t lecons = disque.Lecons().size();
     const int serie = disque.MeilleureSerie();
     const double force = disque.ForceAdaptatif();
     for (std::size_t i = partiesEcrites_; i < donnees_.Parties().size(); ++i)
         disque.AjouterPartie(donnees_.Parties()[i]);
     for (std::size_t i = reponsesEcrites_; i < donnees_.Reponses().size(); ++i)
         disque.AjouterReponse(donnees_.Reponses()[i]);
+    for (std::size_t i = leconsEcrites_; i < donnees_.Lecons().size(); ++i)
+        disque.AjouterLecon(donnees_.Lecons()[i]);
     if (donnees_.MeilleureSerie() != serieEcrite_)
         disque.NoterSerie(donnees_.MeilleureSerie());
     if (donnees_.ForceAdaptatif() != forceEcrite_)
@@ -93,6 +96,7 @@ void MagasinProgres::Relire(const platform::FileRead& lu, TLectureProgres&& lect
     donnees_ = std::move(disque);
     partiesEcrites_ = parties;
     reponsesEcrites_ = reponses;
+    leconsEcrites_ = lecons;
     serieEcrite_ = serie;
     forceEcrite_ = force;
     // A file whose first line was cut short is written anew at the next save.
@@ -106,6 +110,7 @@ void MagasinProgres::Relire(const platform::FileRead& lu, TLectureProgres&& lect
 bool MagasinProgres::EnAttente() const {
     return donnees_.Parties().size() != partiesEcrites_ ||
            donnees_.Reponses().size() != reponsesEcrites_ ||
+           donnees_.Lecons().size() != leconsEcrites_ ||
            donnees_.MeilleureSerie() != serieEcrite_ || donnees_.ForceAdaptatif() != forceEcrite_;
 }
 
@@ -178,6 +183,8 @@ bool MagasinProgres::Ecrire() {
         entrees += EntreePartie(donnees_.Parties()[i]);
     for (std::size_t i = reponsesEcrites_; i < donnees_.Reponses().size(); ++i)
         entrees += EntreeReponse(donnees_.Reponses()[i]);
+    for (std::size_t i = leconsEcrites_; i < donnees_.Lecons().size(); ++i)
+        entrees += EntreeLecon(donnees_.Lecons()[i]);
     if (donnees_.MeilleureSerie() != serieEcrite_)
         entrees += EntreeSerie(donnees_.MeilleureSerie());
     if (donnees_.ForceAdaptatif() != forceEcrite_)
@@ -207,6 +214,7 @@ bool MagasinProgres::EcrireTout() {
 void MagasinProgres::Ecrit() {
     partiesEcrites_ = donnees_.Parties().size();
     reponsesEcrites_ = donnees_.Reponses().size();
+    leconsEcrites_ = donnees_.Lecons().size();
     serieEcrite_ = donnees_.MeilleureSerie();
     forceEcrite_ = donnees_.ForceAdaptatif();
 }

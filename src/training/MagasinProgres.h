@@ -97,6 +97,7 @@ private:
     // What the file holds of the record.
     std::size_t partiesEcrites_ = 0;
     std::size_t reponsesEcrites_ = 0;
+    std::size_t leconsEcrites_ = 0;
     int serieEcrite_ = 0;
     double forceEcrite_ = ForceAdaptatifDepart;
 };

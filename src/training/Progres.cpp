@@ -18,7 +18,8 @@ std::uint64_t Cle(const TPosition& p) {
 
 bool TReponseEnigme::operator==(const TReponseEnigme& autre) const {
     return Date == autre.Date && Position == autre.Position && CoteEnigme == autre.CoteEnigme &&
-           Reussie == autre.Reussie && Classee == autre.Classee && Apres == autre.Apres;
+           Reussie == autre.Reussie && Classee == autre.Classee && Apres == autre.Apres &&
+           Variante == autre.Variante;
 }
 
 bool TPartieJouee::operator==(const TPartieJouee& autre) const {
@@ -42,6 +43,11 @@ void TProgres::NoterSerie(int longueur) {
 void TProgres::AjouterReponse(TReponseEnigme reponse) {
     if (reponse.Classee)
         classement_ = reponse.Apres;
+    // The review is Nim's: an answer under another rule leaves the missed puzzles alone.
+    if (!reponse.Variante.isEmpty()) {
+        reponses_.push_back(std::move(reponse));
+        return;
+    }
     const std::uint64_t cle = Cle(reponse.Position);
     if (reponse.Reussie)
         ratees_.erase(cle);
@@ -110,6 +116,19 @@ void TProgres::ChangerForceAdaptatif(double force) {
                                                : ForceAdaptatifDepart;
 }
 
+void TProgres::AjouterLecon(const TLeconReussie& lecon) {
+    lecons_.push_back(lecon);
+}
+
+const std::vector<TLeconReussie>& TProgres::Lecons() const {
+    return lecons_;
+}
+
+bool TProgres::LeconReussie(QByteArrayView id) const {
+    return std::any_of(lecons_.begin(), lecons_.end(),
+                       [&](const TLeconReussie& l) { return l.Id == id; });
+}
+
 void TProgres::Effacer() {
     *this = TProgres();
 }
@@ -117,5 +136,6 @@ void TProgres::Effacer() {
 bool TProgres::operator==(const TProgres& autre) const {
     return classement_ == autre.classement_ && meilleureSerie_ == autre.meilleureSerie_ &&
            reponses_ == autre.reponses_ && Ratees() == autre.Ratees() &&
-           parties_ == autre.parties_ && forceAdaptatif_ == autre.forceAdaptatif_;
+           parties_ == autre.parties_ && lecons_ == autre.lecons_ &&
+           forceAdaptatif_ == autre.forceAdaptatif_;
 }

@@ -8,6 +8,7 @@
 #include "game/Types.h"
 #include "training/Classement.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <array>
 #include <cstdint>
@@ -22,6 +23,9 @@ struct TReponseEnigme {
     bool Reussie = false;  // the one winning move was played
     bool Classee = false;  // a first attempt: the rating moved (a retry or a review is not)
     TClassement Apres;     // the player's rating after the answer (the same when unrated)
+    // Under another rule than Nim's: the puzzle's position code, its rule's words included
+    // (Position then holds its rows' counts). Empty for Nim's puzzles.
+    QString Variante;
 
     bool operator==(const TReponseEnigme& autre) const;
 };
@@ -42,14 +46,24 @@ struct TPartieJouee {
     bool operator==(const TPartieJouee& autre) const;
 };
 
+// A lesson passed: when, and the lesson's id (its word in Lecons()).
+struct TLeconReussie {
+    QDateTime Date; // UTC
+    QByteArray Id;
+
+    bool operator==(const TLeconReussie& autre) const {
+        return Date == autre.Date && Id == autre.Id;
+    }
+};
+
 class TProgres {
 public:
     // Puzzles.
     const TClassement& Classement() const; // start: 1500, 350, 0.06
     int MeilleureSerie() const;
     void NoterSerie(int longueur); // keeps the best
-    // Records an answer; a rated one sets the rating to its Apres; a solved one takes its
-    // position out of the missed ones, a missed rated one adds it.
+    // Records an answer; a rated one sets the rating to its Apres; a solved one of Nim takes
+    // its position out of the missed ones, a missed rated one adds it (the review is Nim's).
     void AjouterReponse(TReponseEnigme reponse);
     std::vector<TPosition> Ratees() const;             // missed and not yet solved, oldest first
     std::vector<TPosition> DernieresVues(int k) const; // the last k puzzles answered
@@ -62,6 +76,11 @@ public:
     const std::vector<TPartieJouee>& Parties() const;
     double ForceAdaptatif() const;            // probability of the perfect move
     void ChangerForceAdaptatif(double force); // bounded to [0, 1]
+
+    // Lessons: every pass, a lesson done again included, in order.
+    void AjouterLecon(const TLeconReussie& lecon);
+    const std::vector<TLeconReussie>& Lecons() const;
+    bool LeconReussie(QByteArrayView id) const;
 
     // Room for as many games and answers, so that reading a record does not move them.
     void Reserver(std::size_t parties, std::size_t reponses);
@@ -83,5 +102,6 @@ private:
     };
     std::unordered_map<std::uint64_t, TRatee> ratees_;
     std::vector<TPartieJouee> parties_;
+    std::vector<TLeconReussie> lecons_;
     double forceAdaptatif_ = ForceAdaptatifDepart;
 };

@@ -1,5 +1,6 @@
 #include "training/ProgresTexte.h"
 
+#include "game/CodeVariante.h"
 #include "game/GenresJoueurs.h"
 #include "game/Position.h"
 
@@ -251,12 +252,14 @@ bool LireGenre(Champs& champs, TTypeJoueur& genre) {
 struct TLigne {
     std::vector<TPartieJouee> Parties;
     std::vector<TReponseEnigme> Reponses;
+    std::vector<TLeconReussie> Lecons;
     int Serie = 0;
     double Force = -1; // none
 
     void Vider() {
         Parties.clear();
         Reponses.clear();
+        Lecons.clear();
         Serie = 0;
         Force = -1;
     }
@@ -265,6 +268,8 @@ struct TLigne {
             progres.AjouterPartie(std::move(partie));
         for (TReponseEnigme& reponse : Reponses)
             progres.AjouterReponse(std::move(reponse));
+        for (TLeconReussie& lecon : Lecons)
+            progres.AjouterLecon(std::move(lecon));
         progres.NoterSerie(Serie);
         if (Force >= 0)
             progres.ChangerForceAdaptatif(Force);
@@ -305,6 +310,41 @@ bool LireSerie(Champs& champs, TLigne& ligne) {
     return true;
 }
 
+// A puzzle under another rule: its code, spaces written '/', read as the game reads codes.
+bool LireReponseVariante(Champs& champs, TLigne& ligne) {
+    TReponseEnigme& reponse = ligne.Reponses.emplace_back();
+    if (!LireDate(champs, reponse.Date))
+        return false;
+    const QByteArrayView code = champs.Suivant();
+    if (code.isEmpty() || code.size() > CodeVarianteMax)
+        return false;
+    const std::optional<TPositionRegle> p =
+        LireCodeVariante(QString::fromLatin1(code.toByteArray().replace('/', ' ')));
+    if (!p)
+        return false;
+    reponse.Variante = CodeVariante(*p);
+    reponse.Position =
+        TPosition{p->Position.NbLignes, ComptesVariante(p->Position), p->Regle.Misere};
+    return champs.Reel(reponse.CoteEnigme) && champs.Booleen(reponse.Reussie) &&
+           champs.Booleen(reponse.Classee) && LireClassement(champs, reponse.Apres);
+}
+
+// A lesson's id: small letters and '-', as Lecons() writes them; a later version's lesson
+// reads as well.
+bool LireLecon(Champs& champs, TLigne& ligne) {
+    TLeconReussie& lecon = ligne.Lecons.emplace_back();
+    if (!LireDate(champs, lecon.Date))
+        return false;
+    const QByteArrayView id = champs.Suivant();
+    if (id.isEmpty() || id.size() > 40)
+        return false;
+    for (char c : id)
+        if ((c < 'a' || c > 'z') && c != '-')
+            return false;
+    lecon.Id = id.toByteArray();
+    return true;
+}
+
 bool LireForce(Champs& champs, TLigne& ligne) {
     double force = 0;
     if (!champs.Reel(force) || force < 0 || force > 1)
@@ -320,10 +360,8 @@ struct TGenreEntree {
     bool (*Lire)(Champs&, TLigne&);
 };
 constexpr TGenreEntree GenresEntrees[] = {
-    {"partie", 6, LirePartie},
-    {"enigme", 6, LireReponse},
-    {"serie", 5, LireSerie},
-    {"force", 5, LireForce},
+    {"partie", 6, LirePartie}, {"enigme", 6, LireReponse},          {"serie", 5, LireSerie},
+    {"force", 5, LireForce},   {"enigmev", 7, LireReponseVariante}, {"lecon", 5, LireLecon},
 };
 
 bool LireEntree(Champs& champs, TLigne& ligne) {
@@ -384,9 +422,12 @@ QByteArray EntreePartie(const TPartieJouee& partie) {
 }
 
 QByteArray EntreeReponse(const TReponseEnigme& reponse) {
-    QByteArray texte = "enigme ";
+    QByteArray texte = reponse.Variante.isEmpty() ? "enigme " : "enigmev ";
     AjouterDate(texte, reponse.Date);
-    AjouterPosition(texte, reponse.Position);
+    if (reponse.Variante.isEmpty())
+        AjouterPosition(texte, reponse.Position);
+    else
+        texte += ' ' + reponse.Variante.toLatin1().replace(' ', '/');
     texte += ' ';
     AjouterNombre(texte, reponse.CoteEnigme);
     texte += reponse.Reussie ? " 1" : " 0";
@@ -409,6 +450,12 @@ QByteArray EntreeForce(double force) {
     return texte;
 }
 
+QByteArray EntreeLecon(const TLeconReussie& lecon) {
+    QByteArray texte = "lecon ";
+    AjouterDate(texte, lecon.Date);
+    return texte + ' ' + lecon.Id;
+}
+
 QByteArray EcrireProgres(const TProgres& progres) {
     QByteArray texte = EnteteProgres;
     texte += '\n';
@@ -416,6 +463,8 @@ QByteArray EcrireProgres(const TProgres& progres) {
         texte += EntreePartie(partie) + '\n';
     for (const TReponseEnigme& reponse : progres.Reponses())
         texte += EntreeReponse(reponse) + '\n';
+    for (const TLeconReussie& lecon : progres.Lecons())
+        texte += EntreeLecon(lecon) + '\n';
     if (progres.MeilleureSerie() > 0)
         texte += EntreeSerie(progres.MeilleureSerie()) + '\n';
     if (progres.ForceAdaptatif() != ForceAdaptatifDepart)

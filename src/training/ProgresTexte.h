@@ -7,13 +7,17 @@
 //     partie 2026-12-17T02:30:00.000Z N 5 1.3.5.7.9 0 4 1 12 0 3/4 0/0;force 0.55
 //     enigme 2026-12-17T02:31:00.000Z M 4 1.0.5.2 1620 1 1 1540.2 300.1 0.06
 //     serie 4
+//     enigmev 2026-12-17T02:32:00.000Z 0/0/5/0/4/kayles 1510 1 1 1561.3 280.4 0.06
+//     lecon 2026-12-17T02:40:00.000Z soustraction
 //
 // "partie": its end (UTC), the rule (N normal, M misère), the rows, the start's count of
 // each row, the kinds of players 1 and 2, the winner (0: given up), the moves, 1 when
 // assisted, and per player the moves that kept a win over the moves made from a win.
 // "enigme": its date, rule, rows and position, the puzzle's rating, solved, rated, and the
-// player's rating, deviation and volatility after it. "serie": a best series; "force": the
-// adaptive player's strength. An entry of a name this version does not know is skipped. A
+// player's rating, deviation and volatility after it; "enigmev", a puzzle under another rule
+// than Nim's: its date, its position code with '/' for each space, then as "enigme". "serie":
+// a best series; "force": the adaptive player's strength; "lecon": a lesson passed, its date
+// and its id. An entry of a name this version does not know is skipped. A
 // damaged line (an entry that does not read) is skipped whole, and the lines around it kept:
 // one line is one save.
 #pragma once
@@ -30,12 +34,13 @@ extern const char* const EnteteProgres;
 
 // The text of a whole record, its first line included.
 QByteArray EcrireProgres(const TProgres& progres);
-// The entries of a game, of an answer, of a best series and of a strength, without a
-// line end.
+// The entries of a game, of an answer, of a best series, of a strength and of a lesson
+// passed, without a line end.
 QByteArray EntreePartie(const TPartieJouee& partie);
 QByteArray EntreeReponse(const TReponseEnigme& reponse);
 QByteArray EntreeSerie(int longueur);
 QByteArray EntreeForce(double force);
+QByteArray EntreeLecon(const TLeconReussie& lecon);
 
 struct TLectureProgres {
     bool Valide = false;    // false: the text is no record of this version (its first line)

@@ -1,6 +1,7 @@
 // Feeds any bytes to the reader of the progress record. Beyond not crashing, checks that a
 // record read is written back as text that reads as the same record, that the length kept
-// ends at a line end, and that every game and answer read is a position of the pyramid.
+// ends at a line end, that every game and answer read is a position of the pyramid (a
+// variant's puzzle too, by its code), and that every lesson read has an id.
 #include "game/Position.h"
 #include "training/ProgresTexte.h"
 
@@ -39,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const TReponseEnigme& reponse : progres.Reponses())
         check(PositionValide(reponse.Position.NbLignes, reponse.Position.Comptes), "a puzzle");
+    for (const TLeconReussie& lecon : progres.Lecons())
+        check(!lecon.Id.isEmpty() && lecon.Id.size() <= 40, "a lesson's id");
     check(progres.ForceAdaptatif() >= 0 && progres.ForceAdaptatif() <= 1, "the strength");
 
     const QByteArray ecrit = EcrireProgres(progres);

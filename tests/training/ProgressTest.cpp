@@ -60,12 +60,19 @@ TEST(Progress, MissedPuzzlesAndRatingFollowTheAnswers) {
     progres.AjouterReponse(Reponse(a, false, true, 1300)); // missed again: once in the list
     EXPECT_EQ(progres.Ratees(), (std::vector<TPosition>{a, c}));
     EXPECT_EQ(progres.Classement().Cote, 1300);
+    // A puzzle under another rule moves the rating; the review is Nim's.
+    TReponseEnigme kayles = Reponse(Pos(3, {1, 0, 4}), false, true, 1320);
+    kayles.Variante = QStringLiteral("1 0 4 kayles");
+    progres.AjouterReponse(kayles);
+    EXPECT_EQ(progres.Ratees(), (std::vector<TPosition>{a, c}));
+    EXPECT_EQ(progres.Classement().Cote, 1320);
+    progres.AjouterReponse(Reponse(a, false, true, 1300));
 
     progres.AjouterReponse(Reponse(a, true, false, 9999)); // solved on review: out, unrated
     EXPECT_EQ(progres.Ratees(), std::vector<TPosition>{c});
     EXPECT_EQ(progres.Classement().Cote, 1300);
     EXPECT_EQ(progres.DernieresVues(2), (std::vector<TPosition>{a, a}));
-    EXPECT_EQ(progres.DernieresVues(100).size(), 5u);
+    EXPECT_EQ(progres.DernieresVues(100).size(), 7u);
     EXPECT_TRUE(progres.DernieresVues(0).empty());
 
     progres.NoterSerie(4);
@@ -93,6 +100,13 @@ TProgres Exemple() {
     reponse.Apres = {1456.123456789, 321.0987654321, 0.0599999123};
     progres.AjouterReponse(reponse);
     progres.AjouterReponse(Reponse(Pos(3, {1, 2, 3}), true, true, 1700));
+    TReponseEnigme variante = Reponse(Pos(5, {0, 0, 5, 0, 4}), true, true, 1561.5);
+    variante.Variante = QStringLiteral("0 0 5 0 2+1 kayles misere");
+    variante.Position.Misere = true;
+    variante.Position.Comptes[5] = 3;
+    progres.AjouterReponse(variante);
+    progres.AjouterLecon({Date(9), "soustraction"});
+    progres.AjouterLecon({Date(10), "kayles-misere"});
     progres.NoterSerie(7);
     progres.ChangerForceAdaptatif(1.0 / 3);
     return progres;
@@ -195,6 +209,14 @@ TEST(Progress, ADamagedLineIsSkippedAndNamedAndTheOthersKept) {
         {"a strength past 1", "force 1.5\n", 2},
         {"a series below 0", "serie -1\n", 2},
         {"a name in capitals", "PARTIE 1\n", 2},
+        {"a variant's code that does not read",
+         "enigmev 2026-12-17T02:05:00.000Z 1/3/9/kayles 1500 1 1 1500 350 0.06\n", 2},
+        {"a variant's code with its spaces",
+         "enigmev 2026-12-17T02:05:00.000Z 1 3 5 kayles 1500 "
+         "1 1 1500 350 0.06\n",
+         2},
+        {"a lesson without its id", "lecon 2026-12-17T02:05:00.000Z\n", 2},
+        {"a lesson's id in capitals", "lecon 2026-12-17T02:05:00.000Z Mex\n", 2},
         // Each field ends where its reading stops: what follows must be a separator.
         {"a count of ten digits",
          "partie 2026-12-17T02:05:00.000Z N 3 1.3.0000000005 0 0 1 3 0 0/0 0/0\n", 2},

@@ -704,8 +704,8 @@ TEST_F(Language, MisereRuleFollowsTheLanguagesAndIsRemembered) {
     const QList<QAction*> menu = window->PopupMenu1->actions();
     // then the teaching view's item, the animations', the sounds', the statistics', a
     // separator, the records', the position code's and the free position's, a separator
-    // and the four items of the puzzles
-    ASSERT_EQ(menu.size(), 20);
+    // and the four items of the puzzles, and the lessons'
+    ASSERT_EQ(menu.size(), 21);
     EXPECT_EQ(menu[0], window->M_ChangeCouleur);
     EXPECT_EQ(menu[3], window->Langue1->menuAction());
     EXPECT_EQ(menu[4], window->M_Misere);

@@ -14,6 +14,7 @@
 #include "main/Enigmes.h"
 #include "platform/app/Application.h"
 #include "platform/io/ScopedOverride.h"
+#include "training/EnigmesVariantes.h"
 #include "training/GenerateurEnigmes.h"
 #include "training/Glicko.h"
 #include "training/MagasinProgres.h"
@@ -327,6 +328,56 @@ TEST_F(PuzzleWindow, DaysWithoutAnAnswerWidenTheDeviation) {
         EXPECT_EQ(reponse.Date, maintenant);
         EXPECT_EQ(reponse.Apres, NoterReponse(avant.Apres, reponse.CoteEnigme, true, jours - 1));
     }
+}
+
+// Under the game's rule: Kayles' puzzles, one winning move counting a run's ends as one; a
+// miss said with the opponent's reply in words and marked on the board, a right answer with
+// why; each answer filed with its position code and moving the one rating; F6 again gives
+// back the game under Kayles.
+TEST_F(PuzzleWindow, PuzzlesUnderTheGamesRule) {
+    start();
+    jeu().ChangerRegle(Kayles());
+    QTest::keyClick(Plateau, Qt::Key_F6);
+    ASSERT_TRUE(enigmes().Actif());
+    ASSERT_EQ(jeu().Regle(), Kayles());
+    TJeuParfait parfait(Kayles());
+    const auto gagnantsKayles = [&] {
+        return *GagnantsDistincts(parfait, jeu().PositionVariante());
+    };
+    const auto jouerCoup = [&](const TCoupVariante& coup) {
+        for (const TPrise& p : coup.Prises)
+            for (int k = 0; k < p.Nombre; ++k)
+                jeu().Selectionner(p.Ligne, p.Place + k);
+        window->B_Jouer->click();
+    };
+    ASSERT_EQ(gagnantsKayles().size(), 1U);
+
+    // A losing move: the first legal one that does not win.
+    const TPositionVariante depart = jeu().PositionVariante();
+    for (const TCoupVariante& coup : CoupsLegaux(Kayles(), depart))
+        if (parfait.Perdante(Appliquer(depart, coup)) == false) {
+            jouerCoup(coup);
+            break;
+        }
+    EXPECT_TRUE(ligne().startsWith(u8("Faux."))) << ligne().toStdString();
+    EXPECT_TRUE(ligne().contains(u8("Le coup gagnant : sur la ligne "))) << ligne().toStdString();
+    const TReponseEnigme ratee = window->Progression().Donnees().Reponses().back();
+    EXPECT_FALSE(ratee.Reussie);
+    EXPECT_TRUE(ratee.Variante.endsWith(QStringLiteral(" kayles"))) << ratee.Variante.toStdString();
+    EXPECT_TRUE(window->Progression().Donnees().Ratees().empty());
+    EXPECT_LT(classement(), 1500);
+
+    QTest::keyClick(Plateau, Qt::Key_F2);
+    ASSERT_EQ(gagnantsKayles().size(), 1U);
+    jouerCoup(gagnantsKayles().front());
+    EXPECT_TRUE(ligne().startsWith(u8("Juste ! Le coup gagnant : sur la ligne ")))
+        << ligne().toStdString();
+    EXPECT_TRUE(ligne().contains(u8("somme de Nim de 0"))) << ligne().toStdString();
+    EXPECT_TRUE(window->Progression().Donnees().Reponses().back().Reussie);
+
+    QTest::keyClick(Plateau, Qt::Key_F6);
+    EXPECT_FALSE(enigmes().Actif());
+    EXPECT_EQ(jeu().Regle(), Kayles());
 }
 
 } // namespace
