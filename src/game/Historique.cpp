@@ -1,10 +1,29 @@
 #include "game/Historique.h"
 
+#include <algorithm>
+
 namespace {
 bool EstHumain(const std::array<TTypeJoueur, 3>& types, int joueur) {
     return joueur >= 1 && joueur <= 2 && types[joueur] == tjHumain;
 }
 } // namespace
+
+std::vector<TPionsPris> PionsPris(const TCoup& coup) {
+    std::vector<TPionsPris> pris{{coup.Ligne, coup.Pions}};
+    pris.insert(pris.end(), coup.AutresLignes.begin(), coup.AutresLignes.end());
+    return pris;
+}
+
+TCoupVariante CoupVariante(const TCoup& coup, const TRegle& regle) {
+    TCoupVariante v;
+    for (const TPionsPris& p : PionsPris(coup)) {
+        int place = 0;
+        if (regle.Famille == TFamille::Octal && !p.Pions.empty())
+            place = *std::min_element(p.Pions.begin(), p.Pions.end());
+        v.Prises.push_back({p.Ligne, int(p.Pions.size()), place});
+    }
+    return v;
+}
 
 void THistorique::Jouer(TCoup coup) {
     joues_.push_back(std::move(coup));

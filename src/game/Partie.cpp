@@ -42,17 +42,25 @@ void Partie::Notifier(Changements changements) {
 }
 
 void Partie::Commencer(int n) {
-    TComptes pleines{};
-    for (int i = 1; i <= n && i <= NbLignesMax; ++i)
-        pleines[i] = 2 * i - 1;
-    Disposer(n, pleines);
+    Disposer(PyramideVariante(n));
     Notifier(Changement::Position | Changement::Selection | Changement::Tour);
 }
 
 bool Partie::Commencer(int n, const TComptes& comptes) {
     if (!PositionValide(n, comptes))
         return false;
-    Disposer(n, comptes);
+    Disposer(PositionDeComptes(n, comptes));
+    Notifier(Changement::Position | Changement::Selection | Changement::Tour);
+    return true;
+}
+
+bool Partie::Commencer(int n, const TPositionVariante& places) {
+    if (places.NbLignes != n || !PositionValide(n, ComptesVariante(places)))
+        return false;
+    for (int i = 1; i <= n; ++i)
+        if (places.Places[std::size_t(i)] >> PlacesLigne(i) != 0)
+            return false;
+    Disposer(places);
     Notifier(Changement::Position | Changement::Selection | Changement::Tour);
     return true;
 }
@@ -60,8 +68,9 @@ bool Partie::Commencer(int n, const TComptes& comptes) {
 bool Partie::Reprendre(const TNotation& notation, bool couleursJoueurs) {
     if (notation.Variante.Famille != TFamille::Nim || !PositionApres(notation))
         return false;
-    Disposer(notation.Depart.NbLignes, notation.Depart.Comptes);
-    misere_ = notation.Depart.Misere;
+    Disposer(PositionDeComptes(notation.Depart.NbLignes, notation.Depart.Comptes));
+    regle_ = notation.Variante;
+    regle_.Misere = notation.Depart.Misere;
     types_[1] = notation.Joueurs[1];
     types_[2] = notation.Joueurs[2];
     for (const TCoupChoisi& c : notation.Coups) {
@@ -92,7 +101,7 @@ TNotation Partie::Noter() const {
     TNotation notation;
     notation.Depart.NbLignes = NbLignes();
     notation.Depart.Comptes = Comptes();
-    notation.Depart.Misere = misere_;
+    notation.Depart.Misere = regle_.Misere;
     for (const TCoup& coup : historique_.Joues()) {
         if (coup.Ligne >= 1 && coup.Ligne <= NbLignesMax)
             notation.Depart.Comptes[coup.Ligne] += int(coup.Pions.size());
@@ -107,7 +116,7 @@ TNotation Partie::Noter() const {
 }
 
 Partie::Sauvegarde Partie::Sauver() const {
-    Sauvegarde s{etats_, couleur_, tour_, joueur_, types_, misere_, historique_, lue_};
+    Sauvegarde s{etats_, couleur_, tour_, joueur_, types_, regle_, historique_, lue_};
     for (std::size_t i = 1; i < s.Etats.size(); ++i)
         for (TEtatAllum& etat : s.Etats[i])
             if (etat == eaSelectionne)
@@ -123,19 +132,20 @@ void Partie::Reprendre(const Sauvegarde& s) {
     tour_ = s.Tour;
     joueur_ = s.Joueur;
     types_ = s.Types;
-    misere_ = s.Misere;
+    regle_ = s.Regle;
     historique_ = s.Historique;
     lue_ = s.Lue;
     Notifier(Changement::Position | Changement::Selection | Changement::Tour | Changement::Regle |
              Changement::Joueurs);
 }
 
-void Partie::Disposer(int n, const TComptes& comptes) {
+void Partie::Disposer(const TPositionVariante& places) {
     etats_.assign(1, {});
-    for (int i = 1; i <= n; ++i) {
-        std::vector<TEtatAllum> ligne(2 * i, eaRetire); // index 0 unused
-        const int libres = i <= NbLignesMax ? comptes[i] : 2 * i - 1;
-        std::fill(ligne.begin() + 1, ligne.begin() + 1 + libres, eaLibre);
+    for (int i = 1; i <= places.NbLignes; ++i) {
+        std::vector<TEtatAllum> ligne(std::size_t(PlacesLigne(i)) + 1, eaRetire); // 0 unused
+        for (int p = 1; p <= PlacesLigne(i); ++p)
+            if (places.Places[std::size_t(i)] >> (p - 1) & 1)
+                ligne[std::size_t(p)] = eaLibre;
         etats_.push_back(std::move(ligne));
     }
     couleur_ = 2;
@@ -186,6 +196,30 @@ int Partie::NbLignesRestantes() const {
     return n;
 }
 
+TPositionVariante Partie::PositionVariante() const {
+    TPositionVariante p;
+    p.NbLignes = std::min(NbLignes(), NbLignesMax);
+    for (int i = 1; i <= p.NbLignes; ++i)
+        for (int j = 1; j <= NbAllum(i) && j <= 32; ++j)
+            if (etats_[i][j] != eaRetire)
+                p.Places[std::size_t(i)] |= std::uint32_t(1) << (j - 1);
+    return p;
+}
+
+TPositionVariante Partie::SelectionVariante() const {
+    TPositionVariante p;
+    p.NbLignes = std::min(NbLignes(), NbLignesMax);
+    for (int i = 1; i <= p.NbLignes; ++i)
+        for (int j = 1; j <= NbAllum(i) && j <= 32; ++j)
+            if (etats_[i][j] == eaSelectionne)
+                p.Places[std::size_t(i)] |= std::uint32_t(1) << (j - 1);
+    return p;
+}
+
+TJugementSelection Partie::JugementSelection() const {
+    return JugerSelection(regle_, PositionVariante(), SelectionVariante());
+}
+
 TComptes Partie::Comptes() const {
     TComptes comptes{};
     for (int i = 1; i <= NbLignes() && i <= NbLignesMax; ++i)
@@ -203,13 +237,30 @@ void Partie::Selectionner(int ligne, int pion) {
         ++nbClics_;
     } else {
         nbClics_ = 1;
-        for (TEtatAllum& etat : etats_[ligneSel_])
-            if (etat == eaSelectionne)
-                etat = eaLibre;
+        if (regle_.Famille != TFamille::Moore) {
+            for (TEtatAllum& etat : etats_[ligneSel_])
+                if (etat == eaSelectionne)
+                    etat = eaLibre;
+        } else if (!GardeLesAutresLignes(ligne)) {
+            for (int l = 1; l <= NbLignes(); ++l)
+                for (TEtatAllum& etat : etats_[l])
+                    if (etat == eaSelectionne)
+                        etat = eaLibre;
+        }
         ligneSel_ = ligne;
     }
     etats_[ligne][pion] = eaSelectionne;
     Notifier(Changement::Selection);
+}
+
+bool Partie::GardeLesAutresLignes(int ligne) const {
+    const TPositionVariante selection = SelectionVariante();
+    if (selection.Places[std::size_t(ligne)] != 0)
+        return true;
+    int lignes = 0;
+    for (int l = 1; l <= selection.NbLignes; ++l)
+        lignes += selection.Places[std::size_t(l)] != 0;
+    return lignes < regle_.K;
 }
 
 void Partie::Deselectionner(int ligne, int pion) {
@@ -269,27 +320,35 @@ void Partie::JoueurSuivant() {
 }
 
 IssueCoup Partie::Jouer(int couleur, std::optional<TTypeJoueur> genre) {
-    if (ligneSel_ == 0)
+    if (ligneSel_ == 0 || !JugementSelection().Coup)
         return {};
     TCoup coup;
-    coup.Ligne = ligneSel_;
     coup.Joueur = joueur_;
     coup.Tour = tour_;
     coup.Genre = genre.value_or(types_[std::size_t(joueur_) < types_.size() ? joueur_ : 0]);
     coup.CouleurAvant = couleur_;
     coup.CouleurApres = couleur;
-    for (int i = 1; i <= NbAllum(ligneSel_); ++i)
-        if (etats_[ligneSel_][i] == eaSelectionne) {
-            etats_[ligneSel_][i] = eaRetire;
-            coup.Pions.push_back(i);
+    for (int l = 1; l <= NbLignes(); ++l) {
+        TPionsPris pris{l, {}};
+        for (int i = 1; i <= NbAllum(l); ++i)
+            if (etats_[l][i] == eaSelectionne) {
+                etats_[l][i] = eaRetire;
+                pris.Pions.push_back(i);
+            }
+        if (pris.Pions.empty())
+            continue;
+        if (coup.Ligne == 0) {
+            coup.Ligne = l;
+            coup.Pions = std::move(pris.Pions);
+        } else {
+            coup.AutresLignes.push_back(std::move(pris));
         }
-    if (coup.Pions.empty())
-        return {};
+    }
     // The selection row stays, as its count of selections does: a validation with
     // nothing selected there is refused all the same.
     couleur_ = couleur;
     historique_.Jouer(std::move(coup));
-    if (NbLignesRestantes() > 0) {
+    if (!Finie()) {
         ++tour_;
         joueur_ = Autre(joueur_);
     }
@@ -298,10 +357,14 @@ IssueCoup Partie::Jouer(int couleur, std::optional<TTypeJoueur> genre) {
     return Issue();
 }
 
+bool Partie::Finie() const {
+    return PartieFinie(regle_, PositionVariante());
+}
+
 IssueCoup Partie::Issue() const {
-    if (NbLignesRestantes() > 0)
+    if (!Finie())
         return {IssueCoup::Genre::Suivant, joueur_};
-    return {IssueCoup::Genre::Gagne, misere_ ? Autre(joueur_) : joueur_};
+    return {IssueCoup::Genre::Gagne, regle_.Misere ? Autre(joueur_) : joueur_};
 }
 
 void Partie::ChangerTypeJoueur(int joueur, TTypeJoueur type) {
@@ -311,19 +374,26 @@ void Partie::ChangerTypeJoueur(int joueur, TTypeJoueur type) {
     Notifier(Changement::Joueurs);
 }
 
-void Partie::ChangerRegle(bool misere) {
-    if (misere == misere_)
+void Partie::ChangerRegle(const TRegle& regle) {
+    if (regle == regle_)
         return;
-    misere_ = misere;
+    regle_ = regle;
     Notifier(Changement::Regle);
+}
+
+void Partie::ChangerRegle(bool misere) {
+    TRegle regle = regle_;
+    regle.Misere = misere;
+    ChangerRegle(regle);
 }
 
 void Partie::Appliquer(const TCoup& coup, bool rejouer) {
     LibererSelection();
     couleur_ = rejouer ? coup.CouleurApres : coup.CouleurAvant;
-    for (int i : coup.Pions)
-        if (Existe(coup.Ligne, i))
-            etats_[coup.Ligne][i] = rejouer ? eaRetire : eaLibre;
+    for (const TPionsPris& pris : PionsPris(coup))
+        for (int i : pris.Pions)
+            if (Existe(pris.Ligne, i))
+                etats_[pris.Ligne][i] = rejouer ? eaRetire : eaLibre;
 }
 
 bool Partie::Annuler() {
@@ -347,7 +417,7 @@ bool Partie::AnnulerOuRetablir(bool rejouer) {
     // leads to the next player's turn, or to the game over with the last mover's number.
     tour_ = coup.Tour;
     joueur_ = coup.Joueur;
-    if (rejouer && NbLignesRestantes() > 0) {
+    if (rejouer && !Finie()) {
         ++tour_;
         joueur_ = Autre(joueur_);
     }

@@ -6,7 +6,10 @@
 
 #include "game/Historique.h"
 #include "game/Notation.h"
+#include "game/Regle.h"
+#include "game/SelectionVariante.h"
 #include "game/Types.h"
+#include "game/Variante.h"
 
 #include <QFlags>
 #include <QObject>
@@ -48,6 +51,9 @@ public:
     // comptes[i] pawns left in row i, the first ones of the row. False, and nothing changes
     // nor is told, when the position is not one of that pyramid (PositionValide).
     bool Commencer(int n, const TComptes& comptes);
+    // The same from the places of the pyramid of n rows that hold pawns, gaps included. False,
+    // and nothing changes nor is told, when a pawn stands outside its row or none is left.
+    bool Commencer(int n, const TPositionVariante& places);
     // A game opened from its record, in one operation and one notification: its start, its
     // rule and its players' kinds, then its moves played in turn from player 1 (each takes
     // the first pawns left in its row, drawn in the mover's colour set when
@@ -73,6 +79,8 @@ public:
     int NbRestants(int ligne) const;
     int NbLignesRestantes() const;
     TComptes Comptes() const;
+    // The places that hold pawns, selected or not.
+    TPositionVariante PositionVariante() const;
     // The colour set in which the pawns are drawn: the one the last move was played with.
     int Couleur() const { return couleur_; }
 
@@ -82,7 +90,12 @@ public:
     const int& NbClics() const { return nbClics_; }
     // The pawns selected in the selection row.
     int NbSelectionnes() const;
-    // Selecting in another row first unselects the pawns of the former one.
+    // The selected places of every row.
+    TPositionVariante SelectionVariante() const;
+    // The selection under the rule: one legal move, or why it is not one.
+    TJugementSelection JugementSelection() const;
+    // Selecting in another row first unselects the pawns of the former one, except under
+    // Moore's rule while fewer than k rows hold selected pawns.
     void Selectionner(int ligne, int pion);
     void Deselectionner(int ligne, int pion);
     void DeselectionnerLigne(int ligne);
@@ -100,15 +113,16 @@ public:
     // The other player to move, at the same move number.
     void JoueurSuivant();
     // Takes the selected pawns off as the move of the player to move, drawn from now on in
-    // the given colour set. When pawns are left, the move number grows and the other
-    // player is to move; when none is, the move number and the player stay, and whoever
-    // took the last pawn wins, or loses under the misère rule. The history records the
+    // the given colour set, when they are one legal move of the rule (refused otherwise).
+    // While a move is left, the move number grows and the other player is to move; when
+    // none is, the move number and the player stay, and whoever made the last move wins,
+    // or loses under the misère rule. The history records the
     // move as chosen by the kind given (a computer whose players turned human while it
     // showed its move), else by the player's kind now.
     IssueCoup Jouer(int couleur, std::optional<TTypeJoueur> genre = std::nullopt);
-    // Where the game stands: the player to move, or the winner once no pawn is left.
+    // Where the game stands: the player to move, or the winner once no move is left.
     IssueCoup Issue() const;
-    // A game runs from its start until no pawn is left.
+    // A game runs from its start until no move is left.
     bool EnCours() const { return Issue().genre == IssueCoup::Genre::Suivant; }
 
     const std::array<TTypeJoueur, 3>& TypesJoueurs() const { return types_; } // 1-based
@@ -116,8 +130,12 @@ public:
     // business.
     void ChangerTypeJoueur(int joueur, TTypeJoueur type);
 
-    // The rule: whoever takes the last pawn loses when set.
-    bool Misere() const { return misere_; }
+    // The rule: its family, its parameters and its ending. A change applies to the running
+    // game at once and is told as Changement::Regle.
+    const TRegle& Regle() const { return regle_; }
+    void ChangerRegle(const TRegle& regle);
+    // The ending alone: whoever makes the last move loses when set.
+    bool Misere() const { return regle_.Misere; }
     void ChangerRegle(bool misere);
 
     // Takes back the last move, and before it the computers' moves, so that a human is to
@@ -135,7 +153,7 @@ public:
         int Tour = 0;
         int Joueur = 0;
         std::array<TTypeJoueur, 3> Types{};
-        bool Misere = false;
+        TRegle Regle;
         THistorique Historique;
         TNotation Lue;
     };
@@ -145,9 +163,14 @@ public:
 
 private:
     bool Existe(int ligne, int pion) const;
-    // Rows 1 to n full but for the pawns taken off, nothing selected, move 1, player 1,
+    // Under Moore's rule, a selection in another row keeps the others while fewer than k rows
+    // hold selected pawns.
+    bool GardeLesAutresLignes(int ligne) const;
+    // No move is left under the rule.
+    bool Finie() const;
+    // Rows 1 to n holding pawns on the given places, nothing selected, move 1, player 1,
     // untold.
-    void Disposer(int n, const TComptes& comptes);
+    void Disposer(const TPositionVariante& places);
     // Every selected pawn free again and no selection row, untold.
     void LibererSelection();
     // Puts back (undo) or takes again (redo) the pawns of a move, with the colour set of
@@ -169,7 +192,7 @@ private:
     int tour_ = 0;
     int joueur_ = 0;
     std::array<TTypeJoueur, 3> types_{};
-    bool misere_ = false;
+    TRegle regle_;
     THistorique historique_;
     // The record the game was opened from, for its date, its other tags and its comments;
     // empty for a game started here.
