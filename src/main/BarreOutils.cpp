@@ -119,6 +119,10 @@ void TAccueil::CreerBarreOutils() {
     ToolBar1->setStyle(style);
     ToolBar1->setContentsMargins(0, 0, 0, 0);
     ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    // The lists write in the application's font, not the window's; the buttons show no text.
+    // Given to the bar before its controls are made, the lists are born with it: a font set
+    // on a list afterwards would make its drop-down list, which waits for its first opening.
+    ToolBar1->setFont(QApplication::font());
 
     for (const TBouton& b : Boutons) {
         auto* bouton = new platform::ToolButton(ToolBar1);
@@ -141,8 +145,6 @@ void TAccueil::CreerListes() {
         box->setFixedWidth(l.Largeur);
         box->setEditable(false);
         box->setFocusPolicy(Qt::StrongFocus);
-        // The lists write in the application's font, not the window's.
-        box->setFont(QApplication::font());
         // Only the user's choice of an item reaches the handlers, never an index set here.
         connect(box, qOverload<int>(&QComboBox::activated), this,
                 [this, choix = l.Choix] { platform::guard([&] { (this->*choix)(); }); });

@@ -1,6 +1,7 @@
 #include "training/Progres.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -38,15 +39,15 @@ void TProgres::NoterSerie(int longueur) {
     meilleureSerie_ = std::max(meilleureSerie_, longueur);
 }
 
-void TProgres::AjouterReponse(const TReponseEnigme& reponse) {
-    reponses_.push_back(reponse);
+void TProgres::AjouterReponse(TReponseEnigme reponse) {
     if (reponse.Classee)
         classement_ = reponse.Apres;
     const std::uint64_t cle = Cle(reponse.Position);
     if (reponse.Reussie)
         ratees_.erase(cle);
     else if (reponse.Classee)
-        ratees_.try_emplace(cle, TRatee{reponses_.size() - 1, reponse.Position});
+        ratees_.try_emplace(cle, TRatee{reponses_.size(), reponse.Position});
+    reponses_.push_back(std::move(reponse));
 }
 
 std::vector<TPosition> TProgres::Ratees() const {
@@ -84,8 +85,13 @@ QDateTime TProgres::DerniereReponseClassee() const {
     return {};
 }
 
-void TProgres::AjouterPartie(const TPartieJouee& partie) {
-    parties_.push_back(partie);
+void TProgres::AjouterPartie(TPartieJouee partie) {
+    parties_.push_back(std::move(partie));
+}
+
+void TProgres::Reserver(std::size_t parties, std::size_t reponses) {
+    parties_.reserve(parties_.size() + parties);
+    reponses_.reserve(reponses_.size() + reponses);
 }
 
 const std::vector<TPartieJouee>& TProgres::Parties() const {

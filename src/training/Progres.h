@@ -50,7 +50,7 @@ public:
     void NoterSerie(int longueur); // keeps the best
     // Records an answer; a rated one sets the rating to its Apres; a solved one takes its
     // position out of the missed ones, a missed rated one adds it.
-    void AjouterReponse(const TReponseEnigme& reponse);
+    void AjouterReponse(TReponseEnigme reponse);
     std::vector<TPosition> Ratees() const;             // missed and not yet solved, oldest first
     std::vector<TPosition> DernieresVues(int k) const; // the last k puzzles answered
     const std::vector<TReponseEnigme>& Reponses() const;
@@ -58,10 +58,13 @@ public:
     QDateTime DerniereReponseClassee() const;
 
     // Games and the adaptive player.
-    void AjouterPartie(const TPartieJouee& partie);
+    void AjouterPartie(TPartieJouee partie);
     const std::vector<TPartieJouee>& Parties() const;
     double ForceAdaptatif() const;            // probability of the perfect move
     void ChangerForceAdaptatif(double force); // bounded to [0, 1]
+
+    // Room for as many games and answers, so that reading a record does not move them.
+    void Reserver(std::size_t parties, std::size_t reponses);
 
     // Everything back to a new record.
     void Effacer();

@@ -44,14 +44,15 @@ void AjouterPosition(QByteArray& texte, const TPosition& position) {
     }
 }
 
-// Walks the fields of a line in one pass: single blanks separate the fields of an entry, ';'
-// the entries. A loop of its own rather than indexOf(): the fields are a few bytes long, and a
-// call per field cost more than the reading.
+// Reads the fields of a line in one pass, where they lie: single blanks separate the fields of
+// an entry, ';' the entries. Each reading finds the field's end itself (a number stops at its
+// first byte that is no digit, a date is 24 bytes), so that each byte is looked at once, and a
+// field must then end there.
 class Champs {
 public:
     explicit Champs(QByteArrayView ligne) : p_(ligne.data()), fin_(p_ + ligne.size()) {}
 
-    // The next field of the entry; none past its end.
+    // The next field as bytes; none past the entry's end.
     QByteArrayView Suivant() {
         if (fini_)
             return {};
@@ -61,14 +62,63 @@ public:
         const char* p = debut;
         while (p != fin_ && *p != ' ' && *p != ';')
             ++p;
-        const QByteArrayView champ(debut, p - debut);
-        if (p == fin_ || *p == ';')
-            fini_ = true;
-        else
-            ++p;
-        p_ = p;
-        return champ;
+        Fermer(p);
+        return QByteArrayView(debut, p - debut);
     }
+    // A decimal number of at most 9 digits, no sign, that ends with its field.
+    bool Entier(int& valeur) {
+        const char* p = p_;
+        if (fini_ || !Chiffres(p, valeur))
+            return false;
+        return Fermer(p);
+    }
+    bool Booleen(bool& valeur) {
+        if (fini_ || p_ == fin_ || (*p_ != '0' && *p_ != '1'))
+            return false;
+        valeur = *p_ == '1';
+        return Fermer(p_ + 1);
+    }
+    // Two numbers "a/b".
+    bool Fraction(int& a, int& b) {
+        const char* p = p_;
+        if (fini_ || !Chiffres(p, a) || p == fin_ || *p != '/' || !Chiffres(++p, b))
+            return false;
+        return Fermer(p);
+    }
+    // The counts of n rows, separated by '.'.
+    bool Comptes(int n, TComptes& comptes) {
+        const char* p = p_;
+        if (fini_)
+            return false;
+        for (int i = 1; i <= n; ++i)
+            if ((i > 1 && (p == fin_ || *p++ != '.')) || !Chiffres(p, comptes[i]))
+                return false;
+        return Fermer(p);
+    }
+    // A field of `n` bytes, that the caller reads from the pointer returned; null when the
+    // field is not that long.
+    const char* Fixe(qsizetype n) {
+        const char* const debut = p_;
+        if (fini_ || fin_ - debut < n || !Fermer(debut + n))
+            return nullptr;
+        return debut;
+    }
+    // A finite number: what the program writes reads at once; anything else Qt's own reading
+    // decides, so that what is read does not depend on which way it went.
+    bool Reel(double& valeur) {
+        if (fini_)
+            return false;
+        const std::from_chars_result lu = std::from_chars(p_, fin_, valeur);
+        if (lu.ec == std::errc() && lu.ptr - p_ <= MaxReel && Fermer(lu.ptr))
+            return std::isfinite(valeur);
+        const QByteArrayView champ = Suivant();
+        if (champ.isEmpty() || champ.size() > MaxReel)
+            return false;
+        bool ok = false;
+        valeur = champ.toDouble(&ok);
+        return ok && std::isfinite(valeur);
+    }
+
     // Every field of the entry read.
     bool Fini() const { return fini_; }
     // Past the entry's fields not read; false when the line holds no other entry.
@@ -83,49 +133,35 @@ public:
     }
 
 private:
+    static constexpr qsizetype MaxReel = 32;
+
+    // Up to 9 digits from p, at least one; p ends past them.
+    bool Chiffres(const char*& p, int& valeur) const {
+        const char* const debut = p;
+        const char* const borne = fin_ - debut > 9 ? debut + 9 : fin_;
+        int x = 0;
+        while (p != borne && unsigned(*p - '0') <= 9)
+            x = x * 10 + (*p++ - '0');
+        valeur = x;
+        return p != debut;
+    }
+    // The field ends at p: at a separator or at the line's end.
+    bool Fermer(const char* p) {
+        if (p != fin_ && *p != ' ' && *p != ';')
+            return false;
+        fini_ = p == fin_ || *p == ';';
+        p_ = fini_ ? p : p + 1;
+        return true;
+    }
+
     const char* p_;
     const char* fin_;
     bool fini_ = false;
 };
 
 // A field equal to a word, without a call per comparison.
-template <std::size_t N> bool Egal(QByteArrayView champ, const char (&mot)[N]) {
-    return champ.size() == qsizetype(N - 1) && std::memcmp(champ.data(), mot, N - 1) == 0;
-}
-
-// A decimal number of at most 9 digits, no sign.
-bool LireEntier(QByteArrayView champ, int& valeur) {
-    if (champ.isEmpty() || champ.size() > 9)
-        return false;
-    int x = 0;
-    for (char c : champ) {
-        if (c < '0' || c > '9')
-            return false;
-        x = x * 10 + (c - '0');
-    }
-    valeur = x;
-    return true;
-}
-
-bool LireBooleen(QByteArrayView champ, bool& valeur) {
-    if (champ.size() != 1 || (champ[0] != '0' && champ[0] != '1'))
-        return false;
-    valeur = champ[0] == '1';
-    return true;
-}
-
-bool LireReel(QByteArrayView champ, double& valeur) {
-    if (champ.isEmpty() || champ.size() > 32)
-        return false;
-    // What the program writes reads at once; anything else Qt's own reading decides, so that
-    // what is read does not depend on which way it went.
-    const char* fin = champ.data() + champ.size();
-    const std::from_chars_result lu = std::from_chars(champ.data(), fin, valeur);
-    if (lu.ec == std::errc() && lu.ptr == fin)
-        return std::isfinite(valeur);
-    bool ok = false;
-    valeur = champ.toDouble(&ok);
-    return ok && std::isfinite(valeur);
+bool Egal(QByteArrayView champ, const char* mot, qsizetype n) {
+    return champ.size() == n && std::memcmp(champ.data(), mot, std::size_t(n)) == 0;
 }
 
 bool LireChiffres(const char* p, int n, int& valeur) {
@@ -157,10 +193,11 @@ qint64 JoursDepuisEpoque(int annee, int mois, int jour) {
     return qint64(ere) * 146097 + jourEre - 719468;
 }
 
-bool LireDate(QByteArrayView champ, QDateTime& date) {
-    if (champ.size() != 24)
+// The date, 2026-12-17T02:30:00.000Z.
+bool LireDate(Champs& champs, QDateTime& date) {
+    const char* const p = champs.Fixe(24);
+    if (!p)
         return false;
-    const char* p = champ.data();
     if (p[4] != '-' || p[7] != '-' || p[10] != 'T' || p[13] != ':' || p[16] != ':' ||
         p[19] != '.' || p[23] != 'Z')
         return false;
@@ -178,50 +215,39 @@ bool LireDate(QByteArrayView champ, QDateTime& date) {
     return true;
 }
 
-// The rule, the rows and the counts: a position of the pyramid.
+// The rule, the rows and the counts: a position of the pyramid (what PositionValide accepts,
+// checked as the counts are read).
 bool LirePosition(Champs& champs, TPosition& position) {
-    const QByteArrayView regle = champs.Suivant();
-    if (!Egal(regle, "N") && !Egal(regle, "M"))
+    const char* const regle = champs.Fixe(1);
+    if (!regle || (*regle != 'N' && *regle != 'M'))
         return false;
-    position.Misere = Egal(regle, "M");
-    if (!LireEntier(champs.Suivant(), position.NbLignes) || position.NbLignes < NbLignesMin ||
+    position.Misere = *regle == 'M';
+    if (!champs.Entier(position.NbLignes) || position.NbLignes < NbLignesMin ||
         position.NbLignes > NbLignesJeu)
         return false;
-    const QByteArrayView comptes = champs.Suivant();
     position.Comptes = {};
-    // The counts, separated by '.', one per row.
-    const char* p = comptes.data();
-    const char* const fin = p + comptes.size();
+    if (!champs.Comptes(position.NbLignes, position.Comptes))
+        return false;
+    int total = 0;
     for (int i = 1; i <= position.NbLignes; ++i) {
-        const char* debut = p;
-        while (p != fin && *p != '.')
-            ++p;
-        if ((p == fin) != (i == position.NbLignes) ||
-            !LireEntier(QByteArrayView(debut, p - debut), position.Comptes[i]))
+        if (position.Comptes[i] > 2 * i - 1)
             return false;
-        if (p != fin)
-            ++p;
+        total += position.Comptes[i];
     }
-    return PositionValide(position.NbLignes, position.Comptes);
+    return total > 0;
 }
 
-bool LireGenre(QByteArrayView champ, TTypeJoueur& genre) {
+bool LireGenre(Champs& champs, TTypeJoueur& genre) {
     int x = 0;
-    if (!LireEntier(champ, x) || x >= int(GenresJoueurs.size()))
+    if (!champs.Entier(x) || x >= int(GenresJoueurs.size()))
         return false;
     genre = TTypeJoueur(x);
     return true;
 }
 
-bool LireJustes(QByteArrayView champ, int& justes, int& occasions, int nbCoups) {
-    const qsizetype barre = champ.indexOf('/');
-    return barre > 0 && LireEntier(champ.first(barre), justes) &&
-           LireEntier(champ.sliced(barre + 1), occasions) && justes <= occasions &&
-           occasions <= nbCoups;
-}
-
 // The entries of one line, kept until the whole line has been read: a line is one save, read
-// whole or skipped whole.
+// whole or skipped whole. Read in place and moved into the record; the vectors keep their
+// room from one line to the next.
 struct TLigne {
     std::vector<TPartieJouee> Parties;
     std::vector<TReponseEnigme> Reponses;
@@ -246,64 +272,72 @@ struct TLigne {
 };
 
 bool LirePartie(Champs& champs, TLigne& ligne) {
-    TPartieJouee partie;
-    if (!LireDate(champs.Suivant(), partie.Date) || !LirePosition(champs, partie.Depart) ||
-        !LireGenre(champs.Suivant(), partie.Genres[1]) ||
-        !LireGenre(champs.Suivant(), partie.Genres[2]) ||
-        !LireEntier(champs.Suivant(), partie.Gagnant) || partie.Gagnant > 2 ||
-        !LireEntier(champs.Suivant(), partie.NbCoups) ||
-        !LireBooleen(champs.Suivant(), partie.Assistee))
+    TPartieJouee& partie = ligne.Parties.emplace_back();
+    if (!LireDate(champs, partie.Date) || !LirePosition(champs, partie.Depart) ||
+        !LireGenre(champs, partie.Genres[1]) || !LireGenre(champs, partie.Genres[2]) ||
+        !champs.Entier(partie.Gagnant) || partie.Gagnant > 2 || !champs.Entier(partie.NbCoups) ||
+        !champs.Booleen(partie.Assistee))
         return false;
     for (int j = 1; j <= 2; ++j)
-        if (!LireJustes(champs.Suivant(), partie.Justes[j], partie.Occasions[j], partie.NbCoups))
+        if (!champs.Fraction(partie.Justes[j], partie.Occasions[j]) ||
+            partie.Justes[j] > partie.Occasions[j] || partie.Occasions[j] > partie.NbCoups)
             return false;
-    ligne.Parties.push_back(partie);
     return true;
 }
 
 bool LireClassement(Champs& champs, TClassement& classement) {
-    return LireReel(champs.Suivant(), classement.Cote) &&
-           LireReel(champs.Suivant(), classement.Ecart) && classement.Ecart > 0 &&
-           LireReel(champs.Suivant(), classement.Volatilite) && classement.Volatilite > 0;
+    return champs.Reel(classement.Cote) && champs.Reel(classement.Ecart) && classement.Ecart > 0 &&
+           champs.Reel(classement.Volatilite) && classement.Volatilite > 0;
 }
 
 bool LireReponse(Champs& champs, TLigne& ligne) {
-    TReponseEnigme reponse;
-    if (!LireDate(champs.Suivant(), reponse.Date) || !LirePosition(champs, reponse.Position) ||
-        !LireReel(champs.Suivant(), reponse.CoteEnigme) ||
-        !LireBooleen(champs.Suivant(), reponse.Reussie) ||
-        !LireBooleen(champs.Suivant(), reponse.Classee) || !LireClassement(champs, reponse.Apres))
+    TReponseEnigme& reponse = ligne.Reponses.emplace_back();
+    return LireDate(champs, reponse.Date) && LirePosition(champs, reponse.Position) &&
+           champs.Reel(reponse.CoteEnigme) && champs.Booleen(reponse.Reussie) &&
+           champs.Booleen(reponse.Classee) && LireClassement(champs, reponse.Apres);
+}
+
+bool LireSerie(Champs& champs, TLigne& ligne) {
+    int longueur = 0;
+    if (!champs.Entier(longueur))
         return false;
-    ligne.Reponses.push_back(reponse);
+    ligne.Serie = std::max(ligne.Serie, longueur);
     return true;
 }
 
+bool LireForce(Champs& champs, TLigne& ligne) {
+    double force = 0;
+    if (!champs.Reel(force) || force < 0 || force > 1)
+        return false;
+    ligne.Force = force;
+    return true;
+}
+
+// Each kind of entry: its name, and how its fields after the name read into the line.
+struct TGenreEntree {
+    const char* Nom;
+    qsizetype Longueur;
+    bool (*Lire)(Champs&, TLigne&);
+};
+constexpr TGenreEntree GenresEntrees[] = {
+    {"partie", 6, LirePartie},
+    {"enigme", 6, LireReponse},
+    {"serie", 5, LireSerie},
+    {"force", 5, LireForce},
+};
+
 bool LireEntree(Champs& champs, TLigne& ligne) {
     const QByteArrayView nom = champs.Suivant();
-    bool lu = true;
-    if (Egal(nom, "partie")) {
-        lu = LirePartie(champs, ligne);
-    } else if (Egal(nom, "enigme")) {
-        lu = LireReponse(champs, ligne);
-    } else if (Egal(nom, "serie")) {
-        int longueur = 0;
-        lu = LireEntier(champs.Suivant(), longueur);
-        ligne.Serie = std::max(ligne.Serie, longueur);
-    } else if (Egal(nom, "force")) {
-        double force = 0;
-        lu = LireReel(champs.Suivant(), force) && force >= 0 && force <= 1;
-        if (lu)
-            ligne.Force = force;
-    } else {
-        // A later version's entry: its name is a word of small letters.
-        if (nom.isEmpty())
+    for (const TGenreEntree& genre : GenresEntrees)
+        if (Egal(nom, genre.Nom, genre.Longueur))
+            return genre.Lire(champs, ligne) && champs.Fini();
+    // A later version's entry: its name is a word of small letters.
+    if (nom.isEmpty())
+        return false;
+    for (char c : nom)
+        if (c < 'a' || c > 'z')
             return false;
-        for (char c : nom)
-            if (c < 'a' || c > 'z')
-                return false;
-        return true;
-    }
-    return lu && champs.Fini();
+    return true;
 }
 
 bool LireLigne(QByteArrayView texte, TLigne& ligne) {
@@ -314,6 +348,23 @@ bool LireLigne(QByteArrayView texte, TLigne& ligne) {
             return false;
     } while (champs.EntreeSuivante());
     return true;
+}
+
+// The games and the answers a text holds, told by the first byte of its lines (a line of
+// several entries counts once): the room to keep for them before reading.
+std::pair<std::size_t, std::size_t> Estimer(QByteArrayView texte) {
+    std::size_t parties = 0, reponses = 0;
+    const char* p = texte.data();
+    const char* const fin = p + texte.size();
+    while (p != fin) {
+        parties += *p == 'p';
+        reponses += *p == 'e';
+        p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(fin - p)));
+        if (!p)
+            break;
+        ++p;
+    }
+    return {parties, reponses};
 }
 
 } // namespace
@@ -410,8 +461,10 @@ TLectureProgres LireProgres(const QByteArray& texte) {
         lecture.LigneFautive = 1;
         return lecture;
     }
-    const TSuiteProgres suite =
-        LireSuiteProgres(QByteArrayView(texte).sliced(finEntete + 1), 2, lecture.Progres);
+    const QByteArrayView lignes = QByteArrayView(texte).sliced(finEntete + 1);
+    const auto [parties, reponses] = Estimer(lignes);
+    lecture.Progres.Reserver(parties, reponses);
+    const TSuiteProgres suite = LireSuiteProgres(lignes, 2, lecture.Progres);
     lecture.Valide = true;
     lecture.LigneFautive = suite.LigneFautive;
     lecture.Lignes = 1 + suite.Lignes;

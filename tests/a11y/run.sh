@@ -16,7 +16,6 @@ set -uo pipefail
 PROGRAM=${1:?usage: run.sh PROGRAM [CLIENT [ARGUMENT...]]}
 shift
 PROGRAM=$(cd "$(dirname "$PROGRAM")" && pwd)/$(basename "$PROGRAM")
-BUILT=$(dirname "$PROGRAM")
 HERE=$(cd "$(dirname "$0")" && pwd)
 CLIENT=${1:-$HERE/reader.py}
 shift || true
@@ -29,7 +28,7 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-# now_ms, poll, start_xvfb
+# now_ms, poll, start_xvfb, stop_xvfb, copy_game
 source "$(dirname "${BASH_SOURCE[0]}")/../x11/xvfb.sh"
 
 [ -x "$PROGRAM" ] || fail "no program at $PROGRAM"
@@ -42,15 +41,11 @@ command -v dbus-run-session >/dev/null || fail "dbus-run-session is not installe
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/pionnade-a11y.XXXXXX")
 echo "Logs: $WORK"
 APP=$WORK/app
-mkdir "$APP" && cp -r "$PROGRAM" "$BUILT/res" "$BUILT"/*.nlg "$BUILT"/*.nhs "$APP/" ||
-    fail "cannot copy the program and its data files to $APP"
+copy_game "$PROGRAM" "$APP" || fail "cannot copy the program and its data files to $APP"
 
 XVFB_PID=
 cleanup() {
-    if [ -n "$XVFB_PID" ]; then
-        kill "$XVFB_PID" 2>/dev/null
-        wait "$XVFB_PID" 2>/dev/null
-    fi
+    stop_xvfb
     rm -rf "$APP"
 }
 trap cleanup EXIT

@@ -35,59 +35,18 @@ GAME=$BUILD/pionnade
 ANCHOR=$BUILD/tests/bench/pionnade_fair_anchor
 PROBE=$BUILD/tests/bench/pionnade_startup_probe
 
-die() {
-    echo "startup-bench: $*" >&2
+[[ $PAIRS =~ ^[1-9][0-9]*$ ]] || {
+    echo "startup-bench: PAIRS must be a positive number" >&2
     exit 1
 }
-for f in "$GAME" "$ANCHOR" "$PROBE"; do
-    [ -x "$f" ] || die "missing $f: build first (cmake --build $BUILD)"
-done
-command -v Xvfb >/dev/null || die "Xvfb is not installed (Debian package xvfb)"
-[[ $PAIRS =~ ^[1-9][0-9]*$ ]] || die "PAIRS must be a positive number"
-
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/pionnade-startup.XXXXXX")
-XVFB_PID=
-cleanup() {
-    if [ -n "$XVFB_PID" ]; then
-        kill "$XVFB_PID" 2>/dev/null
-        wait "$XVFB_PID" 2>/dev/null
-    fi
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-# An X server of our own on the first free display of the range, with a black root.
-for d in $DISPLAYS; do
-    [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ] && continue
-    Xvfb ":$d" -screen 0 1024x768x24 -nolisten tcp -br >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 100); do
-        [ -e "/tmp/.X11-unix/X$d" ] && break
-        kill -0 "$XVFB_PID" 2>/dev/null || break
-        sleep 0.05
-    done
-    if [ -e "/tmp/.X11-unix/X$d" ] && kill -0 "$XVFB_PID" 2>/dev/null; then
-        export DISPLAY=":$d"
-        break
-    fi
-    kill "$XVFB_PID" 2>/dev/null
-    wait "$XVFB_PID" 2>/dev/null
-    XVFB_PID=
-done
-[ -n "$XVFB_PID" ] || die "could not start Xvfb on any display of: $DISPLAYS"
-export QT_QPA_PLATFORM=xcb
-# A session's private runtime folder, as a desktop gives one.
-export XDG_RUNTIME_DIR=$WORK/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# die, WORK, the X server, copy_game
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh" startup-bench "$DISPLAYS" "$GAME" "$ANCHOR" "$PROBE" --
 
 # A copy of the game's folder whose first language's history file has about that many
 # bytes of Windows-1252 text in CR LF lines.
 game_with_history() {
     local dir=$WORK/$1 bytes=$2
-    mkdir -p "$dir"
-    cp -r "$GAME" "$BUILD/res" "$dir/" || die "cannot copy the game"
-    cp "$BUILD"/*.nlg "$BUILD"/*.nhs "$dir/" || die "cannot copy the language files"
+    copy_game "$GAME" "$dir" || die "cannot copy the game"
     awk -v n="$bytes" 'BEGIN {
         for (k = 1; s < n; k++) {
             line = sprintf("Version 1.%d : am\351lioration n\260 %d de l\47affichage, corrig\351e apr\350s essai.\r\n", k, k)

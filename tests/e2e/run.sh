@@ -21,11 +21,6 @@
 # Needs Xvfb and xdotool. Screenshots stay in a temporary folder, printed at the start.
 set -uo pipefail
 
-PROGRAM=${1:?usage: run.sh PROGRAM [XPROBE]}
-PROGRAM=$(cd "$(dirname "$PROGRAM")" && pwd)/$(basename "$PROGRAM")
-XPROBE=${2:-${PIONNADE_XPROBE:-$(dirname "$PROGRAM")/tests/e2e/pionnade_xprobe}}
-BUILT=$(dirname "$PROGRAM")
-
 ROWS=5                 # the default game
 PANEL='#f0f0f0'        # the colour of the board's panels
 TIMEOUT_MS=5000
@@ -38,52 +33,23 @@ TOOLBAR_RIGHT=188,0,312,26
 
 fail() {
     echo "FAIL: $*" >&2
-    if [ -n "${SHOTS:-}" ] && [ -s "$SHOTS/program.log" ]; then
+    if [ -n "${WORK:-}" ] && [ -s "$WORK/program.log" ]; then
         echo "--- program output (last lines) ---" >&2
-        tail -n 20 "$SHOTS/program.log" >&2
+        tail -n 20 "$WORK/program.log" >&2
     fi
-    [ -n "${SHOTS:-}" ] && echo "Screenshots: $SHOTS" >&2
+    [ -n "${WORK:-}" ] && echo "Screenshots: $WORK" >&2
     exit 1
 }
-# now_ms, step, poll, start_xvfb
-source "$(dirname "${BASH_SOURCE[0]}")/../x11/xvfb.sh"
-
-[ -x "$PROGRAM" ] || fail "no program at $PROGRAM"
-[ -d "$BUILT/res" ] || fail "no res/ folder beside the program ($BUILT/res)"
+# PROGRAM, XPROBE, WORK, APP (the copy of the program that runs), ROOT; Xvfb started
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh" play 45-49 "$@"
+echo "   display $DISPLAY"
+[ -n "$ROOT" ] || fail "xwininfo cannot read the root window (Debian package x11-utils)"
 for f in 0.nlg 0.nhs 1.nlg 1.nhs; do
     [ -f "$BUILT/$f" ] || fail "no language file $f beside the program"
 done
-command -v Xvfb >/dev/null || fail "Xvfb is not installed (Debian package xvfb)"
-command -v xdotool >/dev/null || fail "xdotool is not installed (Debian package xdotool)"
-[ -x "$XPROBE" ] || fail "no helper at $XPROBE (build the target pionnade_xprobe)"
-
-SHOTS=$(mktemp -d "${TMPDIR:-/tmp}/pionnade-e2e.XXXXXX")
-echo "Screenshots and logs: $SHOTS"
-
-# The copy of the program that runs: its settings file goes there, never into the build.
-APP=$SHOTS/app
-if ! mkdir "$APP" || ! cp -r "$PROGRAM" "$BUILT/res" "$BUILT"/*.nlg "$BUILT"/*.nhs "$APP/"; then
-    fail "cannot copy the program and its data files to $APP"
-fi
 RES=$APP/res
 FREE=$RES/boule_bleue.bmp
 CHOSEN=$RES/boule_rouge.bmp
-
-XVFB_PID=
-PROGRAM_PID=
-cleanup() {
-    if [ -n "$PROGRAM_PID" ]; then
-        kill "$PROGRAM_PID" 2>/dev/null
-        poll 2000 program_ended || kill -9 "$PROGRAM_PID" 2>/dev/null
-        wait "$PROGRAM_PID" 2>/dev/null
-    fi
-    if [ -n "$XVFB_PID" ]; then
-        kill "$XVFB_PID" 2>/dev/null
-        wait "$XVFB_PID" 2>/dev/null
-    fi
-    rm -rf "$APP"
-}
-trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 # --- the languages ----------------------------------------------------------------------
@@ -144,8 +110,8 @@ check_board() {
         done
     done
     echo "   board: $what"
-    "$XPROBE" check "$WIN" "$TIMEOUT_MS" "$SHOTS/$shot.png" "${expect[@]}" | sed 's/^/   /'
-    [ "${PIPESTATUS[0]}" = 0 ] || fail "the window does not show $what (screenshot $SHOTS/$shot.png)"
+    "$XPROBE" check "$WIN" "$TIMEOUT_MS" "$WORK/$shot.png" "${expect[@]}" | sed 's/^/   /'
+    [ "${PIPESTATUS[0]}" = 0 ] || fail "the window does not show $what (screenshot $WORK/$shot.png)"
 }
 
 # --- the window -------------------------------------------------------------------------
@@ -173,13 +139,6 @@ window_geometry() {
     [ -n "$WX" ] || fail "cannot read the geometry of window ${1:-$WIN}"
 }
 
-# Ended, even when not yet reaped (a zombie).
-program_ended() {
-    local stat
-    stat=$(cat "/proc/$PROGRAM_PID/stat" 2>/dev/null) || return 0
-    stat=${stat##*) }
-    [ "${stat%% *}" = Z ]
-}
 program_alive() { ! program_ended && xdotool getwindowname "$WIN" >/dev/null 2>&1; }
 
 # Visible top-level windows other than the game's main window.
@@ -214,7 +173,7 @@ extra_window_count_is() { [ "$(extra_windows | wc -l)" -eq "$1" ]; }
 # The whole screen, once what was just opened had time to paint itself.
 screen_shot() {
     sleep 0.2
-    "$XPROBE" check "$ROOT" 0 "$SHOTS/$1.png" >/dev/null 2>&1
+    "$XPROBE" check "$ROOT" 0 "$WORK/$1.png" >/dev/null 2>&1
 }
 
 # Closes the windows in FOUND as a window manager would, else with Escape, then Return,
@@ -224,7 +183,7 @@ close_found_windows() {
     screen_shot "$1"
     for w in "${FOUND[@]}"; do
         name=$(xdotool getwindowname "$w" 2>/dev/null)
-        echo "   closing the window '$name' ($w) the game opened (screen: $SHOTS/$1.png)"
+        echo "   closing the window '$name' ($w) the game opened (screen: $WORK/$1.png)"
         "$XPROBE" close "$w"
         poll 3000 gone "$w" && continue
         xdotool windowfocus --sync "$w" 2>/dev/null
@@ -306,7 +265,7 @@ start_program() {
     use_language "$1"
     step "starting the program (expected language: $1)"
     (cd "$APP" && LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb exec ./"$(basename "$PROGRAM")" "${START_ARGS[@]}") \
-        >>"$SHOTS/program.log" 2>&1 &
+        >>"$WORK/program.log" 2>&1 &
     PROGRAM_PID=$!
     pointer_away
     window_shown() {
@@ -382,7 +341,7 @@ answer_window() {
     name=$(xdotool getwindowname "${FOUND[0]}" 2>/dev/null)
     screen_shot "$shot-again"
     fail "after that window closed, the window '$name' appeared: the $key was handled twice" \
-        "(screen: $SHOTS/$shot-again.png)"
+        "(screen: $WORK/$shot-again.png)"
 }
 
 # --- phases -----------------------------------------------------------------------------
@@ -392,7 +351,7 @@ human_game() {
     step "a new game of $ROWS rows"
     reset_board
     check_board human-start "25 free pawns"
-    START_SHOT=$SHOTS/human-start.png
+    START_SHOT=$WORK/human-start.png
 
     play 5 1 2
     next_turn
@@ -444,7 +403,7 @@ boxes() {
         press "$key"
         expect_window 5000 "$title" "$key"
         screen_shot "$lang-box-${key/+/-}"
-        echo "   screen: $SHOTS/$lang-box-${key/+/-}.png"
+        echo "   screen: $WORK/$lang-box-${key/+/-}.png"
         press Escape "$BOX"
         poll 3000 gone "$BOX" || fail "Esc does not close the window '$title'"
         wait_extra_windows 500 && fail "another window appeared after '$title' closed: the $key was handled twice"
@@ -483,8 +442,8 @@ teaching_view() {
     [ "$vx" -ge $((WX + WW)) ] || [ $((vx + vw)) -le "$WX" ] ||
         fail "the view ($vx, ${vw} wide) covers the main window ($WX, $WW wide)"
     settings_have 'Enseignement=1' || fail "the open view is not remembered"
-    "$XPROBE" check "$view" 0 "$SHOTS/$lang-view.png" >/dev/null || fail "cannot grab the view"
-    echo "   view: $SHOTS/$lang-view.png"
+    "$XPROBE" check "$view" 0 "$WORK/$lang-view.png" >/dev/null || fail "cannot grab the view"
+    echo "   view: $WORK/$lang-view.png"
 
     step "the view follows a selection"
     click_pawn 5 1
@@ -492,11 +451,11 @@ teaching_view() {
     STATE[5,1]=S
     STATE[5,2]=S
     pointer_away
-    "$XPROBE" check "$view" "$TIMEOUT_MS" "$SHOTS/$lang-view-selection.png" \
-        "0,0,$vw,$vh=changed:$SHOTS/$lang-view.png" | sed 's/^/   /'
-    [ "${PIPESTATUS[0]}" = 0 ] || fail "the view does not change with the selection (screenshot $SHOTS/$lang-view-selection.png)"
+    "$XPROBE" check "$view" "$TIMEOUT_MS" "$WORK/$lang-view-selection.png" \
+        "0,0,$vw,$vh=changed:$WORK/$lang-view.png" | sed 's/^/   /'
+    [ "${PIPESTATUS[0]}" = 0 ] || fail "the view does not change with the selection (screenshot $WORK/$lang-view-selection.png)"
     screen_shot "$lang-view-screen"
-    echo "   screen: $SHOTS/$lang-view-screen.png"
+    echo "   screen: $WORK/$lang-view-screen.png"
     click_pawn 5 1
     click_pawn 5 2
     STATE[5,1]=F
@@ -523,7 +482,7 @@ choose_language() { # the number of the language file, its name for use_language
 # The two computers play a game by themselves: player 2 is made a random PC while player 1,
 # human, is to move; then player 1 is made a PC, and the game plays itself to its end.
 computer_game() {
-    local start_shot=$SHOTS/pc-start.png held line y row rows=() caption final move player
+    local start_shot=$WORK/pc-start.png held line y row rows=() caption final move player
     step "a game between the computers"
     reset_board
     check_board pc-start "25 free pawns"
@@ -536,22 +495,22 @@ computer_game() {
     for ((r = 1; r <= ROWS; r++)); do
         for ((i = 1; i <= 2 * r - 1; i++)); do expect+=("$(pawn_x "$r" "$i"),$(pawn_y "$r")=$CHOSEN"); done
     done
-    held=$("$XPROBE" any "$WIN" 10000 "$SHOTS/pc-selection.png" "${expect[@]}") ||
-        fail "no computer move showed selected pawns within 10 s (screenshot $SHOTS/pc-selection.png)"
+    held=$("$XPROBE" any "$WIN" 10000 "$WORK/pc-selection.png" "${expect[@]}") ||
+        fail "no computer move showed selected pawns within 10 s (screenshot $WORK/pc-selection.png)"
     while read -r line; do
         y=${line#*,}
         y=${y%%=*}
         row=$(row_at_y "$y")
         [[ " ${rows[*]} " == *" $row "* ]] || rows+=("$row")
     done <<<"$held"
-    echo "   selected by a computer: $(wc -l <<<"$held") pawn(s) of row(s) ${rows[*]} (screen: $SHOTS/pc-selection.png)"
+    echo "   selected by a computer: $(wc -l <<<"$held") pawn(s) of row(s) ${rows[*]} (screen: $WORK/pc-selection.png)"
     [ ${#rows[@]} -eq 1 ] || fail "a computer move selects pawns of several rows: ${rows[*]}"
 
     # At most 25 moves of about a second each.
     step "the end of the computers' game"
     expect_window 60000 "$END_CAPTION" "the computers' game (caption '$(xdotool getwindowname "$WIN")')"
     screen_shot pc-end-dialog
-    echo "   screen: $SHOTS/pc-end-dialog.png"
+    echo "   screen: $WORK/pc-end-dialog.png"
     # The caption names the player who took the last pawn, the winner. Player 1 moved
     # first; every move takes from one row, so no fewer moves than rows.
     caption=$(xdotool getwindowname "$WIN")
@@ -677,7 +636,7 @@ misere_game() {
     step "the end of the misère game: the human took the last pawn, the PC won"
     expect_window 5000 "$END_CAPTION" "the last pawn"
     screen_shot misere-end-dialog
-    echo "   screen: $SHOTS/misere-end-dialog.png"
+    echo "   screen: $WORK/misere-end-dialog.png"
     click_at 185 137 "$BOX"
     pointer_away
     poll 3000 gone "$BOX" || fail "the OK button does not close the window '$END_CAPTION'"
@@ -725,7 +684,7 @@ expert_game() {
     step "the end of the game: the expert PC, player 2, took the last pawn"
     expect_window 40000 "$END_CAPTION" "the game of the expert (caption '$(xdotool getwindowname "$WIN")')"
     screen_shot expert-end-dialog
-    echo "   screen: $SHOTS/expert-end-dialog.png"
+    echo "   screen: $WORK/expert-end-dialog.png"
     # The caption names the player who took the last pawn: player 2, on an even move.
     caption=$(xdotool getwindowname "$WIN")
     final=
@@ -740,7 +699,7 @@ expert_game() {
     program_alive || fail "the program is gone after the end of the game"
     set_board R
     check_board expert-end "no pawn left"
-    echo "   window: $SHOTS/expert-end.png"
+    echo "   window: $WORK/expert-end.png"
     check_caption "$final" 2
 
     step "Esc: both players human again"
@@ -775,20 +734,20 @@ records() {
     press ctrl+s
     expect_window 10000 "Save the game…" "Ctrl+S"
     screen_shot record-save-dialog
-    echo "   dialog: $SHOTS/record-save-dialog.png"
+    echo "   dialog: $WORK/record-save-dialog.png"
     xdotool windowfocus --sync "$BOX" 2>/dev/null
     xdotool key --window "$BOX" ctrl+a
     xdotool type --window "$BOX" --delay 20 "$saved"
     xdotool key --window "$BOX" Return
     poll 5000 gone "$BOX" || fail "the file dialog does not close on Return"
     poll 5000 test -s "$saved" || fail "no record saved to $saved"
-    grep -v '^\[Date ' "$saved" >"$SHOTS/saved-nodate.pionnade"
+    grep -v '^\[Date ' "$saved" >"$WORK/saved-nodate.pionnade"
     printf '%s\n' '[Game "Nim"]' '[Rule "normal"]' '[Start "1 3 5 7 9"]' '[Player1 "human"]' \
         '[Player2 "human"]' '[Result "*"]' '[Site "class 4"]' '' \
         '1. 5:9 {wins} 2. 4:7 {no winning move} 3. 3:2 {throws the win away: 3:3}' \
-        >"$SHOTS/expected.pionnade"
-    cmp -s "$SHOTS/saved-nodate.pionnade" "$SHOTS/expected.pionnade" ||
-        fail "the record saved differs: $(diff "$SHOTS/expected.pionnade" "$SHOTS/saved-nodate.pionnade")"
+        >"$WORK/expected.pionnade"
+    cmp -s "$WORK/saved-nodate.pionnade" "$WORK/expected.pionnade" ||
+        fail "the record saved differs: $(diff "$WORK/expected.pionnade" "$WORK/saved-nodate.pionnade")"
     grep -Eq '^\[Date "[0-9]{4}\.[0-9]{2}\.[0-9]{2}"\]$' "$saved" || fail "the record has no date"
     echo "   $saved: as expected"
 
@@ -798,7 +757,7 @@ records() {
     view=$BOX
     window_geometry "$view"
     vw=$WW vh=$WH
-    "$XPROBE" check "$view" 0 "$SHOTS/record-view.png" >/dev/null || fail "cannot grab the view"
+    "$XPROBE" check "$view" 0 "$WORK/record-view.png" >/dev/null || fail "cannot grab the view"
     press ctrl+z "$view"
     press ctrl+z "$view"
     STATE[3,1]=F
@@ -806,8 +765,8 @@ records() {
     for i in 1 2 3 4 5 6 7; do STATE[4,$i]=F; done
     check_caption 2 2
     check_board record-back "two moves taken back from the view"
-    "$XPROBE" check "$view" "$TIMEOUT_MS" "$SHOTS/record-view-back.png" \
-        "0,0,$vw,$vh=changed:$SHOTS/record-view.png" | sed 's/^/   /'
+    "$XPROBE" check "$view" "$TIMEOUT_MS" "$WORK/record-view-back.png" \
+        "0,0,$vw,$vh=changed:$WORK/record-view.png" | sed 's/^/   /'
     [ "${PIPESTATUS[0]}" = 0 ] || fail "the view does not show the moves ahead"
     # The last line of the list, at the foot of the view: the last move, ahead.
     click_at $((vw / 2)) $((vh - 14)) "$view"
@@ -823,12 +782,6 @@ records() {
 }
 
 # --- the test ---------------------------------------------------------------------------
-step "starting Xvfb"
-start_xvfb "$SHOTS/xvfb.log" 45 46 47 48 49 || fail "could not start Xvfb on any display from :45 to :49 (see $SHOTS/xvfb.log)"
-echo "   display $DISPLAY"
-ROOT=$(xwininfo -root -int 2>/dev/null | awk '/Window id:/ {print $4}')
-[ -n "$ROOT" ] || fail "xwininfo cannot read the root window (Debian package x11-utils)"
-
 start_program fr
 human_game
 boxes fr
@@ -847,4 +800,4 @@ close_program
 
 records
 
-echo "PASS (screenshots in $SHOTS)"
+echo "PASS (screenshots in $WORK)"

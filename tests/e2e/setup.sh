@@ -18,15 +18,27 @@ PROGRAM=${1:?usage: $E2E_NAME.sh PROGRAM [XPROBE]}
 PROGRAM=$(cd "$(dirname "$PROGRAM")" && pwd)/$(basename "$PROGRAM")
 XPROBE=${2:-${PIONNADE_XPROBE:-$(dirname "$PROGRAM")/tests/e2e/pionnade_xprobe}}
 BUILT=$(dirname "$PROGRAM")
-# now_ms, step, poll, start_xvfb
+# now_ms, step, poll, start_xvfb, stop_xvfb, copy_game
 source "$(dirname "${BASH_SOURCE[0]}")/../x11/xvfb.sh"
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/pionnade-$E2E_NAME.XXXXXX")
 XVFB_PID='' WM_PID='' PROGRAM_PID=''
+# program_ended: the program has ended, even when not yet reaped (a zombie).
+program_ended() {
+    local stat
+    stat=$(cat "/proc/$PROGRAM_PID/stat" 2>/dev/null) || return 0
+    stat=${stat##*) }
+    [ "${stat%% *}" = Z ]
+}
 cleanup() {
-    [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null && wait "$PROGRAM_PID" 2>/dev/null
+    if [ -n "$PROGRAM_PID" ]; then
+        kill "$PROGRAM_PID" 2>/dev/null
+        poll 2000 program_ended || kill -9 "$PROGRAM_PID" 2>/dev/null
+        wait "$PROGRAM_PID" 2>/dev/null
+    fi
     [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    stop_xvfb
+    rm -rf "$APP"
 }
 trap cleanup EXIT
 
@@ -35,9 +47,7 @@ command -v xdotool >/dev/null || fail "xdotool is not installed (Debian package 
 [ -x "$XPROBE" ] || fail "no helper at $XPROBE (build the target pionnade_xprobe)"
 echo "Screens and logs: $WORK"
 APP=$WORK/app
-if ! mkdir "$APP" || ! cp -r "$PROGRAM" "$BUILT/res" "$BUILT"/*.nlg "$BUILT"/*.nhs "$APP/"; then
-    fail "cannot copy the program and its data files"
-fi
+copy_game "$PROGRAM" "$APP" || fail "cannot copy the program and its data files"
 start_xvfb "$WORK/xvfb.log" $(seq ${E2E_DISPLAYS%-*} ${E2E_DISPLAYS#*-}) || fail "no Xvfb started"
 ROOT=$(xwininfo -root -int 2>/dev/null | awk '/Window id:/ {print $4}')
 

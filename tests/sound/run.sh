@@ -56,9 +56,7 @@ WORK=$(mktemp -d "${TMPDIR:-/tmp}/pionnade-sound.XXXXXX")
 echo "Logs: $WORK"
 KEEP=
 APP=$WORK/app
-mkdir "$APP" || fail "cannot make $APP"
-cp -r "$PROGRAM" "$BUILT/res" "$BUILT"/*.nlg "$BUILT"/*.nhs "$APP/" ||
-    fail "cannot copy the program and its data files to $APP"
+copy_game "$PROGRAM" "$APP" || fail "cannot copy the program and its data files to $APP"
 # The server's and the clients' own folders: nothing of the user's session is used.
 export HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/run
 mkdir -p "$HOME" || fail "cannot make $HOME"

@@ -195,6 +195,29 @@ TEST(Progress, ADamagedLineIsSkippedAndNamedAndTheOthersKept) {
         {"a strength past 1", "force 1.5\n", 2},
         {"a series below 0", "serie -1\n", 2},
         {"a name in capitals", "PARTIE 1\n", 2},
+        // Each field ends where its reading stops: what follows must be a separator.
+        {"a count of ten digits",
+         "partie 2026-12-17T02:05:00.000Z N 3 1.3.0000000005 0 0 1 3 0 0/0 0/0\n", 2},
+        {"a count followed by a letter",
+         "partie 2026-12-17T02:05:00.000Z N 3 1.3.5x 0 0 1 3 0 0/0 0/0\n", 2},
+        {"a rule of two letters", "partie 2026-12-17T02:05:00.000Z NM 3 1.3.5 0 0 1 3 0 0/0 0/0\n",
+         2},
+        {"a date one byte longer", "partie 2026-12-17T02:05:00.000ZZ N 3 1.3.5 0 0 1 3 0 0/0 0/0\n",
+         2},
+        {"a flag of two digits", "partie 2026-12-17T02:05:00.000Z N 3 1.3.5 0 0 1 3 10 0/0 0/0\n",
+         2},
+        {"a fraction without its second number",
+         "partie 2026-12-17T02:05:00.000Z N 3 1.3.5 0 0 1 3 0 0/ 0/0\n", 2},
+        {"a fraction of three numbers",
+         "partie 2026-12-17T02:05:00.000Z N 3 1.3.5 0 0 1 3 0 0/0/0 0/0\n", 2},
+        {"a number followed by a letter",
+         "enigme 2026-12-17T02:05:00.000Z N 3 1.3.5 1500x 1 1 1500 350 0.06\n", 2},
+        {"a number longer than 32 bytes",
+         "enigme 2026-12-17T02:05:00.000Z N 3 1.3.5 1500.0000000000000000000000000001 1 1 1500 "
+         "350 0.06\n",
+         2},
+        {"an entry ended by ';' before its last field",
+         "partie 2026-12-17T02:05:00.000Z N 3 1.3.5 0 0 1 3 0 0/0;0/0\n", 2},
     };
     TProgres entourage;
     entourage.AjouterPartie(Partie(1));

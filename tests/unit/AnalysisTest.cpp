@@ -3,13 +3,12 @@
 // out by hand and, on every position of up to 4 rows, the verdict and the winning moves of a
 // search that knows only the moves; --values on published and hand-computed sequences; and
 // the real program answering both with no display.
+#include "ProgrammeSansEcran.h"
 #include "game/Analyse.h"
 #include "game/CodeVariante.h"
 #include "game/MotsRegle.h"
 #include "game/RechercheNaive.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -230,12 +229,7 @@ TEST(Analysis, ValuesAndTheirPeriod) {
 
 // The real program, with no display: both analyses print and stop.
 TEST(Analysis, TheProgramAnalysesWithoutADisplay) {
-    struct Cas {
-        QStringList arguments;
-        int code;
-        const char* sortie;
-        const char* erreur;
-    } cas[] = {
+    const CasSansEcran cas[] = {
         {{"--analyse", "0 0 3 kayles"}, 0, "verdict: win\nvalue: 3\nmoves: 3:1@2\n", ""},
         {{"--values", "sub:1,2,3", "7"}, 0, "0 1 2 3 0 1 2 3\nperiod: 4 from 0\n", ""},
         {{"--analyse", "9 9 9"}, 2, "", "pionnade: bad position \"9 9 9\""},
@@ -243,18 +237,8 @@ TEST(Analysis, TheProgramAnalysesWithoutADisplay) {
         {{"--analyse", "1 3 5 7", "--misere"}, 2, "", "--analyse takes a code alone"},
         {{"--help"}, 0, "--values <rule>", ""},
     };
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QString::fromLatin1(nom));
-    for (const Cas& c : cas) {
-        QProcess programme;
-        programme.setProcessEnvironment(env);
-        programme.start(QStringLiteral(PIONNADE_PROGRAM), c.arguments);
-        ASSERT_TRUE(programme.waitForFinished(30000));
-        EXPECT_EQ(programme.exitCode(), c.code) << c.arguments.join(u' ').toStdString();
-        EXPECT_TRUE(programme.readAllStandardOutput().contains(c.sortie));
-        EXPECT_TRUE(programme.readAllStandardError().contains(c.erreur));
-    }
+    for (const CasSansEcran& c : cas)
+        verifierSansEcran(c);
 }
 
 } // namespace

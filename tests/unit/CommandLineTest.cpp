@@ -4,10 +4,9 @@
 // options are left to Qt. Then the real program, with no display at all, for --help and a
 // bad option.
 #include "Comptes.h"
+#include "ProgrammeSansEcran.h"
 #include "main/LigneCommande.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
 TEST(CommandLine, ArgumentsAndTheirOutcome) {
@@ -135,13 +134,7 @@ TEST(CommandLine, ArgumentsAndTheirOutcome) {
 // The program itself, with no display and no platform plugin chosen: it never gets as far
 // as one.
 TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
-    struct Cas {
-        QStringList arguments;
-        int code;
-        const char* sortie;
-        const char* erreur;
-    };
-    const Cas cas[] = {
+    const CasSansEcran cas[] = {
         {{"--help"}, 0, "--misere", ""},
         {{"--version"}, 0, "pionnade " PIONNADE_VERSION, ""},
         {{"--bogus"}, 2, "", "Unknown option 'bogus'"},
@@ -149,17 +142,6 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
         {{"-platform", "offscreen", "--help-all"}, 0, "-qwindowtitle <title>", ""},
         {{"--position", "1 3 5 normal", "--misere"}, 2, "", "contradicts"},
     };
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QString::fromLatin1(nom));
-    for (const Cas& c : cas) {
-        QProcess programme;
-        programme.setProcessEnvironment(env);
-        programme.start(QStringLiteral(PIONNADE_PROGRAM), c.arguments);
-        ASSERT_TRUE(programme.waitForFinished(30000));
-        EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(programme.exitCode(), c.code);
-        EXPECT_TRUE(programme.readAllStandardOutput().contains(c.sortie));
-        EXPECT_TRUE(programme.readAllStandardError().contains(c.erreur));
-    }
+    for (const CasSansEcran& c : cas)
+        verifierSansEcran(c);
 }

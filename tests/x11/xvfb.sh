@@ -39,3 +39,20 @@ start_xvfb() {
     done
     return 1
 }
+
+# stop_xvfb: ends the X server that start_xvfb started, if any.
+stop_xvfb() {
+    [ -n "${XVFB_PID:-}" ] || return 0
+    kill "$XVFB_PID" 2>/dev/null
+    wait "$XVFB_PID" 2>/dev/null
+    XVFB_PID=
+}
+
+# copy_game PROGRAM FOLDER: the built program and its data files (res/, the language files
+# beside it) copied into FOLDER, which is made: the copy keeps its settings there, never in
+# the build.
+copy_game() {
+    local built
+    built=$(dirname "$1")
+    mkdir -p "$2" && cp -r "$1" "$built/res" "$built"/*.nlg "$built"/*.nhs "$2/"
+}

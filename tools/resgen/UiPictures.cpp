@@ -16,6 +16,8 @@ namespace resgen {
 namespace {
 
 constexpr int Small = 16;
+// Every column of the cool bar is the same: a few columns tile it.
+constexpr int CoolbarWidth = 8;
 
 using Draw = std::function<void(QPainter&)>;
 
@@ -392,8 +394,9 @@ void makeUiPictures(const QDir& ui) {
     writePicture(ui, "tab1.png", Small, Small, drawStar);
     writePicture(ui, "tab2.png", Small, Small, drawBulb);
     writePicture(ui, "tab3.png", Small, Small, drawClock);
-    writePicture(ui, "coolbar.png", 256, 26,
-                 [](QPainter& painter) { drawCoolbar(painter, 256, 26); });
+    // A narrow strip, tiled across the window: decoded at start-up, before the first frame.
+    writePicture(ui, "coolbar.png", CoolbarWidth, 26,
+                 [](QPainter& painter) { drawCoolbar(painter, CoolbarWidth, 26); });
     writePicture(ui, "icon.png", 48, 48, drawIcon);
     writePicture(ui, "about_logo.png", 32, 32, drawAboutLogo);
 }

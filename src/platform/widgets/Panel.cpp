@@ -13,12 +13,11 @@ QRect drawBevel(QPainter& painter, QRect r, Bevel bevel) {
         bevel == Bevel::Raised ? Panel::buttonHighlight() : Panel::buttonShadow();
     const QColor bottomRight =
         bevel == Bevel::Raised ? Panel::buttonShadow() : Panel::buttonHighlight();
-    painter.setPen(topLeft);
-    painter.drawLine(r.left(), r.top(), r.right(), r.top());
-    painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-    painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    // Lines one pixel wide as filled rectangles: the same pixels, without the cost of a pen.
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
     return r.adjusted(1, 1, -1, -1);
 }
 } // namespace
