@@ -279,8 +279,8 @@ private:
     void CoupOrdinateur(TTypeJoueur type);
     // The item that opens the rule dialog, and its text in a language; the names and
     // messages of the rules, read from the language applied last when first needed.
-    void CreerCaseRegle();
-    void ChargerLangueRegle(const platform::IniFile& langue);
+    void CreerMenuRegle();
+    void ChargerMenuRegle(const platform::IniFile& langue);
     const TTextesRegle& TextesRegle() const;
     mutable std::optional<TTextesRegle> textesRegle_;
     // Whether misère is offered, for each rule and size asked this session (CleMisere).

@@ -19,14 +19,14 @@ namespace {
 const platform::FormText TexteRegle = {"MenuRegle", "Règle du jeu…"};
 } // namespace
 
-void TAccueil::CreerCaseRegle() {
+void TAccueil::CreerMenuRegle() {
     M_Regle = PopupMenu1->addAction(TexteRegle.designText());
     M_Regle->setObjectName(QStringLiteral("M_Regle"));
     connect(M_Regle, &QAction::triggered, this,
             [this] { platform::guard([this] { M_RegleClick(); }); });
 }
 
-void TAccueil::ChargerLangueRegle(const platform::IniFile& langue) {
+void TAccueil::ChargerMenuRegle(const platform::IniFile& langue) {
     M_Regle->setText(TexteRegle.read(langue, QStringLiteral("AccueilNim")));
     textesRegle_.reset();
 }

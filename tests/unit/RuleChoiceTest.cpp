@@ -31,7 +31,7 @@ TRegle Mots(const char* mots) {
     return LireMotsRegle(QString::fromLatin1(mots)).value_or(TRegle{});
 }
 
-class RuleChoice : public WindowTest {
+class ChosenRule : public WindowTest {
 protected:
     QString reglage(const char* cle) const {
         return platform::IniFile(dir.path() + QStringLiteral("pionnade.ini"))
@@ -64,7 +64,7 @@ protected:
     Recorder recorder;
 };
 
-TEST_F(RuleChoice, AnotherGameStartsAnewTheEndingAloneGoesOnAndBothAreRemembered) {
+TEST_F(ChosenRule, AnotherGameStartsAnewTheEndingAloneGoesOnAndBothAreRemembered) {
     start();
     jouer(5, 1);
     ASSERT_EQ(window->Tour, 2);
@@ -96,7 +96,7 @@ TEST_F(RuleChoice, AnotherGameStartsAnewTheEndingAloneGoesOnAndBothAreRemembered
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
 }
 
-TEST_F(RuleChoice, TheSettingIsReadBackOrFallsBackToNimWithTheMisereSetting) {
+TEST_F(ChosenRule, TheSettingIsReadBackOrFallsBackToNimWithTheMisereSetting) {
     const struct {
         QByteArray config;
         const char* attendue;
@@ -123,7 +123,7 @@ TEST_F(RuleChoice, TheSettingIsReadBackOrFallsBackToNimWithTheMisereSetting) {
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join('|').toStdString();
 }
 
-TEST_F(RuleChoice, TheCaptionAndTheBoardsDescriptionNameTheRule) {
+TEST_F(ChosenRule, TheCaptionAndTheBoardsDescriptionNameTheRule) {
     start();
     const struct {
         const char* mots;
@@ -143,7 +143,7 @@ TEST_F(RuleChoice, TheCaptionAndTheBoardsDescriptionNameTheRule) {
     }
 }
 
-TEST_F(RuleChoice, TheMisereItemKeepsTheGameAndRefusesWhereTheSearchDoesNotFit) {
+TEST_F(ChosenRule, TheMisereItemKeepsTheGameAndRefusesWhereTheSearchDoesNotFit) {
     reglages("Regle=kayles");
     start();
     window->M_Misere->trigger();
