@@ -70,6 +70,7 @@ void TAccueil::CreerMenu() {
     M_Misere = CreerCase("M_Misere", TexteMisere);
     connect(M_Misere, &QAction::triggered, this,
             [this] { platform::guard([this] { M_MisereClick(); }); });
+    CreerMenuRegle();
     M_Enseignement = PopupMenu1->addAction(TTextesEnseignement().Menu + QStringLiteral("\tF3"));
     M_Enseignement->setObjectName(QStringLiteral("M_Enseignement"));
     M_Enseignement->setCheckable(true);
@@ -111,6 +112,7 @@ void TAccueil::ChargerMenu(const platform::IniFile& langue) {
     }
     Langue1->setTitle(TexteLangue.read(langue, Section));
     M_Misere->setText(TexteMisere.read(langue, Section));
+    ChargerMenuRegle(langue);
     ChargerLangueAnimations(langue);
     ChargerMenuSons(langue);
     ChargerMenuFichiers(langue);

@@ -5,6 +5,7 @@
 #include "dialogs/Dialogues.h"
 #include "main/Enigmes.h"
 #include "main/ModeLecons.h"
+#include "main/Reglages.h"
 #include "main/StyleBarre.h"
 #include "platform/app/Application.h"
 #include "platform/app/Desktop.h"
@@ -85,10 +86,13 @@ TAccueil::TAccueil(QWidget* parent)
             AfficherTour();
         if (changements & Partie::Changement::Joueurs)
             AfficherJoueurs();
-        // A record opened brings its rule: the menu and the caption show the game's.
+        // A record opened brings its rule: the menu, the caption and the board's
+        // description show the game's.
         if (changements & Partie::Changement::Regle) {
             M_Misere->setChecked(Jeu->Misere());
             AfficherTitre();
+            if (!(changements & Partie::Changement::Tour))
+                AnnoncerTour();
         }
     });
     Deroulement =
@@ -129,8 +133,8 @@ void TAccueil::FormCreate() {
     platform::Cursors::load(1, dossier + QStringLiteral("res/hand.cur"));
     platform::Cursors::load(2, dossier + QStringLiteral("res/point.cur"));
     FormatTitre = windowTitle();
-    M_Misere->setChecked(LireReglageMisere());
-    Jeu->ChangerRegle(M_Misere->isChecked());
+    Jeu->ChangerRegle(reglages::LireRegle());
+    M_Misere->setChecked(Jeu->Misere());
     RestaurerAnimations();
     ChercherLangues();
     NouvellePartie();

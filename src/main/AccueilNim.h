@@ -6,6 +6,7 @@
 #include "board/ObjNim.h"
 #include "dialogs/Gagnant.h"
 #include "dialogs/Statistiques.h"
+#include "dialogs/TextesRegle.h"
 #include "game/GenresJoueurs.h"
 #include "game/Partie.h"
 #include "main/CheminReglages.h"
@@ -21,6 +22,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -72,6 +74,7 @@ public:
     std::array<std::array<QAction*, GenresJoueurs.size()>, 3> ItemsJoueurs{};
     QMenu* Langue1 = nullptr;
     QAction* M_Misere = nullptr;
+    QAction* M_Regle = nullptr;
     QAction* M_Enseignement = nullptr;
     QAction* M_Animations = nullptr;
     QAction* M_Sons = nullptr;
@@ -179,6 +182,11 @@ public:
     void BoxFormesChange();
     void M_ChangeCouleurClick();
     void M_MisereClick();
+    // Opens the rule dialog; the rule chosen is taken as ChoisirRegle says.
+    void M_RegleClick();
+    // The rule chosen: remembered in the settings; the ending alone changes the running
+    // game, another game starts a new one under it; puzzles keep their rule.
+    void ChoisirRegle(const TRegle& regle);
     // Opens or closes the teaching view, and remembers it.
     void M_EnseignementClick();
     // Turns the motion of the pawns on or off, and remembers it.
@@ -246,8 +254,8 @@ private:
     // The texts that are no control's and stand before any language.
     void TextesDepart();
     void AfficherTitre();
-    // The caption with the rule of the game, when not normal Nim: one function, whatever
-    // the rule.
+    // The caption (or the board's description) with the rule of the game at its head, when
+    // not normal Nim: one function, whatever the rule.
     QString AvecRegle(const QString& titre) const;
     // The line under the board: its text, none in a game; shown with the window grown to
     // hold it, or hidden with the window back to a game's size.
@@ -272,8 +280,17 @@ private:
     // A computer of this kind chooses its move, which is then validated; nothing for a
     // human, nor when the move stopped, the board went or a new game was asked for.
     void CoupOrdinateur(TTypeJoueur type);
-    // The rule remembered in the settings.
-    bool LireReglageMisere() const;
+    // The item that opens the rule dialog, and its text in a language; the names and
+    // messages of the rules, read from the language applied last when first needed.
+    void CreerMenuRegle();
+    void ChargerMenuRegle(const platform::IniFile& langue);
+    const TTextesRegle& TextesRegle() const;
+    mutable std::optional<TTextesRegle> textesRegle_;
+    // Whether misère is offered, for each rule and size asked this session (CleMisere).
+    std::map<QString, bool> misereOfferte_;
+    bool MisereOfferte(const TRegle& regle, int n);
+    // The rows of the next new game, as the list shows them.
+    int NbLignesChoisi() const;
     // The teaching view: shown or hidden (and remembered when the user asks), fed with
     // the board's position, given its language, opened at start-up when remembered open.
     void OuvrirEnseignement(bool ouvrir, bool retenir);

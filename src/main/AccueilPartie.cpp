@@ -175,10 +175,11 @@ QString TAccueil::TexteTourAccessible() const {
     // No turn while a position is set out or a puzzle waits: the line under the board.
     if (EnEdition || Enigmes->Actif() || Lecons->Actif())
         return TexteBandeau();
+    // Headed by the rule, as the caption is.
     const IssueCoup issue = Jeu->Issue();
     if (issue.genre == IssueCoup::Genre::Gagne)
-        return platform::formatOrAsWritten(FormatGagnant, {issue.joueur, Tour});
-    return platform::formatOrAsWritten(FormatTour, {Tour, Joueur});
+        return AvecRegle(platform::formatOrAsWritten(FormatGagnant, {issue.joueur, Tour}));
+    return AvecRegle(platform::formatOrAsWritten(FormatTour, {Tour, Joueur}));
 }
 
 void TAccueil::AnnoncerTour() {

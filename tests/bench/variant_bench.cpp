@@ -134,6 +134,28 @@ BENCHMARK(PartieMisere)
     ->Repetitions(3)
     ->DisplayAggregatesOnly(true);
 
+// The rule dialog's question when a parameter is settled: is misère offered on n rows? On
+// the largest size offered (the search fits) and on the next one (it does not), when there
+// is one. A figure to read, not a goal.
+void MisereOfferte(benchmark::State& state) {
+    RegleNommee r = Regles()[std::size_t(state.range(0))];
+    r.regle.Misere = true;
+    const int n = TailleOfferte(r.regle) + int(state.range(1));
+    state.SetLabel(std::string(r.nom) + " misere, " + std::to_string(n) + " rows");
+    if (n < 3 || n > 9) {
+        state.SkipWithError("no such size");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MisereJouable(r.regle, n));
+}
+BENCHMARK(MisereOfferte)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->DisplayAggregatesOnly(true);
+
 class Rapport : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {

@@ -702,10 +702,10 @@ TEST_F(Language, ChoiceIsRememberedForTheNextStart) {
 TEST_F(Language, MisereRuleFollowsTheLanguagesAndIsRemembered) {
     start();
     const QList<QAction*> menu = window->PopupMenu1->actions();
-    // then the teaching view's item, the animations', the sounds', the statistics', a
-    // separator, the records', the position code's and the free position's, a separator
-    // and the four items of the puzzles, and the lessons'
-    ASSERT_EQ(menu.size(), 21);
+    // then the rule dialog's item, the teaching view's, the animations', the sounds', the
+    // statistics', a separator, the records', the position code's and the free position's,
+    // a separator and the four items of the puzzles, and the lessons'
+    ASSERT_EQ(menu.size(), 22);
     EXPECT_EQ(menu[0], window->M_ChangeCouleur);
     EXPECT_EQ(menu[3], window->Langue1->menuAction());
     EXPECT_EQ(menu[4], window->M_Misere);
@@ -715,7 +715,7 @@ TEST_F(Language, MisereRuleFollowsTheLanguagesAndIsRemembered) {
 
     window->M_Misere->trigger();
     EXPECT_TRUE(window->Jeu->Misere()); // the running game at once
-    EXPECT_EQ(lireOctets(settingsPath()), QByteArray("[Config]\r\nMisere=1\r\n"));
+    EXPECT_EQ(lireOctets(settingsPath()), QByteArray("[Config]\r\nRegle=misere\r\nMisere=1\r\n"));
     item(1)->trigger();
     EXPECT_EQ(window->M_Misere->text(), u8("Whoever takes the last pawn loses"));
     restart();
@@ -723,7 +723,8 @@ TEST_F(Language, MisereRuleFollowsTheLanguagesAndIsRemembered) {
     EXPECT_TRUE(window->Jeu->Misere());
     window->M_Misere->trigger();
     EXPECT_FALSE(window->Jeu->Misere());
-    EXPECT_EQ(lireOctets(settingsPath()), QByteArray("[Config]\r\nMisere=0\r\nLangue=1.nlg\r\n"));
+    EXPECT_EQ(lireOctets(settingsPath()),
+              QByteArray("[Config]\r\nRegle=normal\r\nMisere=0\r\nLangue=1.nlg\r\n"));
 
     // Anything but 1 is normal play.
     for (const char* valeur : {"0", "", "oui", "2"}) {

@@ -327,7 +327,9 @@ TEST_F(TeachingWindow, F3AndTheItemOpenAndCloseItAndItIsRemembered) {
     start();
     EXPECT_EQ(vue(), nullptr); // built when first opened
     const QList<QAction*> items = window->PopupMenu1->actions();
-    EXPECT_EQ(items.indexOf(window->M_Enseignement), items.indexOf(window->M_Misere) + 1);
+    // After the rule's items: the misère rule, then the rule dialog.
+    EXPECT_EQ(items.indexOf(window->M_Regle), items.indexOf(window->M_Misere) + 1);
+    EXPECT_EQ(items.indexOf(window->M_Enseignement), items.indexOf(window->M_Regle) + 1);
     EXPECT_TRUE(window->M_Enseignement->isCheckable());
     EXPECT_EQ(window->M_Enseignement->text(), u8("Apprendre à gagner\tF3"));
 
