@@ -68,6 +68,7 @@ void TProgres::AjouterPartie(TPartieJouee partie) {
 void TProgres::Reserver(std::size_t parties, std::size_t reponses) {
     parties_.reserve(parties_.size() + parties);
     reponses_.reserve(reponses_.size() + reponses);
+    ratees_.Reserver(reponses);
 }
 
 const std::vector<TPartieJouee>& TProgres::Parties() const {

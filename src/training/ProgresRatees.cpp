@@ -31,9 +31,9 @@ std::size_t TRatees::Chercher(std::uint64_t cle) const {
     return i;
 }
 
-void TRatees::Refaire() {
+void TRatees::Refaire(std::size_t nombre) {
     std::size_t cases = 16;
-    while (cases < 2 * (vivantes_ + 1))
+    while (cases < 2 * (std::max(vivantes_, nombre) + 1))
         cases *= 2;
     table_.assign(cases, TCase{0, 0});
     for (std::size_t i = 0; i < liste_.size(); ++i)
@@ -46,6 +46,12 @@ void TRatees::Tasser() {
                                 [](const TRatee& ratee) { return ratee.Retiree; }),
                  liste_.end());
     Refaire();
+}
+
+void TRatees::Reserver(std::size_t nombre) {
+    liste_.reserve(liste_.size() + nombre);
+    if (2 * (vivantes_ + nombre + 1) > table_.size())
+        Refaire(vivantes_ + nombre);
 }
 
 void TRatees::Ajouter(const TPosition& position) {

@@ -18,6 +18,9 @@ public:
     // The positions, oldest first.
     std::vector<TPosition> Liste() const;
     std::size_t Nombre() const { return vivantes_; }
+    // Room for as many puzzles, so that reading a record does not move the list nor make the
+    // table again as it grows (each new block of memory is paid for again in page faults).
+    void Reserver(std::size_t nombre);
 
     bool operator==(const TRatees& autre) const { return Liste() == autre.Liste(); }
 
@@ -35,8 +38,8 @@ private:
 
     // The slot that holds the key, or the empty one where it would go.
     std::size_t Chercher(std::uint64_t cle) const;
-    // The table made again for the list's puzzles, with room for twice as many.
-    void Refaire();
+    // The table made again for the list's puzzles, with room for twice as many (or `nombre`).
+    void Refaire(std::size_t nombre = 0);
     // The puzzles taken out left the list (their places in the table change).
     void Tasser();
 
