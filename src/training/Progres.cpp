@@ -3,6 +3,19 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// A position of the pyramid (at most 9 rows of at most 17 pawns) as one number: the rule,
+// the rows and each row's count in 5 bits.
+std::uint64_t Cle(const TPosition& p) {
+    std::uint64_t cle = (std::uint64_t(p.NbLignes) << 1) | (p.Misere ? 1 : 0);
+    for (int i = 1; i <= p.NbLignes && i < int(p.Comptes.size()); ++i)
+        cle = (cle << 5) | std::uint64_t(p.Comptes[i] & 31);
+    return cle;
+}
+
+} // namespace
+
 bool TReponseEnigme::operator==(const TReponseEnigme& autre) const {
     return Date == autre.Date && Position == autre.Position && CoteEnigme == autre.CoteEnigme &&
            Reussie == autre.Reussie && Classee == autre.Classee && Apres == autre.Apres;
@@ -29,15 +42,26 @@ void TProgres::NoterSerie(int longueur) {
 void TProgres::AjouterReponse(TReponseEnigme reponse) {
     if (reponse.Classee)
         classement_ = reponse.Apres;
+    const std::uint64_t cle = Cle(reponse.Position);
     if (reponse.Reussie)
-        ratees_.Retirer(reponse.Position);
+        ratees_.erase(cle);
     else if (reponse.Classee)
-        ratees_.Ajouter(reponse.Position);
+        ratees_.try_emplace(cle, TRatee{reponses_.size(), reponse.Position});
     reponses_.push_back(std::move(reponse));
 }
 
 std::vector<TPosition> TProgres::Ratees() const {
-    return ratees_.Liste();
+    std::vector<const TRatee*> ordre;
+    ordre.reserve(ratees_.size());
+    for (const auto& [cle, ratee] : ratees_)
+        ordre.push_back(&ratee);
+    std::sort(ordre.begin(), ordre.end(),
+              [](const TRatee* a, const TRatee* b) { return a->Rang < b->Rang; });
+    std::vector<TPosition> positions;
+    positions.reserve(ordre.size());
+    for (const TRatee* ratee : ordre)
+        positions.push_back(ratee->Position);
+    return positions;
 }
 
 std::vector<TPosition> TProgres::DernieresVues(int k) const {
@@ -68,7 +92,6 @@ void TProgres::AjouterPartie(TPartieJouee partie) {
 void TProgres::Reserver(std::size_t parties, std::size_t reponses) {
     parties_.reserve(parties_.size() + parties);
     reponses_.reserve(reponses_.size() + reponses);
-    ratees_.Reserver(reponses);
 }
 
 const std::vector<TPartieJouee>& TProgres::Parties() const {
@@ -93,6 +116,6 @@ void TProgres::Effacer() {
 
 bool TProgres::operator==(const TProgres& autre) const {
     return classement_ == autre.classement_ && meilleureSerie_ == autre.meilleureSerie_ &&
-           reponses_ == autre.reponses_ && ratees_ == autre.ratees_ && parties_ == autre.parties_ &&
-           forceAdaptatif_ == autre.forceAdaptatif_;
+           reponses_ == autre.reponses_ && Ratees() == autre.Ratees() &&
+           parties_ == autre.parties_ && forceAdaptatif_ == autre.forceAdaptatif_;
 }

@@ -7,11 +7,11 @@
 #include "game/Position.h"
 #include "game/Types.h"
 #include "training/Classement.h"
-#include "training/ProgresRatees.h"
 
 #include <QDateTime>
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 // One answer to a puzzle.
@@ -75,7 +75,13 @@ private:
     TClassement classement_;
     int meilleureSerie_ = 0;
     std::vector<TReponseEnigme> reponses_;
-    TRatees ratees_;
+    // The missed puzzles by their position's key, each with the rank of the answer that
+    // missed it: an answer finds its puzzle at once, so that reading is linear in the answers.
+    struct TRatee {
+        std::size_t Rang;
+        TPosition Position;
+    };
+    std::unordered_map<std::uint64_t, TRatee> ratees_;
     std::vector<TPartieJouee> parties_;
     double forceAdaptatif_ = ForceAdaptatifDepart;
 };

@@ -4,7 +4,6 @@
 // line named.
 #include "training/ProgresTexte.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -79,39 +78,6 @@ TEST(Progress, MissedPuzzlesAndRatingFollowTheAnswers) {
     }
     progres.Effacer();
     EXPECT_EQ(progres, TProgres());
-}
-
-// The missed puzzles against a plain list, over a long run of misses and solutions of a few
-// hundred positions: the order, the one place of a puzzle missed again, and the table's
-// growth, its slots emptied and its list compacted all keep each puzzle findable.
-TEST(Progress, MissedPuzzlesKeepTheirOrderThroughManyAnswers) {
-    std::vector<TPosition> positions;
-    for (int i = 0; i < 300; ++i)
-        positions.push_back(Pos(9, {1, i % 3, i % 5, i % 7, (i / 7) % 9, 0, 0, 0, 1}, i % 2 == 0));
-    TRatees ratees;
-    std::vector<TPosition> attendues;
-    std::uint32_t x = 12345;
-    for (int pas = 0; pas < 20000; ++pas) {
-        x = x * 1103515245u + 12345u;
-        const TPosition& p = positions[(x >> 8) % positions.size()];
-        const auto trouvee = std::find(attendues.begin(), attendues.end(), p);
-        if ((x >> 24) % 3 == 0) {
-            ratees.Retirer(p);
-            if (trouvee != attendues.end())
-                attendues.erase(trouvee);
-        } else {
-            ratees.Ajouter(p);
-            if (trouvee == attendues.end())
-                attendues.push_back(p);
-        }
-        ASSERT_EQ(ratees.Nombre(), attendues.size()) << "step " << pas;
-    }
-    EXPECT_EQ(ratees.Liste(), attendues);
-    for (const TPosition& p : positions)
-        ratees.Retirer(p);
-    EXPECT_TRUE(ratees.Liste().empty());
-    ratees.Ajouter(positions[7]);
-    EXPECT_EQ(ratees.Liste(), std::vector<TPosition>{positions[7]});
 }
 
 TProgres Exemple() {
