@@ -1,5 +1,6 @@
 #include "game/Notation.h"
 
+#include "game/CodeVariante.h"
 #include "game/GenresJoueurs.h"
 #include "game/LexiqueNotation.h"
 #include "game/MotsRegle.h"
@@ -137,7 +138,7 @@ QString EntreAccolades(const QString& texte) {
 // The moves, each with its number and the game's verdict, and the comments after the
 // moves they follow, on lines of at most 79 characters; a move is never cut from its
 // number and its verdict.
-QString EcrireCoups(const TNotation& notation, const TRevue& revue) {
+QString EcrireCoups(const TNotation& notation, const QStringList& coups, const TRevue& revue) {
     constexpr int Largeur = 79;
     QString texte;
     QString ligne;
@@ -150,18 +151,16 @@ QString EcrireCoups(const TNotation& notation, const TRevue& revue) {
     };
     std::size_t c = 0; // the next comment
     const std::vector<TCommentaire>& commentaires = notation.Commentaires;
-    for (std::size_t k = 0; k <= notation.Coups.size(); ++k) {
+    const std::size_t nbCoups = std::size_t(coups.size());
+    for (std::size_t k = 0; k <= nbCoups; ++k) {
         if (k > 0) {
-            QString unite = QStringLiteral("%1. ").arg(k) +
-                            Coup(notation.Coups[k - 1].Ligne, notation.Coups[k - 1].Nombre);
+            QString unite = QStringLiteral("%1. ").arg(k) + coups[qsizetype(k - 1)];
             if (k - 1 < revue.Coups.size())
                 unite += QLatin1String(" {") + Commentaire(revue.Coups[k - 1]) + QLatin1Char('}');
             ajouter(unite);
         }
         // Those past the last move go after it.
-        for (; c < commentaires.size() &&
-               (commentaires[c].Apres <= int(k) || k == notation.Coups.size());
-             ++c)
+        for (; c < commentaires.size() && (commentaires[c].Apres <= int(k) || k == nbCoups); ++c)
             ajouter(EntreAccolades(commentaires[c].Texte));
     }
     if (!ligne.isEmpty())
@@ -211,6 +210,23 @@ void LireJoueurs(const TLexique& lexique, TNotation& notation, TErreurNotation& 
     }
 }
 
+// The Start tag of a rule whose moves take places: its rows as a position code writes them,
+// heaps joined by '+' under an octal rule.
+void LireDepartVariante(const TLexique::Tag& depart, TNotation& notation, TErreurNotation& erreur) {
+    const bool serre = !depart.Valeur.contains(QLatin1Char('\t')) &&
+                       std::all_of(depart.Valeur.begin(), depart.Valeur.end(), [](QChar c) {
+                           return EstChiffre(c) || c == QLatin1Char(' ') || c == QLatin1Char('+');
+                       });
+    const std::optional<TPositionRegle> p =
+        serre ? LireCodeVariante(depart.Valeur + QLatin1Char(' ') + MotVariante(notation.Variante))
+              : std::nullopt;
+    if (!p)
+        Echouer(erreur, TFaute::DepartMalForme, depart.Ligne, depart.Valeur);
+    notation.Places = p->Position;
+    notation.Depart.NbLignes = p->Position.NbLignes;
+    notation.Depart.Comptes = ComptesVariante(p->Position);
+}
+
 // The tags: the game's, checked, and the others kept in their order.
 void LireTags(const TLexique& lexique, TNotation& notation, TErreurNotation& erreur) {
     if (const auto* jeu = Trouver(lexique, QLatin1String("Game"));
@@ -225,19 +241,21 @@ void LireTags(const TLexique& lexique, TNotation& notation, TErreurNotation& err
                                               : std::nullopt;
     if (!lue)
         Echouer(erreur, TFaute::RegleInconnue, regle->Ligne, regle->Valeur);
-    if (!CoupsDUneLigne(*lue))
-        Echouer(erreur, TFaute::RegleNonJouable, regle->Ligne, regle->Valeur);
     const TLexique::Tag* depart = Trouver(lexique, QLatin1String("Start"));
     if (!depart)
         Echouer(erreur, TFaute::SansDepart, 1);
-    TErreurNotation faute;
-    const std::optional<TPosition> p = LireComptes(Mots(depart->Valeur), faute);
-    if (!p)
-        Echouer(erreur, faute.Faute, depart->Ligne, faute.Mot);
-    notation.Depart = *p;
-    notation.Depart.Misere = lue->Misere;
     notation.Variante = *lue;
     notation.Variante.Misere = false;
+    if (CoupsDUneLigne(*lue)) {
+        TErreurNotation faute;
+        const std::optional<TPosition> p = LireComptes(Mots(depart->Valeur), faute);
+        if (!p)
+            Echouer(erreur, faute.Faute, depart->Ligne, faute.Mot);
+        notation.Depart = *p;
+    } else {
+        LireDepartVariante(*depart, notation, erreur);
+    }
+    notation.Depart.Misere = lue->Misere;
     LireJoueurs(lexique, notation, erreur);
     if (const auto* resultat = Trouver(lexique, QLatin1String("Result"));
         resultat && resultat->Valeur != QLatin1String("1") &&
@@ -291,20 +309,43 @@ TCoupChoisi LireCoup(const TLexique::Element& m, QStringView mot, const TNotatio
     return {*l, *n};
 }
 
+// One move of a rule that takes places, played on position.
+TCoupVariante LireCoupPlaces(const TLexique::Element& m, QStringView mot, const TNotation& notation,
+                             TPositionVariante& position, TErreurNotation& erreur) {
+    const std::optional<TCoupVariante> coup = LireCoupVariante(mot);
+    if (!coup)
+        Echouer(erreur, TFaute::CoupMalForme, m.Ligne, m.Texte);
+    if (PartieFinie(notation.Variante, position))
+        Echouer(erreur, TFaute::PartieFinie, m.Ligne, m.Texte);
+    for (const TPrise& p : coup->Prises)
+        if (p.Ligne < 1 || p.Ligne > position.NbLignes)
+            Echouer(erreur, TFaute::LigneHorsPlateau, m.Ligne, m.Texte);
+    if (!CoupLegal(notation.Variante, position, *coup))
+        Echouer(erreur, TFaute::CoupInterdit, m.Ligne, m.Texte);
+    position = Appliquer(position, *coup);
+    return *coup;
+}
+
 // The moves and comments, after the tags; the game's verdicts dropped.
 void LireCoups(const TLexique& lexique, TNotation& notation, TErreurNotation& erreur) {
     TComptes comptes = notation.Depart.Comptes;
+    TPositionVariante places = notation.Places;
+    const bool parPlaces = places.NbLignes > 0;
     bool apresCoup = false; // the element before was a move
     for (const TLexique::Element& m : lexique.Elements) {
         if (m.Commentaire) {
+            const int apres =
+                int(parPlaces ? notation.CoupsVariante.size() : notation.Coups.size());
             if (!m.Texte.isEmpty() && !(apresCoup && EstVerdict(m.Texte)))
-                notation.Commentaires.push_back({int(notation.Coups.size()), m.Texte});
+                notation.Commentaires.push_back({apres, m.Texte});
             apresCoup = false;
             continue;
         }
         const QStringView mot = SansNumero(m.Texte);
         apresCoup = !mot.isEmpty();
-        if (apresCoup)
+        if (apresCoup && parPlaces)
+            notation.CoupsVariante.push_back(LireCoupPlaces(m, mot, notation, places, erreur));
+        else if (apresCoup)
             notation.Coups.push_back(LireCoup(m, mot, notation, comptes, erreur));
     }
 }
@@ -406,7 +447,23 @@ std::optional<TComptes> PositionApres(const TNotation& notation) {
     return comptes;
 }
 
+// The result of a record whose moves take places: its moves applied while they are legal.
+static QString ResultatPlaces(const TNotation& notation) {
+    TPositionVariante position = notation.Places;
+    for (const TCoupVariante& coup : notation.CoupsVariante) {
+        if (!CoupLegal(notation.Variante, position, coup))
+            return QStringLiteral("*");
+        position = Appliquer(position, coup);
+    }
+    if (notation.CoupsVariante.empty() || !PartieFinie(notation.Variante, position))
+        return QStringLiteral("*");
+    const int dernier = 1 + int((notation.CoupsVariante.size() - 1) % 2);
+    return QString::number(notation.Depart.Misere ? 3 - dernier : dernier);
+}
+
 QString ResultatNotation(const TNotation& notation) {
+    if (notation.Places.NbLignes > 0)
+        return ResultatPlaces(notation);
     const std::optional<TComptes> fin = PositionApres(notation);
     if (!fin || notation.Coups.empty() ||
         std::any_of(fin->begin() + 1, fin->end(), [](int c) { return c > 0; }))
@@ -414,6 +471,15 @@ QString ResultatNotation(const TNotation& notation) {
     const int dernier = 1 + int((notation.Coups.size() - 1) % 2);
     const int gagnant = notation.Depart.Misere ? 3 - dernier : dernier;
     return QString::number(gagnant);
+}
+
+// The Start of a record whose moves take places: its rows as the position code writes them.
+static QString TexteDepartPlaces(const TNotation& notation) {
+    QString code = CodeVariante({notation.Places, notation.Variante});
+    const QString mot = MotVariante(notation.Variante);
+    if (!mot.isEmpty())
+        code.chop(mot.size() + 1);
+    return code;
 }
 
 QByteArray EcrireNotation(const TNotation& notation) {
@@ -427,7 +493,9 @@ QByteArray EcrireNotation(const TNotation& notation) {
     TRegle regle = notation.Variante;
     regle.Misere = d.Misere;
     tag(QStringLiteral("Rule"), MotsRegle(regle));
-    tag(QStringLiteral("Start"), TexteComptes(d.NbLignes, d.Comptes));
+    tag(QStringLiteral("Start"), notation.Places.NbLignes > 0
+                                     ? TexteDepartPlaces(notation)
+                                     : TexteComptes(d.NbLignes, d.Comptes));
     for (int j = 1; j <= 2; ++j)
         tag(QStringLiteral("Player%1").arg(j),
             QString::fromUtf8(GenreJoueur(notation.Joueurs[std::size_t(j)]).Id));
@@ -438,8 +506,14 @@ QByteArray EcrireNotation(const TNotation& notation) {
         tag(nom, valeur);
     texte += QLatin1Char('\n');
     // The verdicts are Nim's: a variant's moves are written bare.
-    const bool nim = notation.Variante.Famille == TFamille::Nim;
-    return (texte + EcrireCoups(notation, nim ? RevoirNotation(notation) : TRevue{})).toUtf8();
+    const bool nim = notation.Variante.Famille == TFamille::Nim && notation.Places.NbLignes == 0;
+    QStringList coups;
+    for (const TCoupChoisi& c : notation.Coups)
+        coups << Coup(c.Ligne, c.Nombre);
+    for (const TCoupVariante& c : notation.CoupsVariante)
+        coups << TexteCoupVariante(c);
+    return (texte + EcrireCoups(notation, coups, nim ? RevoirNotation(notation) : TRevue{}))
+        .toUtf8();
 }
 
 std::optional<TNotation> LireNotation(const QByteArray& octets, TErreurNotation* erreur) {

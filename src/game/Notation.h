@@ -23,6 +23,7 @@
 #include "game/Regle.h"
 #include "game/Strategie.h"
 #include "game/Types.h"
+#include "game/Variante.h"
 
 #include <QByteArray>
 #include <QString>
@@ -68,12 +69,18 @@ struct TNotation {
     std::array<TTypeJoueur, 3> Joueurs{}; // 1-based
     QString Date;                         // as written, "" when unknown
     std::vector<TCoupChoisi> Coups;
+    // Under a rule whose moves are not a count from one row (octal games, Moore's): the start's
+    // places (Depart holds their counts) and the moves as the rule writes them ("4:2@3",
+    // "1:1+3:2"); Coups is then empty. Otherwise Places.NbLignes is 0 and CoupsVariante empty.
+    TPositionVariante Places;
+    std::vector<TCoupVariante> CoupsVariante;
     std::vector<std::pair<QString, QString>> AutresTags;
     std::vector<TCommentaire> Commentaires; // by their move, in order
 
     bool operator==(const TNotation& autre) const {
         return Depart == autre.Depart && Variante == autre.Variante && Joueurs == autre.Joueurs &&
-               Date == autre.Date && Coups == autre.Coups && AutresTags == autre.AutresTags &&
+               Date == autre.Date && Coups == autre.Coups && Places == autre.Places &&
+               CoupsVariante == autre.CoupsVariante && AutresTags == autre.AutresTags &&
                Commentaires == autre.Commentaires;
     }
 };
@@ -85,7 +92,8 @@ std::vector<TCommentaire> CommentairesSuivis(const TNotation& notation,
 
 // The position after the moves, when each move takes from 1 to what its row holds.
 std::optional<TComptes> PositionApres(const TNotation& notation);
-// "1" or "2" for the winner once no pawn is left, "*" while the game goes on.
+// "1" or "2" for the winner once no pawn is left (under octal and Moore's rules, once no move
+// is), "*" while the game goes on.
 QString ResultatNotation(const TNotation& notation);
 
 // The record of a game whose moves are valid, each move followed (under Nim) by its verdict in

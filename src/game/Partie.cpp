@@ -11,6 +11,19 @@ namespace {
 int Autre(int joueur) {
     return joueur == 1 ? 2 : joueur == 2 ? 1 : joueur;
 }
+
+// The record's comments on the moves that the game still plays as the record did.
+std::vector<TCommentaire> CommentairesPlaces(const TNotation& lue,
+                                             const std::vector<TCoupVariante>& coups) {
+    const auto ecart = std::mismatch(lue.CoupsVariante.begin(), lue.CoupsVariante.end(),
+                                     coups.begin(), coups.end());
+    const int suivis = int(ecart.first - lue.CoupsVariante.begin());
+    std::vector<TCommentaire> gardes;
+    for (const TCommentaire& c : lue.Commentaires)
+        if (c.Apres <= suivis)
+            gardes.push_back(c);
+    return gardes;
+}
 } // namespace
 
 Partie::Partie(QObject* parent) : QObject(parent) {}
@@ -65,31 +78,65 @@ bool Partie::Commencer(int n, const TPositionVariante& places) {
     return true;
 }
 
+bool Partie::CoupsPlacesLegaux(const TNotation& notation) {
+    TPositionVariante position = notation.Places;
+    for (const TCoupVariante& coup : notation.CoupsVariante) {
+        if (!CoupLegal(notation.Variante, position, coup))
+            return false;
+        position = ::Appliquer(position, coup);
+    }
+    return true;
+}
+
+void Partie::RejouerNote(std::vector<TPionsPris> pris, bool couleursJoueurs) {
+    TCoup coup;
+    coup.Ligne = pris.front().Ligne;
+    coup.Pions = pris.front().Pions;
+    coup.AutresLignes.assign(pris.begin() + 1, pris.end());
+    coup.Joueur = joueur_;
+    coup.Tour = tour_;
+    coup.Genre = types_[std::size_t(joueur_)];
+    coup.CouleurAvant = couleur_;
+    coup.CouleurApres = couleursJoueurs ? joueur_ : 2;
+    for (const TPionsPris& p : pris)
+        for (int i : p.Pions)
+            etats_[p.Ligne][i] = eaRetire;
+    couleur_ = coup.CouleurApres;
+    historique_.Jouer(std::move(coup));
+    if (!Finie()) {
+        ++tour_;
+        joueur_ = Autre(joueur_);
+    }
+}
+
 bool Partie::Reprendre(const TNotation& notation, bool couleursJoueurs) {
-    if (notation.Variante.Famille != TFamille::Nim || !PositionApres(notation))
+    const bool parPlaces = notation.Places.NbLignes > 0;
+    const auto permis = [&](const TCoupChoisi& c) {
+        return NombrePermis(notation.Variante, c.Nombre);
+    };
+    if (parPlaces ? !CoupsPlacesLegaux(notation)
+                  : !PositionApres(notation) ||
+                        !std::all_of(notation.Coups.begin(), notation.Coups.end(), permis))
         return false;
-    Disposer(PositionDeComptes(notation.Depart.NbLignes, notation.Depart.Comptes));
+    Disposer(parPlaces ? notation.Places
+                       : PositionDeComptes(notation.Depart.NbLignes, notation.Depart.Comptes));
     regle_ = notation.Variante;
     regle_.Misere = notation.Depart.Misere;
     types_[1] = notation.Joueurs[1];
     types_[2] = notation.Joueurs[2];
-    for (const TCoupChoisi& c : notation.Coups) {
-        TCoup coup;
-        coup.Ligne = c.Ligne;
-        coup.Pions = PionsAPrendre(EtatsLigne(c.Ligne), c.Nombre);
-        coup.Joueur = joueur_;
-        coup.Tour = tour_;
-        coup.Genre = types_[std::size_t(joueur_)];
-        coup.CouleurAvant = couleur_;
-        coup.CouleurApres = couleursJoueurs ? joueur_ : 2;
-        for (int i : coup.Pions)
-            etats_[c.Ligne][i] = eaRetire;
-        couleur_ = coup.CouleurApres;
-        historique_.Jouer(std::move(coup));
-        if (NbLignesRestantes() > 0) {
-            ++tour_;
-            joueur_ = Autre(joueur_);
+    for (const TCoupChoisi& c : notation.Coups)
+        RejouerNote({{c.Ligne, PionsAPrendre(EtatsLigne(c.Ligne), c.Nombre)}}, couleursJoueurs);
+    for (const TCoupVariante& c : notation.CoupsVariante) {
+        std::vector<TPionsPris> pris;
+        for (const TPrise& p : c.Prises) {
+            TPionsPris ligne{p.Ligne, {}};
+            if (p.Place == 0)
+                ligne.Pions = PionsAPrendre(EtatsLigne(p.Ligne), p.Nombre);
+            for (int i = 0; p.Place > 0 && i < p.Nombre; ++i)
+                ligne.Pions.push_back(p.Place + i);
+            pris.push_back(std::move(ligne));
         }
+        RejouerNote(std::move(pris), couleursJoueurs);
     }
     lue_ = notation;
     Notifier(Changement::Position | Changement::Selection | Changement::Tour | Changement::Regle |
@@ -100,18 +147,31 @@ bool Partie::Reprendre(const TNotation& notation, bool couleursJoueurs) {
 TNotation Partie::Noter() const {
     TNotation notation;
     notation.Depart.NbLignes = NbLignes();
-    notation.Depart.Comptes = Comptes();
     notation.Depart.Misere = regle_.Misere;
+    notation.Variante = regle_;
+    notation.Variante.Misere = false;
+    // The position before the first move: every pawn a move took put back.
+    TPositionVariante depart = PositionVariante();
+    for (const TCoup& coup : historique_.Joues())
+        for (const TPionsPris& p : PionsPris(coup))
+            for (int i : p.Pions)
+                depart.Places[std::size_t(p.Ligne)] |= std::uint32_t(1) << (i - 1);
+    notation.Depart.Comptes = ComptesVariante(depart);
+    const bool parPlaces = !CoupsDUneLigne(regle_);
+    if (parPlaces)
+        notation.Places = depart;
     for (const TCoup& coup : historique_.Joues()) {
-        if (coup.Ligne >= 1 && coup.Ligne <= NbLignesMax)
-            notation.Depart.Comptes[coup.Ligne] += int(coup.Pions.size());
-        notation.Coups.push_back({coup.Ligne, int(coup.Pions.size())});
+        if (parPlaces)
+            notation.CoupsVariante.push_back(CoupVariante(coup, regle_));
+        else
+            notation.Coups.push_back({coup.Ligne, int(coup.Pions.size())});
     }
     notation.Joueurs = types_;
     notation.Joueurs[0] = tjHumain;
     notation.Date = lue_.Date;
     notation.AutresTags = lue_.AutresTags;
-    notation.Commentaires = CommentairesSuivis(lue_, notation.Coups);
+    notation.Commentaires = parPlaces ? CommentairesPlaces(lue_, notation.CoupsVariante)
+                                      : CommentairesSuivis(lue_, notation.Coups);
     return notation;
 }
 

@@ -59,8 +59,8 @@ public:
     // the first pawns left in its row, drawn in the mover's colour set when
     // couleursJoueurs, else in set 2), so that undo steps back through them. Its date, the
     // tags the game does not know and a person's comments are kept for Noter. False, and nothing
-    // changes nor is told, when a move takes what its row does not hold, or when the record
-    // is of a variant: the game is played under Nim.
+    // changes nor is told, when a move is not legal under the record's rule. Under octal and
+    // Moore's rules the moves take the places the record names.
     bool Reprendre(const TNotation& notation, bool couleursJoueurs);
     // The record of the game so far: the position before its first move, the moves played
     // (not those taken back), the rule, the players' kinds, and the date, other tags and
@@ -173,6 +173,11 @@ private:
     void Disposer(const TPositionVariante& places);
     // Every selected pawn free again and no selection row, untold.
     void LibererSelection();
+    // A move of a record played again: the pawns taken from each row, rows ascending, drawn in
+    // the mover's colour set when couleursJoueurs, else in set 2.
+    void RejouerNote(std::vector<TPionsPris> pris, bool couleursJoueurs);
+    // The record's moves under a rule that takes places, when each is legal in its turn.
+    static bool CoupsPlacesLegaux(const TNotation& notation);
     // Puts back (undo) or takes again (redo) the pawns of a move, with the colour set of
     // before or after it.
     void Appliquer(const TCoup& coup, bool rejouer);

@@ -3,7 +3,7 @@
 // the command line), and the position code through the clipboard (Ctrl+C, Ctrl+V). A
 // file is read through the platform's checked reader and saved whole or not at all; a
 // file or a text that cannot be used gets a message and the game stays as it was.
-#include "game/MotsRegle.h"
+#include "game/CodeDepart.h"
 #include "main/AccueilNim.h"
 #include "main/Fichiers.h"
 #include "platform/app/Application.h"
@@ -166,12 +166,6 @@ bool TAccueil::OuvrirPartie(const QString& chemin) {
         AvertirFichier(TexteFaute(TextesDesFichiers, erreur), chemin);
         return false;
     }
-    if (notation->Variante.Famille != TFamille::Nim) {
-        AvertirFichier(TexteFaute(TextesDesFichiers,
-                                  {TFaute::RegleNonJouable, 0, MotVariante(notation->Variante)}),
-                       chemin);
-        return false;
-    }
     DossierParties = QFileInfo(chemin).absolutePath();
     DepartDemande = *notation;
     EnEdition = false;
@@ -191,9 +185,13 @@ bool TAccueil::EnregistrerPartie(const QString& chemin) {
     return true;
 }
 
-bool TAccueil::CommencerPosition(const TPosition& position) {
+bool TAccueil::CommencerPosition(const TPosition& position, const TRegle& variante,
+                                 const TPositionVariante& places) {
     TNotation notation;
     notation.Depart = position;
+    notation.Variante = variante;
+    notation.Variante.Misere = false;
+    notation.Places = places;
     notation.Joueurs = TypesJoueurs;
     if (!PositionApres(notation))
         return false;
@@ -240,7 +238,9 @@ void TAccueil::M_CopierClick() {
     // While a position is set out, the one on the board.
     const TComptes comptes = EnEdition && Plateau ? Plateau->ComptesEdition() : Jeu->Comptes();
     QGuiApplication::clipboard()->setText(
-        CodePosition(TPosition{Jeu->NbLignes(), comptes, Jeu->Misere()}));
+        EnEdition || Jeu->Regle().Famille == TFamille::Nim
+            ? CodePosition(TPosition{Jeu->NbLignes(), comptes, Jeu->Misere()})
+            : CodeDepart(Jeu->PositionVariante(), Jeu->Regle()));
 }
 
 void TAccueil::M_CollerClick() {
@@ -248,18 +248,18 @@ void TAccueil::M_CollerClick() {
         return;
     const QString texte = QGuiApplication::clipboard()->text();
     TErreurNotation erreur;
-    std::optional<TPosition> position;
+    std::optional<TNotation> depart;
     if (texte.size() <= MaxCode)
-        position = LireCodePosition(texte, &erreur);
+        depart = LireCodeDepart(texte, &erreur);
     else
         erreur.Faute = TFaute::PasUnePosition;
-    if (!position) {
+    if (!depart) {
         AvertirFichier(TextesDesFichiers.PasUnePosition + QLatin1Char(' ') +
                            TexteFaute(TextesDesFichiers, erreur),
                        QString());
         return;
     }
-    CommencerPosition(*position);
+    CommencerPosition(depart->Depart, depart->Variante, depart->Places);
 }
 
 void TAccueil::dragEnterEvent(QDragEnterEvent* event) {

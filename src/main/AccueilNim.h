@@ -156,9 +156,11 @@ public:
     bool OuvrirPartie(const QString& chemin);
     // The game so far saved whole or not at all; a failure gets a message.
     bool EnregistrerPartie(const QString& chemin);
-    // A new game from a position (and its rule), the kinds of the players kept; false for
-    // a position outside the pyramid.
-    bool CommencerPosition(const TPosition& position);
+    // A new game from a position and its rule (the family in variante, and under a rule whose
+    // moves take places the position's places), the kinds of the players kept; false for a
+    // position outside the pyramid.
+    bool CommencerPosition(const TPosition& position, const TRegle& variante = TRegle{},
+                           const TPositionVariante& places = TPositionVariante{});
 
     // Event handlers.
     void FormCreate();

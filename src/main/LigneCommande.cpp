@@ -1,5 +1,6 @@
 #include "main/LigneCommande.h"
 
+#include "game/CodeDepart.h"
 #include "main/OptionsAnalyse.h"
 #include "main/OptionsQt.h"
 
@@ -14,7 +15,8 @@ struct Options {
     QCommandLineOption Position{
         QStringLiteral("position"),
         QStringLiteral("Start from a position: the pawns of rows 1 to n (n from 3 to 9), "
-                       "e.g. \"1 3 5 7\", and optionally the rule, \"normal\" or \"misere\"."),
+                       "e.g. \"1 3 5 7\", and optionally the rule, \"normal\" or \"misere\", "
+                       "after a variant's word: \"1 3 2+2 7 kayles\", \"1 3 5 moore:2 misere\"."),
         QStringLiteral("counts")};
     QCommandLineOption Misere{QStringLiteral("misere"),
                               QStringLiteral("Whoever takes the last pawn loses.")};
@@ -57,10 +59,14 @@ QString LireJeu(const QCommandLineParser& parser, const Options& o, TLigneComman
         return QString();
     TErreurNotation faute;
     bool regleEcrite = false;
-    ligne.Position = LireCodePosition(parser.value(o.Position), &faute, &regleEcrite);
-    if (!ligne.Position)
+    const std::optional<TNotation> depart =
+        LireCodeDepart(parser.value(o.Position), &faute, &regleEcrite);
+    if (!depart)
         return QStringLiteral("bad position \"%1\": %2")
             .arg(parser.value(o.Position), DecrireErreur(faute));
+    ligne.Position = depart->Depart;
+    ligne.Variante = depart->Variante;
+    ligne.Places = depart->Places;
     if (regleEcrite && ligne.Misere && !ligne.Position->Misere)
         return QStringLiteral("the position \"%1\" names a rule that --misere contradicts")
             .arg(parser.value(o.Position));

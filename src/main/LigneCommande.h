@@ -20,6 +20,10 @@ struct TLigneCommande {
     // The record to open, or the position to start from (with its rule), or neither.
     QString Fichier;
     std::optional<TPosition> Position;
+    // The family of the position's rule and its parameters (the ending is Position's), and
+    // under a rule whose moves take places (octal, Moore's) the position's places.
+    TRegle Variante;
+    TPositionVariante Places;
     // --misere: the game started from Position, or the usual new game, under that rule.
     bool Misere = false;
     // -style given: the application keeps the user's style rather than the game's.

@@ -50,6 +50,6 @@ int main(int argc, char** argv) {
     if (!ligne.Fichier.isEmpty())
         accueil.OuvrirPartie(ligne.Fichier);
     else if (ligne.Position)
-        accueil.CommencerPosition(*ligne.Position);
+        accueil.CommencerPosition(*ligne.Position, ligne.Variante, ligne.Places);
     return QApplication::exec();
 }

@@ -1,10 +1,11 @@
 // The command line, read with no window: the usage and the version end the program with
 // status 0, an unknown option or a bad position with a message on standard error and a
-// non-zero status; a record or a position (and its rule) goes on to the window; Qt's own
-// options are left to Qt. Then the real program, with no display at all, for --help and a
-// bad option.
+// non-zero status; a record or a position (and its rule, of any family) goes on to the window; Qt's
+// own options are left to Qt. Then the real program, with no display at all, for --help and a bad
+// option.
 #include "Comptes.h"
 #include "ProgrammeSansEcran.h"
+#include "game/CodeDepart.h"
 #include "main/LigneCommande.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,8 @@ TEST(CommandLine, ArgumentsAndTheirOutcome) {
         QString fichier;
         std::optional<TPosition> position;
         bool misere;
-        bool style = false; // -style given
+        bool style = false;     // -style given
+        const char* ecrit = ""; // the position's code under its rule, when given
     };
     const TPosition p135{3, comptes({1, 3, 5})};
     const TPosition p135m{3, comptes({1, 3, 5}), true};
@@ -66,12 +68,42 @@ TEST(CommandLine, ArgumentsAndTheirOutcome) {
         {{"--misere"}, false, 0, "", "", {}, std::nullopt, true},
         {{"--position", "1 4 5"}, true, 2, "", "bad position \"1 4 5\"", {}, std::nullopt, false},
         {{"--position", "0 0 0"}, true, 2, "", "no pawn", {}, std::nullopt, false},
-        // The window plays Nim alone: a variant's code is refused with the reason.
-        {{"--position", "1 3 5 kayles"},
+        // A variant's code: its rule and, for an octal game, the places of its heaps.
+        {{"--position", "1 3 2+2 7 kayles"},
+         false,
+         0,
+         "",
+         "",
+         {},
+         TPosition{4, comptes({1, 3, 4, 7})},
+         false,
+         false,
+         "1 3 2+2 7 kayles"},
+        {{"--position", "1 3 5 moore:2 misere", "--misere"},
+         false,
+         0,
+         "",
+         "",
+         {},
+         p135m,
+         true,
+         false,
+         "1 3 5 moore:2 misere"},
+        {{"--position", "1 3 5 sub:1,2 misere"},
+         false,
+         0,
+         "",
+         "",
+         {},
+         p135m,
+         true,
+         false,
+         "1 3 5 sub:1,2 misere"},
+        {{"--position", "1 3 2+2 7 moore:2"},
          true,
          2,
          "",
-         "not played on the board of pawns \"kayles\"",
+         "heaps joined by + are for take-and-break games",
          {},
          std::nullopt,
          false},
@@ -128,6 +160,15 @@ TEST(CommandLine, ArgumentsAndTheirOutcome) {
         EXPECT_EQ(l.Position, c.position) << quoi;
         EXPECT_EQ(l.Misere, c.misere) << quoi;
         EXPECT_EQ(l.StyleQt, c.style) << quoi;
+        if (*c.ecrit) {
+            TRegle regle = l.Variante;
+            regle.Misere = l.Misere;
+            const TPositionVariante places =
+                l.Places.NbLignes > 0
+                    ? l.Places
+                    : PositionDeComptes(l.Position->NbLignes, l.Position->Comptes);
+            EXPECT_EQ(CodeDepart(places, regle), c.ecrit) << quoi;
+        }
     }
 }
 

@@ -3,10 +3,12 @@
 // through its moves; files that cannot be used (missing, a folder, a pipe, /dev/zero, too
 // large, a bad record) and saves that fail get a message and change nothing; Ctrl+C and
 // Ctrl+V pass a position code; a file dropped on the window opens; a free position is set
-// out on the board, started from, or left with Esc.
+// out on the board, started from, or left with Esc. A variant's code pasted starts a game under
+// its rule, whose record saved and opened brings the rule and the places back.
 #include "TestSupport.h"
 #include "WindowTest.h"
 #include "board/Enseignement.h"
+#include "game/CodeVariante.h"
 #include "main/AccueilNim.h"
 #include "main/Fichiers.h"
 #include "platform/app/Dialogs.h"
@@ -179,7 +181,8 @@ TEST_F(GameFiles, PositionCodeThroughTheClipboard) {
     key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1 3 0 7 misere"));
 
-    for (const char* faux : {"1 4 5", "bonjour", "", "0 0 0"}) {
+    for (const char* faux :
+         {"1 4 5", "bonjour", "", "0 0 0", "1 3 2+2 7 moore:2", "1 3 5+1 kayles"}) {
         recorder.messages.clear();
         QGuiApplication::clipboard()->setText(QString::fromUtf8(faux));
         key(Qt::Key_V, Qt::ControlModifier);
@@ -188,6 +191,31 @@ TEST_F(GameFiles, PositionCodeThroughTheClipboard) {
             QStringLiteral("Le presse-papiers ne contient pas une position : ")))
             << recorder.messages[0].text.toStdString();
         EXPECT_EQ(vue(), attendue);
+    }
+
+    // Codes of every family: the game starts under the code's rule, Ctrl+C gives the code back,
+    // and the game saved and opened again stands under that rule on the same places.
+    for (const char* code :
+         {"1 3 2+2 7 kayles", "1 3 5 moore:2 misere", "1 3 5 7 sub:1,2 misere", "1 1+1 5 dawson"}) {
+        recorder.messages.clear();
+        const TPositionRegle lu = *LireCodeVariante(QString::fromUtf8(code));
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(code));
+        key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_TRUE(recorder.messages.empty()) << code;
+        EXPECT_EQ(window->Jeu->Regle(), lu.Regle) << code;
+        EXPECT_EQ(window->Jeu->PositionVariante(), lu.Position) << code;
+        key(Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(code));
+
+        const QString chemin = dir.path() + QStringLiteral("variante.pionnade");
+        ASSERT_TRUE(window->EnregistrerPartie(chemin)) << code;
+        QGuiApplication::clipboard()->setText(QStringLiteral("1 3 5"));
+        key(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(window->Jeu->Regle(), TRegle{});
+        ASSERT_TRUE(window->OuvrirPartie(chemin)) << code;
+        EXPECT_TRUE(recorder.messages.empty()) << code;
+        EXPECT_EQ(window->Jeu->Regle(), lu.Regle) << code;
+        EXPECT_EQ(window->Jeu->PositionVariante(), lu.Position) << code;
     }
 }
 

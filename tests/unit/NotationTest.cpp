@@ -1,10 +1,12 @@
 // Positions and games as text: the position code both ways, a game written and read back
 // under both rules, with every kind of player, from full and partial starts, through the
 // model too; the review's verdicts as comments and a person's comments kept beside them;
-// bad records, each refused with its fault and its line, and the faults' texts.
+// variant games (octal runs with gaps, Moore's moves over rows) saved and opened through the
+// model; bad records, each refused with its fault and its line, and the faults' texts.
 #include "game/Notation.h"
 
 #include "Comptes.h"
+#include "game/CodeVariante.h"
 #include "game/GenresJoueurs.h"
 #include "game/MotsRegle.h"
 #include "game/Partie.h"
@@ -220,13 +222,93 @@ TEST(Notation, TheModelReopensAGameWhereItStopped) {
     faux.Depart = position({1, 0, 5});
     faux.Coups = {{1, 1}, {1, 1}};
     EXPECT_FALSE(jeu.Reprendre(faux, false));
-    // Nor does a variant's, which the game does not play.
+    // Nor does a move that the record's rule forbids.
     TNotation variante;
     variante.Depart = position({1, 3, 5});
     variante.Variante = *LireVariante(u"sub:1,2");
+    variante.Coups = {{3, 3}};
     EXPECT_FALSE(jeu.Reprendre(variante, false));
+    TNotation kayles;
+    kayles.Depart = position({1, 3, 5});
+    kayles.Variante = Kayles();
+    kayles.Places = PositionDeComptes(3, comptes({1, 3, 5}));
+    kayles.CoupsVariante = {*LireCoupVariante(u"3:2@2"), *LireCoupVariante(u"3:1@3")};
+    EXPECT_FALSE(jeu.Reprendre(kayles, false));
     EXPECT_EQ(avis, 0);
     EXPECT_EQ(jeu.NbLignes(), 4);
+}
+
+// A variant game played on the model, saved and opened: the record names the rule, its start
+// with the heaps of split rows and its moves by place or over rows; the game opened stands
+// where the saved one stood, with the same history to undo.
+TEST(Notation, VariantGamesSavedAndOpenedStandWhereTheyStood) {
+    using Pions = std::vector<std::pair<int, int>>; // a move's selection: (row, place)
+    struct Cas {
+        const char* code;
+        std::vector<Pions> coups;
+        const char* tags;   // the Rule and Start tags as written
+        const char* ecrits; // the moves as written
+        const char* resultat;
+    };
+    const Cas cas[] = {
+        {"1 3 2+2 7 kayles",
+         {{{4, 3}, {4, 4}}, {{3, 4}}, {{4, 6}}},
+         "[Rule \"kayles normal\"]\n[Start \"1 3 2+2 7\"]",
+         "1. 4:2@3 2. 3:1@4 3. 4:1@6",
+         "*"},
+        {"1 3 5 7 dawson misere",
+         {{{4, 2}, {4, 3}}, {{3, 3}, {3, 4}}},
+         "[Rule \"dawson misere\"]\n[Start \"1 3 5 7\"]",
+         "1. 4:2@2 2. 3:2@3",
+         "*"},
+        // Moore's moves name counts: opened, they take the first pawns of their rows.
+        {"1 0 3 moore:2",
+         {{{1, 1}, {3, 2}}, {{3, 1}, {3, 3}}},
+         "[Rule \"moore:2 normal\"]\n[Start \"1 0 3\"]",
+         "1. 1:1+3:1 2. 3:2",
+         "2"},
+    };
+    for (const Cas& c : cas) {
+        const std::optional<TPositionRegle> depart = LireCodeVariante(QString::fromUtf8(c.code));
+        ASSERT_TRUE(depart) << c.code;
+        Partie jeu;
+        jeu.ChangerRegle(depart->Regle);
+        ASSERT_TRUE(jeu.Commencer(depart->Position.NbLignes, depart->Position));
+        for (const Pions& coup : c.coups) {
+            for (auto [ligne, pion] : coup)
+                jeu.Selectionner(ligne, pion);
+            ASSERT_NE(jeu.Jouer(2).genre, IssueCoup::Genre::Refuse) << c.code;
+        }
+        const QByteArray texte = EcrireNotation(jeu.Noter());
+        EXPECT_TRUE(texte.contains(c.tags)) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QByteArray("\n") + c.ecrits + "\n")) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QByteArray("[Result \"") + c.resultat + "\"]"))
+            << texte.toStdString();
+
+        TErreurNotation erreur;
+        const std::optional<TNotation> lue = LireNotation(texte, &erreur);
+        ASSERT_TRUE(lue) << DecrireErreur(erreur).toStdString() << "\n" << texte.toStdString();
+        EXPECT_EQ(EcrireNotation(*lue), texte);
+        Partie ouverte;
+        ASSERT_TRUE(ouverte.Reprendre(*lue, false)) << c.code;
+        EXPECT_EQ(ouverte.Regle(), jeu.Regle());
+        EXPECT_EQ(ouverte.Comptes(), jeu.Comptes());
+        if (depart->Regle.Famille == TFamille::Octal) {
+            EXPECT_EQ(ouverte.PositionVariante(), jeu.PositionVariante()) << c.code;
+        }
+        EXPECT_EQ(ouverte.Tour(), jeu.Tour());
+        EXPECT_EQ(ouverte.Joueur(), jeu.Joueur());
+        EXPECT_EQ(ouverte.Issue(), jeu.Issue());
+        EXPECT_EQ(ouverte.Noter(), jeu.Noter());
+        ASSERT_EQ(ouverte.Historique().Joues().size(), c.coups.size());
+        for (std::size_t k = 0; k < c.coups.size(); ++k)
+            EXPECT_EQ(CoupVariante(ouverte.Historique().Joues()[k], ouverte.Regle()),
+                      CoupVariante(jeu.Historique().Joues()[k], jeu.Regle()));
+        // Undo takes back every move to the very start, gaps included.
+        while (ouverte.Annuler()) {
+        }
+        EXPECT_EQ(ouverte.PositionVariante(), depart->Position) << c.code;
+    }
 }
 
 TEST(Notation, BadRecordsNameTheirFaultAndLine) {
@@ -258,11 +340,21 @@ TEST(Notation, BadRecordsNameTheirFaultAndLine) {
         {QByteArray(Tete) + "[Rule \"moore:0\"]\n", TFaute::RegleInconnue, 3, "moore:0"},
         {QByteArray(Tete) + "[Rule \"sub:" + QByteArray(300, '1') + "\"]\n", TFaute::RegleInconnue,
          3, "sub:" + std::string(300, '1')},
-        // Rules whose moves the pyramid's records do not write, and a move a set forbids.
-        {QByteArray(Tete) + "[Rule \"kayles misere\"]\n", TFaute::RegleNonJouable, 3,
-         "kayles misere"},
-        {QByteArray(Tete) + "[Rule \"moore:2\"]\n", TFaute::RegleNonJouable, 3, "moore:2"},
+        // Moves a rule forbids: a count outside a set, a run taken again or too long, more rows
+        // than Moore's k; places that are not a move's, heaps outside an octal game.
         {QByteArray(Tete) + "[Rule \"sub:1,3\"]\n1. 3:3 2. 3:2\n", TFaute::CoupInterdit, 4, "3:2"},
+        {QByteArray(Tete) + "[Rule \"kayles\"]\n1. 3:2@2 2. 3:1@3\n", TFaute::CoupInterdit, 4,
+         "3:1@3"},
+        {QByteArray(Tete) + "[Rule \"kayles misere\"]\n1. 3:3@1\n", TFaute::CoupInterdit, 4,
+         "3:3@1"},
+        {QByteArray(Tete) + "[Rule \"moore:2\"]\n1. 1:1+2:1+3:1\n", TFaute::CoupInterdit, 4,
+         "1:1+2:1+3:1"},
+        {QByteArray(Tete) + "[Rule \"kayles\"]\n1. 4:1@1\n", TFaute::LigneHorsPlateau, 4, "4:1@1"},
+        {QByteArray(Tete) + "[Rule \"kayles\"]\n1. 3:1@\n", TFaute::CoupMalForme, 4, "3:1@"},
+        {"[Start \"1 0 0\"]\n[Rule \"kayles\"]\n1. 1:1@1 2. 1:1@1\n", TFaute::PartieFinie, 3,
+         "1:1@1"},
+        {"[Start \"1 3 2+2\"]\n[Rule \"moore:2\"]\n", TFaute::DepartMalForme, 1, "1 3 2+2"},
+        {"[Start \"1 3 2+2 x\"]\n[Rule \"kayles\"]\n", TFaute::DepartMalForme, 1, "1 3 2+2 x"},
         // A move after the last pawn, however it is written.
         {QByteArray(Tete) + "1. 1:1 2. 2:3\n3. 3:5 4. 1:1", TFaute::PartieFinie, 4, "1:1"},
         {QByteArray(Tete) + "1:1 2:3 3:5 4:1", TFaute::PartieFinie, 3, "4:1"},
