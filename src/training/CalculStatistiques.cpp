@@ -24,14 +24,10 @@ int Humain(const TPartieJouee& partie) {
     return partie.Genres[2] == tjHumain ? 2 : 0;
 }
 
-} // namespace
-
-TStatistiques CalculerStatistiques(const TProgres& progres) {
-    TStatistiques stats;
-    std::map<std::pair<int, bool>, TLigneStats> lignes;
-    // The figure is the strength of the size and rule of the last game that moved one (an
-    // older record's one strength when none did); the curve is that size and rule's, after
-    // the older record's one strength as its games moved it.
+// The figure is the strength of the size and rule of the last game that moved one (an older
+// record's one strength when none did); the curve is that size and rule's, after the older
+// record's one strength as its games moved it.
+void Forces(const TProgres& progres, TStatistiques& stats) {
     stats.ForceAdaptatif = progres.ForceAdaptatif();
     const std::size_t anciennes = progres.PartiesForce();
     std::optional<std::pair<int, bool>> derniere;
@@ -45,6 +41,14 @@ TStatistiques CalculerStatistiques(const TProgres& progres) {
     for (const auto& [cle, point] : forces)
         if (!cle || cle == derniere)
             stats.CourbeForce.push_back(point);
+}
+
+} // namespace
+
+TStatistiques CalculerStatistiques(const TProgres& progres) {
+    TStatistiques stats;
+    std::map<std::pair<int, bool>, TLigneStats> lignes;
+    Forces(progres, stats);
     for (const TPartieJouee& partie : progres.Parties()) {
         const int humain = Humain(partie);
         if (humain == 0)
