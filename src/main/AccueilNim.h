@@ -333,8 +333,9 @@ private:
     void AssisterPartie();
     void ChangerGenrePartie();
     void ClasserPartie();
-    // The strength a computer of that kind plays at: the progress record's for "PC à ta
-    // mesure" (the record is read then), the starting one for the others, which ignore it.
+    // The strength a computer of that kind plays at: the progress record's for the game's
+    // size and rule for "PC à ta mesure" (the record is read then), the starting one for the
+    // others, which ignore it.
     double ForceAdaptatif(TTypeJoueur type);
     MagasinProgres progression_{&reglages::CheminProgresDuJeu};
     TSuiviPartie suivi_;

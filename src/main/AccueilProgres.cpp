@@ -1,7 +1,7 @@
 // The main window and the progress record: each game is filed once, when it ends or when
 // it is given up (a new game, Esc, the window closed) after at least one move; a game in
 // which help was used is filed as assisted; the adaptive player plays at the record's
-// strength, which each game filed against it moves.
+// strength for the game's size and rule, which each game filed against it there moves.
 #include "main/AccueilNim.h"
 #include "training/Bilan.h"
 #include "training/ForceAdaptatif.h"
@@ -45,13 +45,17 @@ void TAccueil::ClasserPartie() {
     bilanFin_.Adaptatif = HumainContreAdaptatif(*partie) != 0;
     // The strength moves from the record as the file holds it, other windows' games included;
     // the note at the end of the game shows it before and after this game.
+    // Both are the strength of the game's size and rule.
     Progression().Noter([this, &partie](TProgres& progres) {
-        bilanFin_.ForceAvant = progres.ForceAdaptatif();
+        const TPosition& depart = partie->Depart;
+        bilanFin_.ForceAvant = ForcePour(progres, depart.NbLignes, depart.Misere);
         NoterPartie(progres, *partie);
-        bilanFin_.ForceApres = progres.ForceAdaptatif();
+        bilanFin_.ForceApres = ForcePour(progres, depart.NbLignes, depart.Misere);
     });
 }
 
 double TAccueil::ForceAdaptatif(TTypeJoueur type) {
-    return type == tjPCAdaptatif ? Progression().Donnees().ForceAdaptatif() : ForceAdaptatifDepart;
+    return type == tjPCAdaptatif
+               ? ForcePour(Progression().Donnees(), Jeu->NbLignes(), Jeu->Misere())
+               : ForceAdaptatifDepart;
 }

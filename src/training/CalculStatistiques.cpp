@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 bool TLigneStats::operator==(const TLigneStats& autre) const {
@@ -23,19 +24,32 @@ int Humain(const TPartieJouee& partie) {
     return partie.Genres[2] == tjHumain ? 2 : 0;
 }
 
+// The figure is the strength of the size and rule of the last game that moved one (an older
+// record's one strength when none did); the curve is that size and rule's, after the older
+// record's one strength as its games moved it.
+void Forces(const TProgres& progres, TStatistiques& stats) {
+    stats.ForceAdaptatif = progres.ForceAdaptatif();
+    const std::size_t anciennes = progres.PartiesForce();
+    std::optional<std::pair<int, bool>> derniere;
+    std::vector<std::pair<std::optional<std::pair<int, bool>>, TPointCourbe>> forces;
+    RejouerForces(progres, [&](const TPartieJouee& partie, double force) {
+        derniere = std::pair{partie.Depart.NbLignes, partie.Depart.Misere};
+        const bool ancienne = std::size_t(&partie - progres.Parties().data()) < anciennes;
+        forces.push_back({ancienne ? std::nullopt : derniere, {partie.Date, force}});
+        stats.ForceAdaptatif = ancienne ? progres.ForceAdaptatif() : force;
+    });
+    for (const auto& [cle, point] : forces)
+        if (!cle || cle == derniere)
+            stats.CourbeForce.push_back(point);
+}
+
 } // namespace
 
 TStatistiques CalculerStatistiques(const TProgres& progres) {
     TStatistiques stats;
     std::map<std::pair<int, bool>, TLigneStats> lignes;
-    double force = ForceAdaptatifDepart;
-    int partiesForce = 0;
+    Forces(progres, stats);
     for (const TPartieJouee& partie : progres.Parties()) {
-        // The strength as NoterPartie moved it, game after game.
-        if (const int contre = HumainContreAdaptatif(partie)) {
-            force = ForceApres(force, partie.Gagnant == contre, partiesForce++);
-            stats.CourbeForce.push_back({partie.Date, force});
-        }
         const int humain = Humain(partie);
         if (humain == 0)
             continue;
@@ -79,6 +93,5 @@ TStatistiques CalculerStatistiques(const TProgres& progres) {
         stats.CourbeClassement.push_back({reponse.Date, reponse.Apres.Cote});
     }
     stats.MeilleureSerie = progres.MeilleureSerie();
-    stats.ForceAdaptatif = progres.ForceAdaptatif();
     return stats;
 }

@@ -46,7 +46,9 @@ struct TStatistiques {
     // For each game in which a human made a move from a winning position: the share of
     // such moves, of all the humans of the game, that kept the win.
     std::vector<TPointCourbe> CourbeJeu;
-    // The adaptive player's strength after each game that moved it, from its start.
+    // The adaptive player's strength after each game that moved it, from its start: that of
+    // the last such game's size and rule (training/ForceAdaptatif.h), after an older record's
+    // one strength as its games moved it.
     std::vector<TPointCourbe> CourbeForce;
 };
 

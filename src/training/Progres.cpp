@@ -108,7 +108,12 @@ double TProgres::ForceAdaptatif() const {
     return forceAdaptatif_;
 }
 
+std::size_t TProgres::PartiesForce() const {
+    return partiesForce_;
+}
+
 void TProgres::ChangerForceAdaptatif(double force) {
+    partiesForce_ = parties_.size();
     // A NaN from a damaged file would compare false with both bounds: it goes back to the start.
     forceAdaptatif_ = force >= 0 && force <= 1 ? force
                       : force > 1              ? 1.0
@@ -137,5 +142,5 @@ bool TProgres::operator==(const TProgres& autre) const {
     return classement_ == autre.classement_ && meilleureSerie_ == autre.meilleureSerie_ &&
            reponses_ == autre.reponses_ && Ratees() == autre.Ratees() &&
            parties_ == autre.parties_ && lecons_ == autre.lecons_ &&
-           forceAdaptatif_ == autre.forceAdaptatif_;
+           forceAdaptatif_ == autre.forceAdaptatif_ && partiesForce_ == autre.partiesForce_;
 }

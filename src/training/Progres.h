@@ -1,6 +1,8 @@
 // The player's progress kept across games: every finished or given-up game, every puzzle
 // answer, the puzzle rating, the best series, the puzzles missed and not yet solved, and
-// the strength of the adaptive computer player. Plain values; no file, no widget.
+// the one strength of the adaptive computer player that an older record kept for all its
+// games (the strength of each size and rule is training/ForceAdaptatif.h's, from the games).
+// Plain values; no file, no widget.
 #pragma once
 
 #include "game/Adaptatif.h"
@@ -74,8 +76,12 @@ public:
     // Games and the adaptive player.
     void AjouterPartie(TPartieJouee partie);
     const std::vector<TPartieJouee>& Parties() const;
-    double ForceAdaptatif() const;            // probability of the perfect move
-    void ChangerForceAdaptatif(double force); // bounded to [0, 1]
+    // The one strength an older record kept (the probability of the perfect move), that of
+    // the sizes and rules of its first PartiesForce() games; the start when none was kept.
+    double ForceAdaptatif() const;
+    std::size_t PartiesForce() const;
+    // Bounded to [0, 1]; the strength of the games held now.
+    void ChangerForceAdaptatif(double force);
 
     // Lessons: every pass, a lesson done again included, in order.
     void AjouterLecon(const TLeconReussie& lecon);
@@ -104,4 +110,5 @@ private:
     std::vector<TPartieJouee> parties_;
     std::vector<TLeconReussie> lecons_;
     double forceAdaptatif_ = ForceAdaptatifDepart;
+    std::size_t partiesForce_ = 0;
 };

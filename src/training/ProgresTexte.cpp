@@ -456,19 +456,34 @@ QByteArray EntreeLecon(const TLeconReussie& lecon) {
     return texte + ' ' + lecon.Id;
 }
 
+namespace {
+
+void AjouterForce(QByteArray& texte, const TProgres& progres) {
+    if (progres.PartiesForce() > 0 || progres.ForceAdaptatif() != ForceAdaptatifDepart)
+        texte += EntreeForce(progres.ForceAdaptatif()) + '\n';
+}
+
+} // namespace
+
 QByteArray EcrireProgres(const TProgres& progres) {
     QByteArray texte = EnteteProgres;
     texte += '\n';
-    for (const TPartieJouee& partie : progres.Parties())
-        texte += EntreePartie(partie) + '\n';
+    // The one strength an older record kept stays after the games it is that of.
+    const auto& parties = progres.Parties();
+    const std::size_t avantForce = std::min(progres.PartiesForce(), parties.size());
+    for (std::size_t i = 0; i < parties.size(); ++i) {
+        if (i == avantForce)
+            AjouterForce(texte, progres);
+        texte += EntreePartie(parties[i]) + '\n';
+    }
+    if (avantForce == parties.size())
+        AjouterForce(texte, progres);
     for (const TReponseEnigme& reponse : progres.Reponses())
         texte += EntreeReponse(reponse) + '\n';
     for (const TLeconReussie& lecon : progres.Lecons())
         texte += EntreeLecon(lecon) + '\n';
     if (progres.MeilleureSerie() > 0)
         texte += EntreeSerie(progres.MeilleureSerie()) + '\n';
-    if (progres.ForceAdaptatif() != ForceAdaptatifDepart)
-        texte += EntreeForce(progres.ForceAdaptatif()) + '\n';
     return texte;
 }
 

@@ -294,7 +294,7 @@ TEST_F(ProgressStore, TwoCopiesThatChangeItInTurnLeaveTheRecordOfOne) {
             const TProgres relu = MagasinProgres(fichier).Donnees();
             EXPECT_EQ(relu, un);
             EXPECT_EQ(relu.Classement(), un.Classement());
-            EXPECT_EQ(relu.ForceAdaptatif(), un.ForceAdaptatif());
+            EXPECT_EQ(ForcePour(relu, 3, false), ForcePour(un, 3, false));
             EXPECT_EQ(relu.MeilleureSerie(), un.MeilleureSerie());
             // The copy that wrote last holds it all as well.
             EXPECT_EQ((ordre[std::strlen(ordre) - 1] == 'A' ? a : b).Donnees(), un);

@@ -8,6 +8,7 @@
 #include "WindowTest.h"
 #include "game/Notation.h"
 #include "training/CalculStatistiques.h"
+#include "training/ForceAdaptatif.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,9 +124,15 @@ TEST_F(Recording, TheAdaptivePlayersStrengthMovesAfterAGameAgainstIt) {
     }
     ASSERT_FALSE(window->Jeu->EnCours());
     const int gagnant = window->Jeu->Issue().joueur;
-    EXPECT_DOUBLE_EQ(window->Progression().Donnees().ForceAdaptatif(), gagnant == 1 ? 0.7 : 0.3);
-    EXPECT_DOUBLE_EQ(MagasinProgres(fichier()).Donnees().ForceAdaptatif(),
+    const int lignes = window->Jeu->NbLignes();
+    const bool misere = window->Jeu->Misere();
+    EXPECT_DOUBLE_EQ(ForcePour(window->Progression().Donnees(), lignes, misere),
                      gagnant == 1 ? 0.7 : 0.3);
+    EXPECT_DOUBLE_EQ(ForcePour(MagasinProgres(fichier()).Donnees(), lignes, misere),
+                     gagnant == 1 ? 0.7 : 0.3);
+    EXPECT_DOUBLE_EQ(ForcePour(window->Progression().Donnees(), lignes, !misere),
+                     ForceAdaptatifDepart)
+        << "the other rule's strength stays";
 }
 
 // Each way a game is set aside or replaced, between the second and third moves of a game

@@ -116,7 +116,8 @@ TEST(Statistics, TheAdaptivePlayersStrengthGameAfterGame) {
     ASSERT_EQ(stats.CourbeForce.size(), 3u);
     EXPECT_GT(stats.CourbeForce[0].Valeur, ForceAdaptatifDepart); // the human won
     EXPECT_LT(stats.CourbeForce[1].Valeur, stats.CourbeForce[0].Valeur);
-    EXPECT_DOUBLE_EQ(stats.CourbeForce.back().Valeur, progres.ForceAdaptatif());
+    EXPECT_DOUBLE_EQ(stats.CourbeForce.back().Valeur, ForcePour(progres, 3, false));
+    EXPECT_DOUBLE_EQ(stats.ForceAdaptatif, stats.CourbeForce.back().Valeur);
 }
 
 // A scale holds its values with a margin, on round steps, so that ±30 around 1500 fills
