@@ -2,6 +2,7 @@
 // gaps, a selection over several rows under Moore's rule and a run of pawns under an octal
 // rule, only legal moves played, the end when no move is left, and undo and redo of moves
 // over several rows and from the middle of a run.
+#include "Regles.h"
 #include "game/MotsRegle.h"
 #include "game/Partie.h"
 
@@ -12,21 +13,6 @@
 namespace {
 
 using Genre = IssueCoup::Genre;
-
-TRegle Moore(int k, bool misere = false) {
-    TRegle r;
-    r.Famille = TFamille::Moore;
-    r.K = k;
-    r.Misere = misere;
-    return r;
-}
-
-TRegle Soustraction(std::vector<int> ensemble) {
-    TRegle r;
-    r.Famille = TFamille::Soustraction;
-    r.Ensemble = std::move(ensemble);
-    return r;
-}
 
 // The places of rows 1 to n, as bits (place p is bit p - 1).
 TPositionVariante Places(std::vector<std::uint32_t> lignes) {

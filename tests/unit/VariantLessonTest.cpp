@@ -3,8 +3,9 @@
 // and a subtraction set worked out by hand; the sentence, the nim-sum and the position where
 // the normal rule's advice loses against a search that knows only the moves, on every
 // position of three rows; the heap explained, Moore's columns modulo k + 1 and its misère
-// end game; and Nim's lesson as it always was.
+// end game; and Nim's lesson, the one the Nim view shows.
 #include "Comptes.h"
+#include "Regles.h"
 #include "game/LeconVariante.h"
 #include "game/MotsRegle.h"
 #include "game/RechercheNaive.h"
@@ -12,35 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TRegle Soustraction(std::vector<int> ensemble) {
-    TRegle r;
-    r.Famille = TFamille::Soustraction;
-    r.Ensemble = std::move(ensemble);
-    return r;
-}
-
-TRegle Moore(int k, bool misere = false) {
-    TRegle r;
-    r.Famille = TFamille::Moore;
-    r.K = k;
-    r.Misere = misere;
-    return r;
-}
-
-TRegle Misere(TRegle r) {
-    r.Misere = true;
-    return r;
-}
-
-// One row of places from a picture, 'o' a pawn and '.' a gap, place 1 at the left.
-std::uint32_t Places(const char* image) {
-    std::uint32_t places = 0;
-    for (int p = 0; image[p] != '\0'; ++p)
-        if (image[p] == 'o')
-            places |= std::uint32_t(1) << p;
-    return places;
-}
 
 TPositionVariante Rangees(std::vector<const char*> images) {
     TPositionVariante p;

@@ -2,6 +2,7 @@
 // the mex, the Grundy values of Kayles and Dawson's Kayles against the published sequences
 // (OEIS A002186, A002187) with their periods, subtraction sets computed by hand, the
 // Guy-Smith test's reach, and the misère search's bound.
+#include "Regles.h"
 #include "game/JeuParfait.h"
 #include "game/SelectionVariante.h"
 #include "game/Tas.h"
@@ -10,29 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TRegle Soustraction(std::vector<int> ensemble) {
-    TRegle r;
-    r.Famille = TFamille::Soustraction;
-    r.Ensemble = std::move(ensemble);
-    return r;
-}
-
-TRegle Moore(int k) {
-    TRegle r;
-    r.Famille = TFamille::Moore;
-    r.K = k;
-    return r;
-}
-
-// One row of places from a picture, 'o' a pawn and '.' a gap, place 1 at the left.
-std::uint32_t Places(const char* image) {
-    std::uint32_t places = 0;
-    for (int p = 0; image[p] != '\0'; ++p)
-        if (image[p] == 'o')
-            places |= std::uint32_t(1) << p;
-    return places;
-}
 
 TEST(VariantRules, HeapsOfARowAreItsRunsOfPawns) {
     EXPECT_EQ(TasLigne(Places("o.oo.oo")), (std::vector<int>{1, 2, 2}));
