@@ -10,13 +10,6 @@
 
 namespace {
 
-int Bits(int x) {
-    int bits = 0;
-    for (; x != 0; x &= x - 1)
-        ++bits;
-    return bits;
-}
-
 // What a move leaves in the rows it takes from: each row, then its heaps from the smallest.
 // Two moves with one key leave positions that differ only by where a row's heaps stand.
 std::vector<int> CleCoup(const TPositionVariante& apres, const TCoupVariante& coup) {
@@ -109,7 +102,7 @@ TTraitsVariante TraitsVariante(TJeuParfait& jeu, const TPositionVariante& p,
     if (regle.Famille == TFamille::Moore) {
         t.Colonnes = ColonnesMoore(comptes, n, regle.K);
     } else {
-        t.Colonnes = Bits(jeu.Valeur(p));
+        t.Colonnes = NombreDeBits(jeu.Valeur(p));
         if (regle.Famille != TFamille::Nim)
             for (const int tas : TasPosition(regle, p))
                 t.Trompeurs += jeu.Grundy().Valeur(tas) != tas;

@@ -47,14 +47,14 @@ std::vector<TCoupChoisi> CoupsGagnants(const TComptes& comptes, int n, bool mise
     return coups;
 }
 
-namespace {
-
-int Bits(int x) {
+int NombreDeBits(int x) {
     int bits = 0;
     for (; x != 0; x &= x - 1)
         ++bits;
     return bits;
 }
+
+namespace {
 
 bool UnSeulBit(int x) {
     return x != 0 && (x & (x - 1)) == 0;
@@ -68,7 +68,7 @@ TTraitsEnigme TraitsEnigme(const TComptes& comptes, int n, bool misere) {
         t.Lignes += comptes[i] > 0;
         t.Pions += comptes[i];
     }
-    t.BitsSomme = Bits(SommeNim(comptes, n));
+    t.BitsSomme = NombreDeBits(SommeNim(comptes, n));
     const std::vector<TCoupChoisi> gagnants = CoupsGagnants(comptes, n, misere);
     if (!gagnants.empty()) {
         const TCoupChoisi& coup = gagnants.front();

@@ -32,6 +32,9 @@ bool MemeEnigme(const TPosition& a, const TPosition& b);
 // the rows and then of the counts.
 std::vector<TCoupChoisi> CoupsGagnants(const TComptes& comptes, int n, bool misere);
 
+// The bits set in x (x >= 0): the columns of a nim-sum that hold an odd count of ones.
+int NombreDeBits(int x);
+
 // What makes a puzzle hard, as the rating model counts it.
 struct TTraitsEnigme {
     int Lignes = 0;         // rows holding pawns
