@@ -70,7 +70,7 @@ struct TContreExemple {
 
 struct TLeconVariante {
     TGenreLecon Genre = TGenreLecon::Nim;
-    TLecon Nim; // Genre Nim: the lesson as it always was
+    TLecon Nim; // Genre Nim: the Nim view's lesson, unchanged by the variants
 
     int NbLignes = 0;
     // The position shown: what the selection would leave, else the board.

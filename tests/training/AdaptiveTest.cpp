@@ -1,7 +1,7 @@
 // "PC à ta mesure" grows with its player: the strength after tables of results, the games
 // that move it (finished, without help, a human against it), a simulated player whom it
 // brings to win about half the games, a strength for each size and rule, and an older
-// record's one strength read as before.
+// record's one strength kept.
 #include "game/Adaptatif.h"
 #include "training/CalculStatistiques.h"
 #include "training/ForceAdaptatif.h"
@@ -126,9 +126,9 @@ TEST(Adaptive, EachSizeAndRuleHasAStrengthOfItsOwn) {
     EXPECT_EQ(ForcePour(progres, 7, false), ForceAdaptatifDepart) << "no game there";
 }
 
-// A record of the version that kept one strength for every game ("force" after the games it
-// moved) reads as before: that strength is the one of each size and rule its games were
-// played on, which later games there move on from; other sizes and rules start afresh.
+// A record that keeps one strength for every game ("force" after the games it moved) gives
+// that strength to each size and rule its games were played on, which later games there move
+// on from; other sizes and rules start afresh.
 TEST(Adaptive, AnOlderRecordsOneStrengthIsThatOfTheGamesItHeld) {
     // The strength kept is read, not replayed: 0.62 is no replay of these games.
     const QByteArray ancien = "pionnade-progres 1\n"

@@ -209,7 +209,7 @@ TEST(TeachingView, HeapsValuesAndWhyOneHeapHasItsValue) {
         u8("prendre 1 laisse 1 et 1, valeur 0 (somme de Nim de 1 et 1) (ce coup-ci)")));
     EXPECT_TRUE(vue.But().startsWith(u8("Chaque tas vaut un nombre, sa valeur de Grundy")));
 
-    // Back to Nim: its view as it always was, with no reason.
+    // Back to Nim: the Nim view, with no reason.
     vue.Afficher(TRegle{}, PositionDeComptes(3, comptes({1, 2, 5})), std::nullopt);
     EXPECT_EQ(nomsAccessibles(vue), QStringList({u8("Ligne 1, 1 pion, en binaire : 001"),
                                                  u8("Ligne 2, 2 pions, en binaire : 010"),
